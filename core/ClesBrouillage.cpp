@@ -1,0 +1,45 @@
+#include "core/ClesBrouillage.h"
+
+#include "core/Globals.h"
+#include "core/Script.h"
+
+namespace {
+
+struct Cles {
+    QString fichier;
+    QString motsDePasse;
+    QString paramAppli;
+    QString ftp;
+};
+
+QString LitOuDefaut(const QString& texte, const QString& cle, const char* defaut)
+{
+    const QString valeur = LitCle(cle, texte);
+    return valeur.isEmpty() ? QString::fromLatin1(defaut) : valeur;
+}
+
+// Read once per settings file; the folder is fixed at start-up.
+const Cles& ClesCourantes()
+{
+    static Cles cles;
+    const QString fichier = FichierClesBrouillage();
+    if (cles.motsDePasse.isEmpty() || cles.fichier != fichier) {
+        const QString texte = ChargeFichierTexte(fichier);
+        cles.fichier = fichier;
+        cles.motsDePasse = LitOuDefaut(texte, QStringLiteral("[CLE_MOTS_DE_PASSE]"), "Pupitre72");
+        cles.paramAppli = LitOuDefaut(texte, QStringLiteral("[CLE_PARAM_APPLI]"), "Cartable");
+        cles.ftp = LitOuDefaut(texte, QStringLiteral("[CLE_FTP]"), "RemoutaServeur");
+    }
+    return cles;
+}
+
+} // namespace
+
+QString FichierClesBrouillage()
+{
+    return DossierRessources.isEmpty() ? QString() : DossierRessources + QStringLiteral("Cles.txt");
+}
+
+QString CleMotsDePasse() { return ClesCourantes().motsDePasse; }
+QString CleParamAppli() { return ClesCourantes().paramAppli; }
+QString CleFTP() { return ClesCourantes().ftp; }

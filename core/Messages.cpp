@@ -1,0 +1,66 @@
+#include "core/Messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+GestionnaireMessages& Gestionnaire()
+{
+    static GestionnaireMessages g;
+    return g;
+}
+
+QMessageBox::Icon IconeQt(IconeMessage icone)
+{
+    switch (icone) {
+    case IconeMessage::Information: return QMessageBox::Information;
+    case IconeMessage::Exclamation: return QMessageBox::Warning;
+    case IconeMessage::Critique: return QMessageBox::Critical;
+    case IconeMessage::Question: return QMessageBox::Question;
+    case IconeMessage::Aucune: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+ReponseMessage AfficheMessage(const QString& texte, IconeMessage icone, const QString& titre,
+                              BoutonsMessage boutons, QWidget* parent)
+{
+    if (Gestionnaire())
+        return Gestionnaire()(MessageDemande{texte, titre, icone, boutons});
+
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        qWarning("%s: %s", qPrintable(titre), qPrintable(texte));
+        return boutons == BoutonsMessage::Ok || boutons == BoutonsMessage::OkAnnuler ? ReponseMessage::Ok
+                                                                                     : ReponseMessage::Non;
+    }
+
+    QMessageBox boite(IconeQt(icone), titre, texte, QMessageBox::NoButton, parent);
+    switch (boutons) {
+    case BoutonsMessage::Ok:
+        boite.setStandardButtons(QMessageBox::Ok);
+        break;
+    case BoutonsMessage::OkAnnuler:
+        boite.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case BoutonsMessage::OuiNon:
+        boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case BoutonsMessage::OuiNonAnnuler:
+        boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (boite.exec()) {
+    case QMessageBox::Ok: return ReponseMessage::Ok;
+    case QMessageBox::Yes: return ReponseMessage::Oui;
+    case QMessageBox::No: return ReponseMessage::Non;
+    default: return ReponseMessage::Annuler;
+    }
+}
+
+void RemplaceGestionnaireMessages(GestionnaireMessages gestionnaire)
+{
+    Gestionnaire() = std::move(gestionnaire);
+}

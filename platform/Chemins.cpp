@@ -1,0 +1,126 @@
+#include "platform/Chemins.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString CheminNatif(const QString& chemin)
+{
+    QString c = chemin;
+    c.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return c;
+}
+
+QString CheminStocke(const QString& chemin)
+{
+    QString c = chemin;
+    c.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return c;
+}
+
+QString AvecSeparateurFinal(const QString& dossier)
+{
+    if (dossier.endsWith(QLatin1Char('/')) || dossier.endsWith(QLatin1Char('\\')))
+        return dossier;
+    return dossier + QLatin1Char('/');
+}
+
+namespace {
+
+bool Existe(const QString& chemin)
+{
+    return QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink();
+}
+
+// The entry of the folder whose name equals the component ignoring case; "" when none.
+QString EntreeSansCasse(const QString& dossier, const QString& composant)
+{
+    const QDir d(dossier.isEmpty() ? QStringLiteral(".") : dossier);
+    const QStringList entrees = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& e : entrees)
+        if (e.compare(composant, Qt::CaseInsensitive) == 0)
+            return e;
+    return {};
+}
+
+} // namespace
+
+QString ResoutSansCasse(const QString& chemin)
+{
+    const QString natif = CheminNatif(chemin);
+    if (natif.isEmpty() || Existe(natif))
+        return natif;
+
+    // Find the deepest ancestor that exists as written, then match the rest ignoring case.
+    const bool absolu = natif.startsWith(QLatin1Char('/'));
+    const bool finSeparateur = natif.endsWith(QLatin1Char('/'));
+    QStringList composants = natif.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    qsizetype existants = composants.size();
+    QString base;
+    while (existants > 0) {
+        --existants;
+        base = (absolu ? QStringLiteral("/") : QString()) + composants.mid(0, existants).join(QLatin1Char('/'));
+        if (base.isEmpty() || Existe(base))
+            break;
+    }
+    QString courant = base;
+    for (qsizetype i = existants; i < composants.size(); ++i) {
+        const QString& comp = composants[i];
+        QString trouve;
+        if (comp == QLatin1String(".") || comp == QLatin1String(".."))
+            trouve = comp;
+        else {
+            const QString candidat = courant.isEmpty() || courant.endsWith(QLatin1Char('/')) ? courant + comp : courant + QLatin1Char('/') + comp;
+            if (Existe(candidat))
+                trouve = comp;
+            else
+                trouve = EntreeSansCasse(courant, comp);
+        }
+        if (trouve.isEmpty())
+            return natif;
+        courant = courant.isEmpty() || courant.endsWith(QLatin1Char('/')) ? courant + trouve : courant + QLatin1Char('/') + trouve;
+    }
+    if (finSeparateur && !courant.endsWith(QLatin1Char('/')))
+        courant += QLatin1Char('/');
+    return courant;
+}
+
+bool NomRelatifSur(const QString& nom)
+{
+    const QString n = CheminNatif(nom);
+    if (n.isEmpty() || n.startsWith(QLatin1Char('/')))
+        return false;
+    if (n.size() >= 2 && n[1] == QLatin1Char(':'))
+        return false;
+    const QStringList composants = n.split(QLatin1Char('/'));
+    for (const QString& c : composants)
+        if (c.trimmed() == QLatin1String(".."))
+            return false;
+    return true;
+}
+
+bool EstDansDossier(const QString& dossier, const QString& chemin)
+{
+    const QString racine = QFileInfo(CheminNatif(dossier)).canonicalFilePath();
+    QFileInfo info(chemin);
+    QString cible = info.canonicalFilePath();
+    if (cible.isEmpty()) {
+        // Not there yet: judge by the canonical form of its folder.
+        const QString parent = info.dir().canonicalPath();
+        if (parent.isEmpty())
+            return false;
+        cible = parent + QLatin1Char('/') + info.fileName();
+    }
+    if (racine.isEmpty())
+        return false;
+    return cible == racine || cible.startsWith(AvecSeparateurFinal(racine));
+}
+
+QString CheminConfine(const QString& dossier, const QString& nom)
+{
+    if (!NomRelatifSur(nom))
+        return {};
+    const QString chemin = ResoutSansCasse(AvecSeparateurFinal(CheminNatif(dossier)) + CheminNatif(nom));
+    if (!EstDansDossier(dossier, chemin))
+        return {};
+    return chemin;
+}

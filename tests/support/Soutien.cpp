@@ -1,0 +1,56 @@
+#include "Soutien.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <ostream>
+
+void PrintTo(const QString& texte, std::ostream* flux)
+{
+    *flux << '"' << texte.toStdString() << '"';
+}
+
+EnregistreurMessages::EnregistreurMessages(ReponseMessage r)
+    : reponse(r)
+{
+    RemplaceGestionnaireMessages([this](const MessageDemande& m) {
+        messages.append(m);
+        return reponse;
+    });
+}
+
+EnregistreurMessages::~EnregistreurMessages()
+{
+    RemplaceGestionnaireMessages([](const MessageDemande& m) {
+        ADD_FAILURE() << "unexpected message: " << m.titre.toStdString() << ": " << m.texte.toStdString();
+        return ReponseMessage::Annuler;
+    });
+}
+
+DossierTest::DossierTest()
+{
+    EXPECT_TRUE(dossier_.isValid());
+}
+
+QString DossierTest::chemin() const
+{
+    return dossier_.path() + QLatin1Char('/');
+}
+
+void DossierTest::ecrit(const QString& nom, const QByteArray& octets) const
+{
+    const QString chemin = fichier(nom);
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(octets);
+}
+
+QByteArray LitOctets(const QString& chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
