@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cstring>
+
 namespace {
 const QString kFinLigne = QStringLiteral("\r\n");
 }
@@ -66,26 +68,34 @@ QString ChargeFichierTexte(const QString& chemin)
     if (octets.isEmpty())
         return {};
 
-    // One pass: decode and end every line with CR LF. A line ends at CR (with the LF that may
-    // follow it); a lone LF stays inside its line.
-    const QString brut = DecodeWindows1252(octets);
-    QString texte;
-    texte.reserve(brut.size() + brut.size() / 16 + 2);
-    const QChar* p = brut.constData();
-    const qsizetype n = brut.size();
-    qsizetype debutMorceau = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (p[i] != QLatin1Char('\r'))
-            continue;
-        texte.append(p + debutMorceau, i - debutMorceau);
-        texte += kFinLigne;
-        if (i + 1 < n && p[i + 1] == QLatin1Char('\n'))
-            ++i;
-        debutMorceau = i + 1;
+    // One pass that decodes and ends every line with CR LF. A line ends at CR (with the LF that
+    // may follow it); a lone LF stays inside its line; a last line without an end gets one.
+    const char* p = octets.constData();
+    const qsizetype n = octets.size();
+    qsizetype crSeuls = 0;
+    for (const char* c = static_cast<const char*>(std::memchr(p, '\r', n)); c;
+         c = static_cast<const char*>(std::memchr(c + 1, '\r', n - (c + 1 - p))))
+        if (c + 1 == p + n || c[1] != '\n')
+            ++crSeuls;
+    const bool finSansRetour = p[n - 1] != '\r' && !(n >= 2 && p[n - 2] == '\r' && p[n - 1] == '\n');
+    QString texte(n + crSeuls + (finSansRetour ? 2 : 0), Qt::Uninitialized);
+    char16_t* sortie = reinterpret_cast<char16_t*>(texte.data());
+    qsizetype debut = 0;
+    while (debut < n) {
+        const char* cr = static_cast<const char*>(std::memchr(p + debut, '\r', n - debut));
+        const qsizetype fin = cr ? cr - p : n;
+        sortie += DecodeWindows1252Vers(p + debut, fin - debut, sortie);
+        if (!cr)
+            break;
+        *sortie++ = u'\r';
+        *sortie++ = u'\n';
+        debut = fin + 1;
+        if (debut < n && p[debut] == '\n')
+            ++debut;
     }
-    if (debutMorceau < n) {
-        texte.append(p + debutMorceau, n - debutMorceau);
-        texte += kFinLigne;
+    if (finSansRetour) {
+        *sortie++ = u'\r';
+        *sortie++ = u'\n';
     }
     return texte;
 }

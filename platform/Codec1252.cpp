@@ -2,6 +2,10 @@
 
 #include <array>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // 0x80 to 0x9F; the rest of the code page is Latin-1.
@@ -26,13 +30,34 @@ constexpr std::array<char16_t, 256> kTable = FaitTable();
 
 } // namespace
 
+qsizetype DecodeWindows1252Vers(const char* data, qsizetype taille, char16_t* sortie)
+{
+    const auto* entree = reinterpret_cast<const unsigned char*>(data);
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Runs of plain ASCII, the bulk of every file, are widened 16 bytes at a time.
+    const __m128i zero = _mm_setzero_si128();
+    while (i + 16 <= taille) {
+        const __m128i bloc = _mm_loadu_si128(reinterpret_cast<const __m128i*>(entree + i));
+        if (_mm_movemask_epi8(bloc) != 0) {
+            for (const qsizetype fin = i + 16; i < fin; ++i)
+                sortie[i] = kTable[entree[i]];
+            continue;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sortie + i), _mm_unpacklo_epi8(bloc, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sortie + i + 8), _mm_unpackhi_epi8(bloc, zero));
+        i += 16;
+    }
+#endif
+    for (; i < taille; ++i)
+        sortie[i] = kTable[entree[i]];
+    return taille;
+}
+
 QString DecodeWindows1252(const char* data, qsizetype taille)
 {
     QString texte(taille, Qt::Uninitialized);
-    auto* sortie = reinterpret_cast<char16_t*>(texte.data());
-    const auto* entree = reinterpret_cast<const unsigned char*>(data);
-    for (qsizetype i = 0; i < taille; ++i)
-        sortie[i] = kTable[entree[i]];
+    DecodeWindows1252Vers(data, taille, reinterpret_cast<char16_t*>(texte.data()));
     return texte;
 }
 

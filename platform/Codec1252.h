@@ -10,6 +10,9 @@
 QString DecodeWindows1252(const char* data, qsizetype taille);
 inline QString DecodeWindows1252(const QByteArray& octets) { return DecodeWindows1252(octets.constData(), octets.size()); }
 
+// Decodes into a buffer of at least taille units; returns the number written (taille).
+qsizetype DecodeWindows1252Vers(const char* data, qsizetype taille, char16_t* sortie);
+
 // Characters that Windows-1252 cannot hold become "?".
 QByteArray EncodeWindows1252(const QString& texte);
 
