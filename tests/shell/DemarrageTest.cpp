@@ -1,0 +1,120 @@
+#include "core/Globals.h"
+#include "core/Crypte.h"
+#include "core/ClesBrouillage.h"
+#include "shell/EnsembleDossiers.h"
+#include "shell/InstanceUnique.h"
+#include "shell/ParametresEtablissement.h"
+#include "support/Soutien.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// A program folder, a documents folder and a temporary folder, all inside one test folder.
+struct Machine {
+    DossierTest d;
+    SourcesDossiers sources() const
+    {
+        return {d.fichier(QStringLiteral("prog")), d.fichier(QStringLiteral("docs")), d.fichier(QStringLiteral("tmp/"))};
+    }
+    Machine()
+    {
+        d.ecrit(QStringLiteral("prog/Ressources/Param.txt"), "[APPLI]Lumestra|3\r\n[NOM_MASQUE]Lumestra 3\r\n");
+    }
+};
+
+} // namespace
+
+TEST(EnsembleDossiers, DefaultsAreCreated)
+{
+    Machine m;
+    ASSERT_TRUE(FixeEnsembleDossiers(m.sources()));
+    EXPECT_EQ(DossierAppli, m.d.fichier(QStringLiteral("prog/")));
+    EXPECT_EQ(DossierRessources, m.d.fichier(QStringLiteral("prog/Ressources/")));
+    EXPECT_EQ(DescripteurAppli, QStringLiteral("Lumestra|3"));
+    EXPECT_EQ(DossierEtablissement, m.d.fichier(QStringLiteral("prog/Bilans/")));
+    EXPECT_EQ(DossierTampon, m.d.fichier(QStringLiteral("docs/KORVELIN/Lumestra/tampon/")));
+    EXPECT_EQ(DossierDocuments, m.d.fichier(QStringLiteral("docs/KORVELIN/Lumestra/")));
+    for (const QString& dossier : {DossierEtablissement, DossierTampon, DossierDocuments, DossierActualisation()})
+        EXPECT_TRUE(QFileInfo(dossier).isDir()) << dossier.toStdString();
+}
+
+TEST(EnsembleDossiers, OverridesReplaceAppAndTmp)
+{
+    Machine m;
+    m.d.ecrit(QStringLiteral("prog/chemins.txt"),
+              "[etablissement]{app}Ecole\r\n[tampon]{tmp}Lumestra_Tampon\\\r\n[documents]\r\n");
+    m.d.ecrit(QStringLiteral("prog/Ecole/param.txt"), "");
+    m.d.ecrit(QStringLiteral("tmp/Lumestra_Tampon/x"), "");
+    ASSERT_TRUE(FixeEnsembleDossiers(m.sources()));
+    EXPECT_EQ(DossierEtablissement, m.d.fichier(QStringLiteral("prog/Ecole/")));
+    EXPECT_EQ(DossierTampon, m.d.fichier(QStringLiteral("tmp/Lumestra_Tampon/")));
+    EXPECT_EQ(DossierDocuments, m.d.fichier(QStringLiteral("docs/KORVELIN/Lumestra/")));
+    EXPECT_TRUE(QFileInfo(DossierEtablissement).isDir());
+}
+
+TEST(EnsembleDossiers, AMissingOverriddenFolderAsksWhetherToStop)
+{
+    for (const ReponseMessage reponse : {ReponseMessage::Oui, ReponseMessage::Non}) {
+        Machine m;
+        const QString absent = m.d.fichier(QStringLiteral("reseau/ecole"));
+        m.d.ecrit(QStringLiteral("prog/chemins.txt"), "[etablissement]" + absent.toUtf8() + "\r\n");
+        EnregistreurMessages messages(reponse);
+        EXPECT_EQ(FixeEnsembleDossiers(m.sources()), reponse == ReponseMessage::Non);
+        ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_EQ(messages.messages[0].titre, QStringLiteral("Feuille1"));
+        EXPECT_EQ(messages.messages[0].texte,
+                  QStringLiteral("Le dossier ") + absent + QStringLiteral("/ n'a pas été trouvé.\r\n"
+                                 "Un disque distant n'est peut-être pas accessible.\r\n"
+                                 "Voulez-vous arrêter le programme pour l'instant ?"));
+        // Kept: the folder is created and used.
+        EXPECT_EQ(QFileInfo(absent).isDir(), reponse == ReponseMessage::Non);
+    }
+}
+
+TEST(ParametresEtablissement, AMissingFileIsWrittenFromTheTemplate)
+{
+    DossierTest d;
+    DossierEtablissement = d.chemin();
+    const ParametresGeneraux p = LitParametresGeneraux();
+    EXPECT_EQ(LitOctets(d.fichier(QStringLiteral("param.txt"))),
+              QByteArray("[ASTUCE]1\r\n[PLEIN_ECRAN]0\r\n[ELV_AUTO_INSCRIPTION]1\r\n[ELV_CREER_GROUPE]0\r\n"
+                         "[MOP]\r\n[R]255\r\n[V]255\r\n[B]255\r\n"));
+    EXPECT_TRUE(p.autoInscription);
+    EXPECT_FALSE(p.creationGroupe);
+    EXPECT_FALSE(p.pleinEcran);
+    EXPECT_EQ(p.motPasseProfesseur, QString());
+}
+
+TEST(ParametresEtablissement, ValuesAreReadAsNumbers)
+{
+    struct Cas { const char* plein; const char* auto_; const char* creer; bool pleinEcran, autoInscription, creation; };
+    const Cas cas[] = {
+        {"1", "0", "1", true, false, true},
+        {"2", "2", "2", false, true, false},
+        {"", "x", " 1", false, false, true},
+    };
+    for (const Cas& c : cas) {
+        DossierTest d;
+        DossierEtablissement = d.chemin();
+        d.ecrit(QStringLiteral("param.txt"), QByteArray("[PLEIN_ECRAN]") + c.plein + "\r\n[ELV_AUTO_INSCRIPTION]" + c.auto_
+                    + "\r\n[ELV_CREER_GROUPE]" + c.creer + "\r\n[MOP]" + CrypteTexte(QStringLiteral("maître"), CleMotsDePasse()).toLatin1() + "\r\n");
+        const ParametresGeneraux p = LitParametresGeneraux();
+        EXPECT_EQ(p.pleinEcran, c.pleinEcran) << c.plein;
+        EXPECT_EQ(p.autoInscription, c.autoInscription) << c.auto_;
+        EXPECT_EQ(p.creationGroupe, c.creation) << c.creer;
+        EXPECT_EQ(p.motPasseProfesseur, QStringLiteral("maître"));
+    }
+}
+
+TEST(InstanceUnique, ASecondInstanceOfTheSameFolderIsRefused)
+{
+    DossierTest d;
+    DossierTest autre;
+    auto premiere = std::make_unique<InstanceUnique>(d.chemin());
+    EXPECT_TRUE(premiere->premiere());
+    EXPECT_FALSE(InstanceUnique(d.chemin()).premiere());
+    EXPECT_TRUE(InstanceUnique(autre.chemin()).premiere());
+    premiere.reset();
+    EXPECT_TRUE(InstanceUnique(d.chemin()).premiere());
+}
