@@ -17,6 +17,7 @@
 #include <zip.h>
 
 #include <cmath>
+#include <functional>
 #include <cstring>
 #include <random>
 
@@ -109,29 +110,33 @@ const QString& Paquet()
     return chemin;
 }
 
-// The folder emptied before each run: the run is timed from an empty folder.
-void PrepareCible(const QString& cible)
-{
-    QDir(cible).removeRecursively();
-    QDir().mkpath(cible);
-}
-
-void DezippeDans_Paquet20Mo(benchmark::State& state)
+// Unpacks the package into a folder emptied before each run: only the unpacking is timed.
+void Deballe(benchmark::State& state, const QString& sousDossier,
+             const std::function<bool(const QString& archive, const QString& cible)>& deballe)
 {
     const QString archive = Paquet();
-    const QString cible = QFileInfo(archive).absolutePath() + QStringLiteral("/Tampon/");
+    const QString cible = QFileInfo(archive).absolutePath() + QLatin1Char('/') + sousDossier + QLatin1Char('/');
     for (auto _ : state) {
         state.PauseTiming();
-        PrepareCible(cible);
+        QDir(cible).removeRecursively();
+        QDir().mkpath(cible);
         state.ResumeTiming();
-        if (!DezippeDans(cible, archive))
-            state.SkipWithError("extraction failed");
+        if (!deballe(archive, cible))
+            state.SkipWithError("unpacking failed");
     }
     state.SetBytesProcessed(state.iterations() * TaillePaquet);
     state.counters["archive_Mo"] = static_cast<double>(QFileInfo(archive).size()) / (1024 * 1024);
 }
+
+void DezippeDans_Paquet20Mo(benchmark::State& state)
+{
+    Deballe(state, QStringLiteral("Tampon"), [](const QString& archive, const QString& cible) {
+        return DezippeDans(cible, archive);
+    });
+}
 BENCHMARK(DezippeDans_Paquet20Mo)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
 
+// The process start is part of what unzip costs, as when it is run from a shell.
 void UnzipDebian_Paquet20Mo(benchmark::State& state)
 {
     const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
@@ -139,16 +144,9 @@ void UnzipDebian_Paquet20Mo(benchmark::State& state)
         state.SkipWithError("unzip is not installed");
         return;
     }
-    const QString archive = Paquet();
-    const QString cible = QFileInfo(archive).absolutePath() + QStringLiteral("/Unzip/");
-    for (auto _ : state) {
-        state.PauseTiming();
-        PrepareCible(cible);
-        state.ResumeTiming();
-        if (QProcess::execute(unzip, {QStringLiteral("-o"), QStringLiteral("-q"), archive, QStringLiteral("-d"), cible}) != 0)
-            state.SkipWithError("unzip failed");
-    }
-    state.SetBytesProcessed(state.iterations() * TaillePaquet);
+    Deballe(state, QStringLiteral("Unzip"), [&](const QString& archive, const QString& cible) {
+        return QProcess::execute(unzip, {QStringLiteral("-o"), QStringLiteral("-q"), archive, QStringLiteral("-d"), cible}) == 0;
+    });
 }
 BENCHMARK(UnzipDebian_Paquet20Mo)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
 
