@@ -1,0 +1,145 @@
+#include "core/EncapsulationZip.h"
+#include "core/ccZip.h"
+#include "platform/ArchiveZip.h"
+#include "support/FabriqueZip.h"
+#include "support/Soutien.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QMap>
+
+namespace {
+
+// Every file below the folder with its content, by relative path.
+QMap<QString, QByteArray> Contenu(const QString& dossier)
+{
+    QMap<QString, QByteArray> fichiers;
+    QDirIterator it(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    const QDir racine(dossier);
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        fichiers.insert(racine.relativeFilePath(chemin), LitOctets(chemin));
+    }
+    return fichiers;
+}
+
+} // namespace
+
+TEST(DezippeDans, RecreatesFoldersAndGivesTheSameFolderTwice)
+{
+    DossierTest d;
+    const QString tampon = d.fichier(QStringLiteral("Tampon/"));
+    d.ecrit(QStringLiteral("Tampon/ancien.xml"), "ancien");
+    d.ecrit(QStringLiteral("Tampon/.cache"), "caché");
+    d.ecrit(QStringLiteral("Tampon/images/reste.gif"), "reste");
+    const QString paquet = d.fichier(QStringLiteral("paquet.zip"));
+    EcritZip(paquet, {
+        {"Lu_Exercice.xml", "<Lumestra/>"},
+        {"images\\", {}},
+        {"images\\chat.gif", "GIF89a"},
+        {"sons/niveau2/miaou.wav", "RIFF"},
+    });
+
+    ASSERT_TRUE(DezippeDans(tampon, paquet));
+    const QMap<QString, QByteArray> premier = Contenu(tampon);
+    const QMap<QString, QByteArray> attendu{
+        {QStringLiteral(".cache"), "caché"},
+        {QStringLiteral("Lu_Exercice.xml"), "<Lumestra/>"},
+        {QStringLiteral("images/chat.gif"), "GIF89a"},
+        {QStringLiteral("images/reste.gif"), "reste"},
+        {QStringLiteral("sons/niveau2/miaou.wav"), "RIFF"},
+    };
+    EXPECT_EQ(premier, attendu);
+
+    d.ecrit(QStringLiteral("Tampon/images/chat.gif"), "modifié");
+    ASSERT_TRUE(DezippeDans(tampon, paquet));
+    EXPECT_EQ(Contenu(tampon), premier);
+}
+
+TEST(DezippeDans, EmptiesWithTheCallersStepAndReportsFailure)
+{
+    DossierTest d;
+    const QString tampon = d.fichier(QStringLiteral("Tampon/"));
+    d.ecrit(QStringLiteral("Tampon/garde.txt"), "x");
+    QStringList vides;
+    const EtapeVidage journalise = [&](const QString& dossier) { vides.append(dossier); };
+
+    EXPECT_FALSE(DezippeDans(tampon, d.fichier(QStringLiteral("absent.zip")), journalise));
+    EXPECT_EQ(vides, QStringList{tampon});
+    EXPECT_TRUE(QFileInfo::exists(tampon + QStringLiteral("garde.txt")));
+
+    d.ecrit(QStringLiteral("abime.zip"), "PK\x03\x04 pas une archive");
+    EXPECT_FALSE(DezippeDans(tampon, d.fichier(QStringLiteral("abime.zip"))));
+    EXPECT_FALSE(QFileInfo::exists(tampon + QStringLiteral("garde.txt")));
+
+    EcritZip(d.fichier(QStringLiteral("hostile.zip")), {{"../dehors.txt", "x"}, {"dedans.txt", "y"}});
+    EXPECT_FALSE(DezippeDans(tampon, d.fichier(QStringLiteral("hostile.zip"))));
+    EXPECT_TRUE(QFileInfo::exists(tampon + QStringLiteral("dedans.txt")));
+    EXPECT_FALSE(QFileInfo::exists(d.fichier(QStringLiteral("dehors.txt"))));
+}
+
+TEST(ccZip, ListsAndLeavesEdgesEmpty)
+{
+    DossierTest d;
+    const QString archive = d.fichier(QStringLiteral("a.zip"));
+    EcritZip(archive, {{"un.txt", "1"}, {"dossier/", {}, EntreeZip::Sorte::Dossier}, {"dossier/deux.txt", "2"}},
+             "Commentaire");
+
+    ccZip zip;
+    zip.Level(9);
+    zip.Init(archive);
+    EXPECT_EQ(zip.Name(), archive);
+    EXPECT_EQ(zip.Level(), 5);
+    EXPECT_EQ(zip.count(), 3);
+    EXPECT_EQ(zip.Col(), (QStringList{QStringLiteral("un.txt"), QStringLiteral("dossier/"), QStringLiteral("dossier/deux.txt")}));
+    EXPECT_EQ(zip.Comm(), QStringLiteral("Commentaire"));
+    EXPECT_EQ(zip.GetFile(1), QStringLiteral("un.txt"));
+    EXPECT_EQ(zip.GetFile(3), QStringLiteral("dossier/deux.txt"));
+    EXPECT_EQ(zip.GetFile(0), QString());
+    EXPECT_EQ(zip.GetFile(4), QString());
+
+    // No target folder: 1 at once, nothing written anywhere.
+    EXPECT_EQ(zip.Decompress(QString(), QString()), 1);
+    EXPECT_EQ(QDir(d.chemin()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("a.zip")});
+
+    // One entry only.
+    EXPECT_EQ(zip.Decompress(d.fichier(QStringLiteral("cible")), QStringLiteral("dossier\\deux.txt")), 0);
+    EXPECT_EQ(Contenu(d.fichier(QStringLiteral("cible"))), (QMap<QString, QByteArray>{{QStringLiteral("dossier/deux.txt"), "2"}}));
+    EXPECT_EQ(zip.Decompress(d.fichier(QStringLiteral("cible")), QStringLiteral("absent.txt")), CodeZip::EntreeIntrouvable);
+
+    zip.Level(7);
+    zip.Init(d.fichier(QStringLiteral("absent.zip")));
+    EXPECT_EQ(zip.count(), 0);
+    EXPECT_EQ(zip.Level(), 5);
+    EXPECT_EQ(zip.Comm(), QStringLiteral("Commentaire"));
+    EXPECT_EQ(zip.Decompress(d.fichier(QStringLiteral("cible")), QString()), CodeZip::ArchiveIntrouvable);
+}
+
+TEST(ccZip, AddFileWritesWhatInitReadsBack)
+{
+    DossierTest d;
+    d.ecrit(QStringLiteral("source/a.txt"), QByteArray(1000, 'a'));
+    d.ecrit(QStringLiteral("source/sous/b.txt"), "b");
+    const QString archive = d.fichier(QStringLiteral("nouvelle.zip"));
+
+    ccZip zip;
+    zip.Init(archive);
+    zip.Comm(QStringLiteral("Paquet d'essai"));
+    zip.Level(0);
+    EXPECT_EQ(zip.AddFile(d.fichier(QStringLiteral("source")), true, true), 0);
+    QStringList ajoutes = zip.Col();
+    ajoutes.sort();
+    EXPECT_EQ(ajoutes, (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+    EXPECT_EQ(zip.AddFile(d.fichier(QStringLiteral("source/a.txt")), false, true), 0);
+    EXPECT_EQ(zip.count(), 2);
+    EXPECT_NE(zip.AddFile(d.fichier(QStringLiteral("absent.txt")), false, false), 0);
+
+    ccZip relu;
+    relu.Init(archive);
+    EXPECT_EQ(relu.Col(), zip.Col());
+    EXPECT_EQ(relu.Comm(), QStringLiteral("Paquet d'essai"));
+    EXPECT_EQ(relu.Decompress(d.fichier(QStringLiteral("cible")), QString()), 0);
+    EXPECT_EQ(LitOctets(d.fichier(QStringLiteral("cible/a.txt"))), QByteArray(1000, 'a'));
+    EXPECT_GT(QFileInfo(archive).size(), 1000);   // stored, level 0
+}
