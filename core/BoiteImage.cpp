@@ -1,0 +1,129 @@
+#include "core/BoiteImage.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace {
+
+// 96 dots per inch, so that point sizes give the same pixels on every screen.
+constexpr int PointsParMetre = 3780;
+
+QImage NouveauDessin(QSize taille, const QColor& fond)
+{
+    QImage image(taille.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.setDotsPerMeterX(PointsParMetre);
+    image.setDotsPerMeterY(PointsParMetre);
+    image.fill(fond);
+    return image;
+}
+
+} // namespace
+
+BoiteImage::BoiteImage(QWidget* parent)
+    : QWidget(parent)
+    , fond_(palette().color(QPalette::Window))
+    , police_(QStringLiteral("Arial"))
+{
+    police_.setPointSizeF(12);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BoiteImage::Ajuste() const
+{
+    const QSize taille = size().expandedTo(QSize(1, 1));
+    if (taille == image_.size())
+        return;
+    QImage nouveau = NouveauDessin(taille, fond_);
+    if (!image_.isNull())
+        QPainter(&nouveau).drawImage(0, 0, image_);
+    image_ = nouveau;
+}
+
+QImage& BoiteImage::Dessin()
+{
+    Ajuste();
+    return image_;
+}
+
+const QImage& BoiteImage::Dessin() const
+{
+    Ajuste();
+    return image_;
+}
+
+void BoiteImage::Efface()
+{
+    Ajuste();
+    image_.fill(fond_);
+    x_ = 0;
+    y_ = 0;
+    update();
+}
+
+void BoiteImage::FixeCouleurFond(const QColor& couleur)
+{
+    fond_ = couleur;
+    Efface();
+}
+
+void BoiteImage::FixeTaille(double points)
+{
+    if (points > 0)
+        police_.setPointSizeF(points);
+}
+
+void BoiteImage::FixePosition(qreal x, qreal y)
+{
+    x_ = x;
+    y_ = y;
+}
+
+void BoiteImage::Ecrit(const QString& texte)
+{
+    if (texte.isEmpty())
+        return;
+    QPainter peintre(&Dessin());
+    peintre.setFont(police_);
+    peintre.setPen(texte_);
+    const QFontMetricsF mesure(police_, &image_);
+    peintre.drawText(QPointF(x_, y_ + mesure.ascent()), texte);
+    x_ += mesure.horizontalAdvance(texte);
+    update();
+}
+
+void BoiteImage::ALaLigne()
+{
+    x_ = 0;
+    y_ += HauteurLigne();
+}
+
+qreal BoiteImage::LargeurTexte(const QString& texte) const
+{
+    return QFontMetricsF(police_, &Dessin()).horizontalAdvance(texte);
+}
+
+qreal BoiteImage::HauteurLigne() const
+{
+    return QFontMetricsF(police_, &Dessin()).height();
+}
+
+QColor BoiteImage::Pixel(int x, int y) const
+{
+    if (!Dessin().valid(x, y))
+        return QColor();
+    return image_.pixelColor(x, y);
+}
+
+void BoiteImage::paintEvent(QPaintEvent*)
+{
+    QPainter peintre(this);
+    peintre.fillRect(rect(), fond_);
+    peintre.drawImage(0, 0, Dessin());
+}
+
+void BoiteImage::resizeEvent(QResizeEvent* evenement)
+{
+    Ajuste();
+    QWidget::resizeEvent(evenement);
+}

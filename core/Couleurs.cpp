@@ -1,0 +1,29 @@
+#include "core/Couleurs.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+int Borne(int composante)
+{
+    return std::clamp(composante, 0, 255);
+}
+
+} // namespace
+
+QColor AssombritCouleur(const QColor& couleur, int n)
+{
+    return QColor(Borne(couleur.red() - n), Borne(couleur.green() - n), Borne(couleur.blue() - n));
+}
+
+QColor CouleurPalette(int index)
+{
+    static constexpr std::array<QRgb, 16> palette = {
+        0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
+        0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
+    };
+    if (index < 0 || index >= static_cast<int>(palette.size()))
+        return QColor(Qt::black);
+    return QColor::fromRgb(palette[static_cast<std::size_t>(index)]);
+}

@@ -1,0 +1,193 @@
+#include "core/Dialogue.h"
+
+#include "core/Globals.h"
+#include "core/HabilleFeuille.h"
+#include "core/Images.h"
+#include "core/Nombres.h"
+#include "core/Script.h"
+#include "core/Twips.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+// Sizes of the window and its controls, in twips.
+constexpr double LargeurFenetre = 4545;
+constexpr double LargeurEtiquette = 4215;
+constexpr double LargeurMaximale = 10000;
+constexpr double LargeurEnveloppee = 9600;
+constexpr double LargeurBouton = 1995;
+constexpr double HauteurBouton = 435;
+constexpr double EcartBoutons = 105;
+// The frame that a logo fills at most, and the room kept for a logo that cannot be read.
+constexpr double HautCadreImage = 120;
+constexpr double LargeurCadreImage = 2415;
+constexpr double HauteurCadreImage = 1815;
+constexpr double HautPlaceLogo = 200;
+constexpr double LargeurPlaceLogo = 2400;
+constexpr double HauteurPlaceLogo = 1800;
+
+} // namespace
+
+PlacementDialogue PlaceDialogue(const MesuresDialogue& m)
+{
+    PlacementDialogue p;
+    double largeurTexte = LargeurEtiquette;
+    double hauteurTexte = m.hauteurTexte;
+    if (m.largeurTexte <= LargeurEtiquette) {
+        p.largeur = LargeurFenetre;
+    } else if (m.largeurTexte <= LargeurMaximale) {
+        p.largeur = m.largeurTexte + 400;
+        largeurTexte = m.largeurTexte;
+    } else {
+        p.largeur = LargeurMaximale;
+        largeurTexte = LargeurEnveloppee;
+        hauteurTexte = m.hauteurEnveloppee;
+        p.enveloppe = true;
+    }
+    // Controls stand in the window's inner area, where they are centred.
+    const double interieur = p.largeur - LargeurCadreFenetre;
+
+    double hautTexte = 200;
+    double base = 1300;
+    if (m.logo != MesuresDialogue::Logo::Aucun) {
+        double haut = HautPlaceLogo;
+        double largeur = LargeurPlaceLogo;
+        double hauteur = HauteurPlaceLogo;
+        if (m.logo == MesuresDialogue::Logo::Image) {
+            largeur = m.largeurLogo;
+            hauteur = m.hauteurLogo;
+            // The proportion of the picture in whole pixels; a logo wider than the frame stands
+            // lower, by half the height it would leave free if it filled the frame's width.
+            const double proportion = double(Arrondi(largeur / TwipsParPixel)) / Arrondi(hauteur / TwipsParPixel);
+            haut = HautCadreImage;
+            if (proportion > LargeurCadreImage / HauteurCadreImage)
+                haut += (HauteurCadreImage - std::floor(LargeurCadreImage / proportion)) / 2;
+            p.logo = QRectF((interieur - largeur) / 2, haut, largeur, hauteur);
+        }
+        hautTexte = haut + hauteur + 100;
+        base = Arrondi(hauteur + 1600);
+    }
+    p.texte = QRectF((interieur - largeurTexte) / 2, hautTexte, largeurTexte, hauteurTexte);
+    p.hauteur = Arrondi(base + hauteurTexte);
+
+    const double hautBoutons = p.hauteur - HauteurBouton - 500;
+    if (m.boutonGauche) {
+        const double gauche = (interieur - 2 * LargeurBouton - EcartBoutons) / 2;
+        p.gauche = QPointF(gauche, hautBoutons);
+        p.droit = QPointF(gauche + LargeurBouton + EcartBoutons, hautBoutons);
+    } else {
+        p.droit = QPointF((interieur - LargeurBouton) / 2, hautBoutons);
+    }
+    return p;
+}
+
+QString TexteDialogue(const QString& texte)
+{
+    QString t = texte;
+    t.replace(QLatin1Char('|'), CarSautValeur);
+    if (!t.endsWith(CarSautValeur))
+        t += CarSautValeur;
+    t.replace(CarSautValeur, QLatin1Char('\n'));
+    return t;
+}
+
+Dialogue::Dialogue(QWidget* parent)
+    : FenetreFixe(parent)
+{
+    setObjectName(QStringLiteral("Dialogue"));
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSizeF(9.75);
+    setFont(police);
+
+    aperçu = new QLabel(this);
+    aperçu->setObjectName(QStringLiteral("aperçu"));
+    aperçu->setAccessibleName(QStringLiteral("aperçu"));
+    aperçu->hide();
+    etiq_texte = new QLabel(this);
+    etiq_texte->setObjectName(QStringLiteral("etiq_texte"));
+    etiq_texte->setTextFormat(Qt::PlainText);
+    Gabarit_Texte = new QLabel(this);
+    Gabarit_Texte->setObjectName(QStringLiteral("Gabarit_Texte"));
+    Gabarit_Texte->setTextFormat(Qt::PlainText);
+    Gabarit_Texte->setFrameShape(QFrame::Box);
+    Gabarit_Texte->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Gabarit_Texte->hide();
+    for (QPushButton** bouton : {&Btn_Gauche, &Btn_Droit}) {
+        *bouton = new QPushButton(this);
+        (*bouton)->setObjectName(bouton == &Btn_Gauche ? QStringLiteral("Btn_Gauche") : QStringLiteral("Btn_Droit"));
+        (*bouton)->setAccessibleName((*bouton)->objectName());
+        (*bouton)->setAutoDefault(true);
+    }
+    setTabOrder(Btn_Droit, Btn_Gauche);
+    connect(Btn_Gauche, &QPushButton::clicked, this, [this] { Repond(QStringLiteral("gauche")); });
+    connect(Btn_Droit, &QPushButton::clicked, this, [this] { Repond(QStringLiteral("droit")); });
+
+    HabilleFeuille(this);
+
+    const QString demande = TexteEchange;
+    MesuresDialogue mesures;
+
+    const QString texte = TexteDialogue(LitCle(QStringLiteral("[TEXTE]"), demande));
+    Gabarit_Texte->setText(texte);
+    const QSize naturelle = Gabarit_Texte->sizeHint();
+    mesures.largeurTexte = PixelsVersTwips(naturelle.width());
+    mesures.hauteurTexte = PixelsVersTwips(naturelle.height());
+    etiq_texte->setText(texte);
+    if (mesures.largeurTexte > LargeurMaximale) {
+        etiq_texte->setWordWrap(true);
+        mesures.hauteurEnveloppee = PixelsVersTwips(etiq_texte->heightForWidth(TwipsVersPixels(LargeurEnveloppee)));
+    }
+    const QString alignement = LitCle(QStringLiteral("[ALIGNEMENT]"), demande);
+    const Qt::Alignment horizontal = alignement == QLatin1String("Gauche") ? Qt::AlignLeft
+        : alignement == QLatin1String("Droit")                             ? Qt::AlignRight
+                                                                           : Qt::AlignHCenter;
+    etiq_texte->setAlignment(horizontal | Qt::AlignTop);
+
+    const QString cheminLogo = LitCle(QStringLiteral("[CHFICHIER_LOGO]"), demande);
+    if (!cheminLogo.isEmpty()) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const QImage logo = ChargeImage(cheminLogo);
+        QGuiApplication::restoreOverrideCursor();
+        if (logo.isNull()) {
+            mesures.logo = MesuresDialogue::Logo::Illisible;
+        } else {
+            mesures.logo = MesuresDialogue::Logo::Image;
+            mesures.largeurLogo = PixelsVersTwips(logo.width());
+            mesures.hauteurLogo = PixelsVersTwips(logo.height());
+            aperçu->setPixmap(QPixmap::fromImage(logo));
+        }
+    }
+
+    DonneImageBouton(Btn_Droit, ChargeImage(LitCle(QStringLiteral("[CHFICHIER_IMAGE_BOUTON_DROIT]"), demande)));
+    const QImage imageGauche = ChargeImage(LitCle(QStringLiteral("[CHFICHIER_IMAGE_BOUTON_GAUCHE]"), demande));
+    mesures.boutonGauche = !imageGauche.isNull();
+    DonneImageBouton(Btn_Gauche, imageGauche);
+
+    const PlacementDialogue p = PlaceDialogue(mesures);
+    FixeTailleExterieure(this, p.largeur, p.hauteur);
+    PlaceTwips(etiq_texte, p.texte.x(), p.texte.y(), p.texte.width(), p.texte.height());
+    if (mesures.logo == MesuresDialogue::Logo::Image) {
+        PlaceTwips(aperçu, p.logo.x(), p.logo.y(), p.logo.width(), p.logo.height());
+        aperçu->show();
+    }
+    PlaceTwips(Btn_Droit, p.droit.x(), p.droit.y(), LargeurBouton, HauteurBouton);
+    PlaceTwips(Btn_Gauche, p.gauche.x(), p.gauche.y(), LargeurBouton, HauteurBouton);
+    Btn_Gauche->setVisible(mesures.boutonGauche);
+    Btn_Droit->setFocus();
+}
+
+void Dialogue::Echap()
+{
+    Btn_Droit->click();
+}
+
+void Dialogue::Repond(const QString& reponse)
+{
+    TexteEchange = reponse;
+    accept();
+}

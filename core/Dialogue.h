@@ -1,0 +1,58 @@
+#pragma once
+// The message window: a text, an optional logo and one or two picture buttons.
+//
+// The caller puts a message request in TexteEchange ("[TEXTE]", "[CHFICHIER_LOGO]",
+// "[CHFICHIER_IMAGE_BOUTON_GAUCHE]", "[CHFICHIER_IMAGE_BOUTON_DROIT]", "[ALIGNEMENT]"), shows
+// the window modally and finds "gauche" or "droit" there once it has closed. Closed from its
+// title bar, the window answers nothing and the request stays.
+#include "core/FenetreFixe.h"
+#include <QRectF>
+
+class QLabel;
+class QPushButton;
+
+// What the layout of the message window starts from, in twips.
+struct MesuresDialogue {
+    double largeurTexte = 0;       // the message's natural width and height
+    double hauteurTexte = 0;
+    double hauteurEnveloppee = 0;  // its height wrapped to the widest label
+    enum class Logo { Aucun, Illisible, Image } logo = Logo::Aucun;
+    double largeurLogo = 0;        // the logo's natural size
+    double hauteurLogo = 0;
+    bool boutonGauche = false;     // the left button's picture can be read
+};
+
+// Where everything goes, in twips: the window's outer size, the others within it.
+struct PlacementDialogue {
+    double largeur = 0;
+    double hauteur = 0;
+    QRectF texte;
+    bool enveloppe = false;  // the message wraps its lines
+    QRectF logo;             // empty without a logo
+    QPointF gauche;          // the left button, when it is shown
+    QPointF droit;
+};
+
+PlacementDialogue PlaceDialogue(const MesuresDialogue& mesures);
+
+// The shown message: "|" and "¬" break the lines, and the text always ends with a line break.
+QString TexteDialogue(const QString& texte);
+
+class Dialogue : public FenetreFixe {
+    Q_OBJECT
+public:
+    explicit Dialogue(QWidget* parent = nullptr);
+
+protected:
+    // Esc presses the right button, the window's cancel button.
+    void Echap() override;
+
+private:
+    void Repond(const QString& reponse);
+
+    QPushButton* Btn_Gauche;
+    QPushButton* Btn_Droit;
+    QLabel* etiq_texte;
+    QLabel* Gabarit_Texte;
+    QLabel* aperçu;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The picture window: shows one picture of an exercise package at its natural size, the
+// window cut to fit it.
+//
+// The caller puts a picture request in TexteEchange ("[CHFICHIER_IMAGE_BOUTON]" the close
+// button's picture, "[CHFICHIER_IMAGE]" the picture) and shows the window modally; the window
+// leaves the request as it was.
+#include "core/FenetreFixe.h"
+#include <QPointF>
+#include <QSizeF>
+
+class QLabel;
+class QPushButton;
+
+// The window's inner size and the close button's place, in twips, for a picture of that
+// natural size in twips (an empty size when there is no picture).
+struct PlacementDocument {
+    QSizeF interieur;
+    QPointF bouton;
+};
+PlacementDocument PlaceDocumentIMG(const QSizeF& image);
+
+class DocumentIMG : public FenetreFixe {
+    Q_OBJECT
+public:
+    explicit DocumentIMG(QWidget* parent = nullptr);
+
+private:
+    QLabel* SupportImage;
+    QPushButton* Btn_Fermer;
+};

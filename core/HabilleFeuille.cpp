@@ -1,0 +1,130 @@
+#include "core/HabilleFeuille.h"
+
+#include "core/Couleurs.h"
+#include "core/FenetrePrincipale.h"
+#include "core/Globals.h"
+#include "core/Images.h"
+#include "core/Nombres.h"
+#include "core/Script.h"
+#include "core/Tag.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QStyle>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// The colour of "[R]", "[V]" and "[B]" of a keyed text, when one of them is not 0.
+std::optional<QColor> CouleurCles(const QString& texte)
+{
+    const auto composante = [&](const char* cle) {
+        return ValeurEntiere(LitCle(QString::fromLatin1(cle), texte));
+    };
+    const int r = composante("[R]"), v = composante("[V]"), b = composante("[B]");
+    if (r == 0 && v == 0 && b == 0)
+        return std::nullopt;
+    return QColor(std::clamp(r, 0, 255), std::clamp(v, 0, 255), std::clamp(b, 0, 255));
+}
+
+void Colore(QWidget* controle, QPalette::ColorRole role, const QColor& couleur)
+{
+    QPalette palette = controle->palette();
+    palette.setColor(role, couleur);
+    controle->setPalette(palette);
+    if (role == QPalette::Window)
+        controle->setAutoFillBackground(true);
+}
+
+// Colours only take effect on every control with the Fusion style.
+void StyleFusion()
+{
+    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+} // namespace
+
+QColor CouleurFondFeuilles()
+{
+    if (!TexteEchange.isEmpty()) {
+        if (const auto couleur = CouleurCles(TexteEchange))
+            return *couleur;
+    }
+    if (!DossierEtablissement.isEmpty()) {
+        if (const auto couleur = CouleurCles(ChargeFichierTexte(DossierEtablissement + QStringLiteral("param.txt"))))
+            return *couleur;
+    }
+    return QColor(247, 247, 231);
+}
+
+std::optional<QColor> TeinteControle(const QString& nom, const QColor& fond)
+{
+    if (nom.startsWith(QLatin1String("Btn_")))
+        return AssombritCouleur(fond, 16);
+    if (nom.startsWith(QLatin1String("Support_")))
+        return AssombritCouleur(fond, 8);
+    if (nom.startsWith(QLatin1String("Coche_")))
+        return AssombritCouleur(fond, -8);
+    if (nom.startsWith(QLatin1String("Option_")))
+        return fond;
+    return std::nullopt;
+}
+
+QString FichierImageTag(const QString& nom, const QString& tag)
+{
+    if (!nom.startsWith(QLatin1String("Btn_")))
+        return QString();
+    if (!tag.startsWith(QLatin1String("B_")) && !tag.startsWith(QLatin1String("Btn_"))
+        && !tag.startsWith(QLatin1String("BtnT_")))
+        return QString();
+    return DossierRessources + tag + QStringLiteral(".gif");
+}
+
+void HabilleFeuille(QWidget* fenetre)
+{
+    StyleFusion();
+    if (QWidget* principale = FenetrePrincipale()) {
+        fenetre->setWindowIcon(principale->windowIcon());
+        fenetre->setWindowTitle(principale->windowTitle());
+    }
+
+    const QColor fond = CouleurFondFeuilles();
+    Colore(fenetre, QPalette::Window, fond);
+
+    QImage desactive;
+    bool desactiveLu = false;
+    for (QWidget* controle : fenetre->findChildren<QWidget*>()) {
+        const QString nom = controle->objectName();
+        const auto teinte = TeinteControle(nom, fond);
+        if (!teinte)
+            continue;
+        auto* bouton = qobject_cast<QAbstractButton*>(controle);
+        Colore(controle, bouton && nom.startsWith(QLatin1String("Btn_")) ? QPalette::Button : QPalette::Window, *teinte);
+
+        const QString fichier = FichierImageTag(nom, TagDe(controle));
+        if (!bouton || fichier.isEmpty())
+            continue;
+        const QImage image = ChargeImage(fichier);
+        if (image.isNull())
+            continue;
+        if (!desactiveLu) {
+            desactive = ChargeImage(DossierRessources + QStringLiteral("B_Desactive.gif"));
+            desactiveLu = true;
+        }
+        DonneImageBouton(bouton, image, desactive);
+    }
+}
+
+void PremierPlan(QWidget* fenetre, int drapeau)
+{
+    if (drapeau != -1 && drapeau != 0)
+        return;
+    const bool sansActivation = fenetre->testAttribute(Qt::WA_ShowWithoutActivating);
+    fenetre->setWindowFlag(Qt::WindowStaysOnTopHint, drapeau == -1);
+    fenetre->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    fenetre->show();
+    fenetre->setAttribute(Qt::WA_ShowWithoutActivating, sansActivation);
+}

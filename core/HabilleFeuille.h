@@ -1,0 +1,31 @@
+#pragma once
+// The look that every window shares: the main window's caption and icon, the school's back
+// colour, controls tinted by the prefix of their name, and buttons showing the picture that
+// their tag names.
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// The back colour of the windows: "[R]", "[V]" and "[B]" of the exchange text when it is not
+// empty, else of the school settings "param.txt", else 247, 247, 231. A source counts only
+// when one of its components is not 0.
+QColor CouleurFondFeuilles();
+
+// The back colour of a control by the prefix of its name (letter case counts): "Btn_" 16
+// darker than the window, "Support_" 8 darker, "Coche_" 8 lighter, "Option_" the window's
+// own; nothing for any other name.
+std::optional<QColor> TeinteControle(const QString& nom, const QColor& fond);
+
+// The picture file a "Btn_" control shows for its tag ("B_", "Btn_" or "BtnT_" and a word),
+// in the resources folder; "" for any other control or tag.
+QString FichierImageTag(const QString& nom, const QString& tag);
+
+// Gives the window the common look.
+void HabilleFeuille(QWidget* fenetre);
+
+// Keeps the window above all others (-1) or releases it (0), showing it where it is without
+// activating it; any other flag does nothing.
+void PremierPlan(QWidget* fenetre, int drapeau);

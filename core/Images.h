@@ -1,0 +1,15 @@
+#pragma once
+// Pictures read from files, and picture buttons.
+#include <QImage>
+#include <QString>
+
+class QAbstractButton;
+
+// The picture of the file ("\" or "/", letter case ignored when the exact name is missing);
+// a null image when the path is empty or the file cannot be read as a picture.
+QImage ChargeImage(const QString& chemin);
+
+// Gives the button a face made of the picture (at its natural size), and of the second
+// picture while the button is disabled when that one is not null. The caption leaves the face
+// and stays the button's accessible name. Nothing changes when the picture is null.
+void DonneImageBouton(QAbstractButton* bouton, const QImage& image, const QImage& imageDesactivee = QImage());

@@ -1,0 +1,56 @@
+#pragma once
+// Rich text drawn by the program itself: help texts, explanation pages, the document reader's
+// pages and run reports, written in a small subset of RTF.
+//
+// LitRTF reads a text into drawing steps (fonts, sizes, styles, colours, words, line ends);
+// DessineRTF plays those steps into a picture box with word wrap.
+#include <QColor>
+#include <QList>
+#include <QString>
+
+class BoiteImage;
+
+// The characters of an RTF file read whole as Windows-1252, cut before its last "}" so that a
+// caller may draw it or append to it; "" when the file cannot be opened.
+QString ChargeRTF(const QString& chemin);
+
+// The characters outside brace groups. Each top-level group that closes leaves " ¤ " in its
+// place, unless what is kept so far has at most 2 characters or already ends with " ¤ ".
+// A "}" outside any group is dropped.
+QString TexteHorsGroupes(const QString& texte);
+
+// One drawing step.
+struct EtapeRTF {
+    enum class Genre {
+        FinLigne,   // next line, back to the left margin
+        Police,     // texte: the font name
+        Taille,     // taille: points
+        Gras,       // actif
+        Italique,   // actif
+        Souligne,   // actif
+        Barre,      // actif: strike-through
+        Couleur,    // couleur
+        Mot,        // texte: a word as read, its spaces in front; it may begin with the mark
+                    // "¬" of the space that ended a command, which is never written
+        Caractere,  // texte: one character written where the position is, without wrap
+    };
+    Genre genre = Genre::Mot;
+    QString texte;
+    double taille = 0;
+    bool actif = false;
+    QColor couleur;
+
+    bool operator==(const EtapeRTF&) const = default;
+};
+
+// The marks that the reader puts in the text it draws.
+inline constexpr QChar MarqueFinCommande = QChar(0x00AC);     // "¬"
+inline const QString MarqueGroupe = QStringLiteral(" \u00A4 ");  // " ¤ "
+
+// The steps that draw the text, once the drawing has started with black Arial 12, no bold,
+// italic, underline or strike-through. At most the first 3000 characters of the body are read.
+QList<EtapeRTF> LitRTF(const QString& texte);
+
+// Clears the picture box and draws the text into it, word-wrapped to its width less a margin
+// of 50 twips on both sides.
+void DessineRTF(BoiteImage& boite, const QString& texte);

@@ -1,0 +1,151 @@
+#include "core/FenetrePrincipale.h"
+#include "core/Globals.h"
+#include "core/HabilleFeuille.h"
+#include "core/Tag.h"
+
+#include "ImagesEssai.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// Points the school and resources folders at a temporary folder for one test.
+class HabillageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ancienEtablissement_ = DossierEtablissement;
+        ancienRessources_ = DossierRessources;
+        DossierEtablissement = dossier.chemin();
+        DossierRessources = dossier.chemin();
+        TexteEchange.clear();
+    }
+    void TearDown() override
+    {
+        DossierEtablissement = ancienEtablissement_;
+        DossierRessources = ancienRessources_;
+        TexteEchange.clear();
+        InscritFenetrePrincipale(nullptr);
+    }
+    void CouleurEcole(const char* cles) { dossier.ecrit(QStringLiteral("param.txt"), QByteArray(cles)); }
+    void Image(const QString& nom, const QColor& couleur) { EcritImage(dossier, nom, QSize(20, 10), couleur); }
+
+    DossierTest dossier;
+
+private:
+    QString ancienEtablissement_;
+    QString ancienRessources_;
+};
+
+template <typename T>
+T* Controle(QWidget* parent, const char* nom)
+{
+    auto* controle = new T(parent);
+    controle->setObjectName(QString::fromLatin1(nom));
+    return controle;
+}
+
+QColor Fond(const QWidget* w) { return w->palette().color(QPalette::Window); }
+
+} // namespace
+
+TEST_F(HabillageTest, TintsControlsByTheirNameFromTheDefaultColour)
+{
+    QWidget principale;
+    principale.setWindowTitle(QStringLiteral("Lumestra3 - École des Pins"));
+    InscritFenetrePrincipale(&principale);
+
+    QDialog fenetre;
+    auto* support = Controle<QFrame>(&fenetre, "Support_Cadre");
+    auto* bouton = Controle<QPushButton>(support, "Btn_Valider");
+    auto* coche = Controle<QCheckBox>(&fenetre, "Coche_Son");
+    auto* option = Controle<QRadioButton>(&fenetre, "Option_A");
+    auto* autre = Controle<QPushButton>(&fenetre, "btn_nom");
+    HabilleFeuille(&fenetre);
+
+    EXPECT_EQ(fenetre.windowTitle(), principale.windowTitle());
+    EXPECT_EQ(Fond(&fenetre), QColor(247, 247, 231));
+    EXPECT_EQ(bouton->palette().color(QPalette::Button), QColor(231, 231, 215));
+    EXPECT_EQ(Fond(support), QColor(239, 239, 223));
+    EXPECT_EQ(Fond(coche), QColor(255, 255, 239));
+    EXPECT_EQ(Fond(option), QColor(247, 247, 231));
+    EXPECT_NE(autre->palette().color(QPalette::Button), QColor(231, 231, 215)) << "letter case counts";
+}
+
+TEST_F(HabillageTest, TakesThePreviewColourThenTheSchoolColourThenTheDefault)
+{
+    struct Cas {
+        const char* echange;
+        const char* ecole;
+        QColor attendu;
+    };
+    const Cas cas[] = {
+        {"[R]10\r\n[V]20\r\n[B]30\r\n", "[R]200\r\n[V]200\r\n[B]200\r\n", QColor(10, 20, 30)},
+        {"[CHFICHIER_IMAGE]x.gif\r\n", "[R]200\r\n[V]190\r\n[B]180\r\n", QColor(200, 190, 180)},
+        {"[R]0\r\n[V]0\r\n[B]0\r\n", "[R]0\r\n[V]0\r\n[B]1.6\r\n", QColor(0, 0, 2)},
+        {"", "[R]0\r\n[V]0\r\n[B]0\r\n", QColor(247, 247, 231)},
+        {"", "[R]300\r\n[V]-5\r\n[B]255\r\n", QColor(255, 0, 255)},
+    };
+    for (const Cas& c : cas) {
+        TexteEchange = QString::fromLatin1(c.echange);
+        CouleurEcole(c.ecole);
+        EXPECT_EQ(CouleurFondFeuilles(), c.attendu) << c.echange << " / " << c.ecole;
+    }
+
+    // White: check boxes stay white.
+    TexteEchange.clear();
+    CouleurEcole("[R]255\r\n[V]255\r\n[B]255\r\n");
+    QDialog fenetre;
+    auto* coche = Controle<QCheckBox>(&fenetre, "Coche_Son");
+    HabilleFeuille(&fenetre);
+    EXPECT_EQ(Fond(coche), QColor(255, 255, 255));
+}
+
+TEST_F(HabillageTest, ButtonsShowThePictureOfTheirTag)
+{
+    Image(QStringLiteral("B_Quitter.gif"), Qt::red);
+    Image(QStringLiteral("Autre.gif"), Qt::red);
+    Image(QStringLiteral("B_Desactive.gif"), Qt::gray);
+
+    QDialog fenetre;
+    auto* quitter = Controle<QPushButton>(&fenetre, "Btn_Quitter");
+    quitter->setText(QStringLiteral("&Quitter"));
+    FixeTag(quitter, QStringLiteral("B_Quitter"));
+    auto* absent = Controle<QPushButton>(&fenetre, "Btn_Liste");
+    absent->setText(QStringLiteral("Liste"));
+    FixeTag(absent, QStringLiteral("Btn_Liste"));
+    auto* sansPrefixe = Controle<QPushButton>(&fenetre, "Btn_Autre");
+    FixeTag(sansPrefixe, QStringLiteral("Autre"));
+    HabilleFeuille(&fenetre);
+
+    ASSERT_FALSE(quitter->icon().isNull());
+    EXPECT_EQ(quitter->iconSize(), QSize(20, 10));
+    EXPECT_EQ(quitter->icon().pixmap(QSize(20, 10)).toImage().pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(quitter->icon().pixmap(QSize(20, 10), QIcon::Disabled).toImage().pixelColor(5, 5), QColor(Qt::gray));
+    EXPECT_EQ(quitter->text(), QString());
+    EXPECT_EQ(quitter->accessibleName(), QStringLiteral("Quitter"));
+    EXPECT_EQ(quitter->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Q));
+
+    EXPECT_TRUE(absent->icon().isNull());
+    EXPECT_EQ(absent->text(), QStringLiteral("Liste"));
+    EXPECT_TRUE(sansPrefixe->icon().isNull());
+}
+
+TEST(PremierPlan, KeepsTheWindowAboveOthersOrReleasesIt)
+{
+    QWidget fenetre;
+    PremierPlan(&fenetre, -1);
+    EXPECT_TRUE(fenetre.isVisible());
+    EXPECT_TRUE(fenetre.windowFlags() & Qt::WindowStaysOnTopHint);
+    PremierPlan(&fenetre, 1);
+    EXPECT_TRUE(fenetre.windowFlags() & Qt::WindowStaysOnTopHint);
+    PremierPlan(&fenetre, 0);
+    EXPECT_FALSE(fenetre.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(fenetre.isVisible());
+}
