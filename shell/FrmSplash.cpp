@@ -1,8 +1,11 @@
 #include "shell/FrmSplash.h"
 
+#include "core/Curseurs.h"
+#include "core/FenetrePrincipale.h"
 #include "core/FicGestionFichiers.h"
 #include "core/FicLanceurApplications.h"
 #include "core/Globals.h"
+#include "core/HabilleFeuille.h"
 #include "core/Version.h"
 
 #include <QCoreApplication>
@@ -38,20 +41,18 @@ FrmSplash::FrmSplash(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(windowTitle() + QStringLiteral(" - A propos..."));
-    setStyleSheet(QStringLiteral("#frmSplash { background: white; }"));
 
     auto* support = new QFrame(this);
     support->setObjectName(QStringLiteral("Support_splash"));
     support->setFrameShape(QFrame::NoFrame);
 
     auto* lblProductName = Etiquette(support, "lblProductName", 12, true);
-    lblProductName->setText(parent ? parent->windowTitle() : QString());
+    lblProductName->setText(FenetrePrincipale() ? FenetrePrincipale()->windowTitle() : QString());
 
     imgLogo_ = new QLabel(support);
     imgLogo_->setObjectName(QStringLiteral("imgLogo"));
     imgLogo_->setAccessibleName(QStringLiteral("imgLogo"));
-    imgLogo_->setCursor(Qt::PointingHandCursor);
+    imgLogo_->setCursor(CurseurPerso(QStringLiteral("CURSEURDOIGTPOINTE")));
     imgLogo_->setAlignment(Qt::AlignCenter);
     const QString logo = DossierRessources + QStringLiteral("LogoKorvelin.gif");
     if (FichierExiste(logo))
@@ -88,6 +89,9 @@ FrmSplash::FrmSplash(QWidget* parent)
     auto* externe = new QVBoxLayout(this);
     externe->addWidget(support);
     setFixedSize(sizeHint().expandedTo(QSize(420, 300)));
+
+    HabilleFeuille(this);
+    setWindowTitle(windowTitle() + QStringLiteral(" - A propos..."));
 
     timUnload_ = new QTimer(this);
     timUnload_->setObjectName(QStringLiteral("timUnload"));

@@ -1,6 +1,7 @@
 #include "shell/FrmTip.h"
 
 #include "core/Globals.h"
+#include "core/HabilleFeuille.h"
 #include "core/Nombres.h"
 #include "core/Script.h"
 #include "shell/ParametresEtablissement.h"
@@ -17,7 +18,6 @@ FrmTip::FrmTip(QWidget* parent)
     , astuces_(DossierRessources + QStringLiteral("astuces.txt"))
 {
     setObjectName(QStringLiteral("frmTip"));
-    setWindowTitle(QStringLiteral("QMT5 - Astuce du jour"));
 
     auto* cadre = new QFrame(this);
     cadre->setObjectName(QStringLiteral("Support_Astuce"));
@@ -71,6 +71,9 @@ FrmTip::FrmTip(QWidget* parent)
     disposition->addLayout(haut);
     disposition->addWidget(cocheAstuces_);
 
+    // The pictures of the buttons' tags, once the buttons exist.
+    HabilleFeuille(this);
+    setWindowTitle(QStringLiteral("QMT5 - Astuce du jour"));
     DisplayCurrentTip();
     setFixedSize(sizeHint());
 }
