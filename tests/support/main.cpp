@@ -6,6 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Allocations that libraries keep for the whole process, which the leak checker would report
+// when a test has played a sound or a video: GLib and GStreamer's registries, the sound system's
+// client, and the picture buffer that Qt 6.4's video window keeps when it draws without a
+// graphics back end (offscreen).
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libglib-2.0.so\n"
+           "leak:libgobject-2.0.so\n"
+           "leak:libgstreamer-1.0.so\n"
+           "leak:libpulse.so\n"
+           "leak:libpulsecommon\n"
+           "leak:libQt6Multimedia.so\n";
+}
+#endif
+
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
