@@ -1,19 +1,19 @@
-#include "core/Globals.h"
 #include "core/Traductions.h"
+#include "shell/ChoixEleve.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Lumestra3"));
     InstalleTraductionsFrancaises(application);
-    FixeDossierAppli(QCoreApplication::applicationDirPath());
 
-    QMainWindow fenetre;
-    fenetre.setWindowTitle(QStringLiteral("Lumestra3"));
-    fenetre.resize(800, 600);
-    fenetre.show();
+    Choix_Elève fenetre;
+    // Start-up may end the program before the window shows: a second instance, or a missing
+    // folder the user chose not to wait for.
+    if (!fenetre.Demarre())
+        return 0;
+    fenetre.Montre();
     return application.exec();
 }

@@ -1,0 +1,42 @@
+#include "core/RegistreExercices.h"
+
+#include <QDialog>
+#include <QHash>
+
+#include <memory>
+
+namespace {
+
+QHash<QString, FabriqueExercice>& Registre()
+{
+    static QHash<QString, FabriqueExercice> registre;
+    return registre;
+}
+
+} // namespace
+
+void InscritExercice(const QString& type, FabriqueExercice fabrique)
+{
+    if (fabrique)
+        Registre().insert(type, std::move(fabrique));
+    else
+        Registre().remove(type);
+}
+
+bool ExerciceDisponible(const QString& type)
+{
+    return Registre().contains(type);
+}
+
+bool LanceFenetreExercice(const QString& type, QWidget* parent)
+{
+    const auto trouve = Registre().constFind(type);
+    if (trouve == Registre().constEnd())
+        return false;
+    // Deleted here, after exec() has returned, never from inside one of its own handlers.
+    std::unique_ptr<QDialog> fenetre((*trouve)(parent));
+    if (!fenetre)
+        return false;
+    fenetre->exec();
+    return true;
+}

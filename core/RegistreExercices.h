@@ -1,0 +1,24 @@
+#pragma once
+// The exercise windows by their type name, as lessons name them in "[EXERCICE]".
+//
+// Each exercise library registers a factory for each of its types at start-up; the launcher
+// shows the window of a type modally and deletes it once exec() has returned.
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+// Makes the window of one exercise type; it reads its request from TexteEchange when it loads.
+using FabriqueExercice = std::function<QDialog*(QWidget* parent)>;
+
+// Registers (or replaces) the window of a type name; an empty factory removes it.
+void InscritExercice(const QString& type, FabriqueExercice fabrique);
+
+// True when a window is registered for the type name (exact, case-sensitive).
+bool ExerciceDisponible(const QString& type);
+
+// Shows the window of the type modally and deletes it after it has closed. False, with nothing
+// shown, when no window is registered for the type.
+bool LanceFenetreExercice(const QString& type, QWidget* parent);

@@ -1,0 +1,65 @@
+#pragma once
+// The main window: the program starts with it and ends with it. Its load is the start-up of the
+// whole program; other windows use it as a service (its caption and icon, its sounds).
+#include "shell/ParametresEtablissement.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class InstanceUnique;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class ServiceSons;
+
+// Without Q_OBJECT: moc cannot read a class name with an accent, and the window needs neither
+// signals nor slots of its own (its connections are lambdas).
+class Choix_Elève : public QMainWindow {
+public:
+    explicit Choix_Elève(QWidget* parent = nullptr);
+    ~Choix_Elève() override;
+
+    // The start-up sequence, from the single-instance check to the first InitialiseFenetre.
+    // False when the program must end before the window shows (a second instance, a missing
+    // folder the user does not want to wait for). The splash is shown by Montre().
+    bool Demarre();
+    // Shows the window, then the splash beside it (after an information window, none).
+    void Montre();
+
+    // Re-initialises the window: exchange text, look, school settings, log-out of a pupil,
+    // group 00 with its pupils.
+    void InitialiseFenetre();
+
+    // The sound members that exercise windows play through.
+    ServiceSons& sons() { return *sons_; }
+
+    // Main window state.
+    int GroupeCourant = 0;
+    int EleveCourant = -1;
+    QString FichierEleveCourant;
+    QString MotPasseProfesseur;
+    bool AutoInscription = false;
+    bool CreationGroupe = false;
+
+    // The splash window's closing delay at start-up.
+    static constexpr int DelaiSplashDemarrage = 2000;
+    static constexpr int DelaiSplashLogo = 5000;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void LitParametresGeneraux();
+    void MontreSplash(int delai);
+
+    std::unique_ptr<InstanceUnique> instance_;
+    std::unique_ptr<ServiceSons> sons_;
+    QString texteInfo_;          // news shown at start-up in place of the splash
+    QLabel* logo_ = nullptr;
+    QLabel* nomGroupe_ = nullptr;
+    QCheckBox* cocheDeconnexion_ = nullptr;
+    QFrame* supportNoms_ = nullptr;
+    QPushButton* quitter_ = nullptr;
+};
