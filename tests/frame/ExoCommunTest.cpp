@@ -1,0 +1,517 @@
+#include "ExoEssai.h"
+
+#include "core/Aleatoire.h"
+#include "core/Dialogue.h"
+#include "core/Globals.h"
+#include "core/RegistreExercices.h"
+#include "core/Script.h"
+#include "core/Tag.h"
+#include "exercises/frame/Inscription.h"
+#include "support/FabriqueZip.h"
+#include "support/MoteurMediaFactice.h"
+#include "support/Soutien.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString T(const char* s) { return QString::fromUtf8(s); }
+
+// One page of a page description.
+struct EcranEssai {
+    bool exercice = true;
+    bool comptee = true;
+    const char* consigne = "";
+    int items = 4;
+    int trouves = 4;
+    const char* autres = "";  // further keys, as XML
+};
+
+QByteArray Description(const QList<EcranEssai>& ecrans, const char* parametres = "")
+{
+    QByteArray xml = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Exercice><Parametres>") + parametres
+        + "</Parametres>";
+    for (const EcranEssai& e : ecrans) {
+        xml += "<Ecran><Data.TypePage>" + QByteArray(e.exercice ? "Exercice" : "Document") + "</Data.TypePage>";
+        xml += "<Flag.BilanComptabiliser>" + QByteArray(e.comptee ? "1" : "0") + "</Flag.BilanComptabiliser>";
+        xml += "<Texte.Consigne>" + QByteArray(e.consigne) + "</Texte.Consigne>";
+        xml += "<Data.Essai.Items>" + QByteArray::number(e.items) + "</Data.Essai.Items>";
+        xml += "<Data.Essai.Trouves>" + QByteArray::number(e.trouves) + "</Data.Essai.Trouves>";
+        xml += QByteArray(e.autres) + "</Ecran>";
+    }
+    return xml + "</Exercice>";
+}
+
+QByteArray Png()
+{
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "PNG");
+    return octets;
+}
+
+// Runs the action on the modal window of that class as soon as it shows (the load lets pending
+// events run before the window shows, so a timer of 0 may fire too early).
+template <class Fenetre>
+void QuandModale(std::function<void(Fenetre*)> action)
+{
+    QTimer::singleShot(10, [action] {
+        if (auto* fenetre = qobject_cast<Fenetre*>(QApplication::activeModalWidget()))
+            action(fenetre);
+        else
+            QuandModale<Fenetre>(action);
+    });
+}
+
+// Presses a button of the message window as soon as it shows.
+void RepondDialogue(const char* bouton)
+{
+    QuandModale<Dialogue>([bouton](Dialogue* question) {
+        question->findChild<QPushButton*>(QString::fromLatin1(bouton))->click();
+    });
+}
+
+class CadreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        anciens_ = {DossierTampon, DossierRessources, DossierEtablissement, TexteEchange};
+        DossierTampon = d.fichier(QStringLiteral("Tampon/"));
+        DossierRessources = d.fichier(QStringLiteral("Ressources/"));
+        DossierEtablissement.clear();
+        QDir().mkpath(DossierTampon);
+        for (const char* image : {"BtnT_Oui.gif", "BtnT_Non.gif", "LogoBilanActive.gif"})
+            d.ecrit(QStringLiteral("Ressources/") + QLatin1String(image), Png());
+        d.ecrit(QStringLiteral("Ressources/transi01.wav"), "RIFF");
+    }
+    void TearDown() override
+    {
+        DossierTampon = anciens_[0];
+        DossierRessources = anciens_[1];
+        DossierEtablissement = anciens_[2];
+        TexteEchange = anciens_[3];
+    }
+
+    QString Demande(const QByteArray& description, const QList<EntreeZip>& autres = {})
+    {
+        QList<EntreeZip> entrees{{"Lu_Exercice.xml", description}};
+        entrees += autres;
+        const QString paquet = d.fichier(QStringLiteral("essai.zip"));
+        EcritZip(paquet, entrees);
+        return QStringLiteral("[CHFICHIER_EXERCICE_ZIP]") + paquet + QStringLiteral("\r\n");
+    }
+    std::unique_ptr<ExoEssai> Lance(const QByteArray& description, const TraitsType& traits = ExoEssai::TraitsEssai())
+    {
+        TexteEchange = Demande(description);
+        auto fenetre = std::make_unique<ExoEssai>(nullptr, traits);
+        fenetre->Charge();
+        return fenetre;
+    }
+    // The pupil's check, then Btn_Suite.
+    static void FinitPage(ExoEssai& f)
+    {
+        ASSERT_TRUE(f.Btn_Vérifier->isVisibleTo(&f));
+        f.Btn_Vérifier->click();
+        ASSERT_TRUE(f.Btn_Suite->isVisibleTo(&f));
+        f.Btn_Suite->click();
+    }
+    static QStringList Lectures(const ExoEssai& f) { return f.journal.filter(QStringLiteral("LitEcran")); }
+
+    DossierTest d;
+    MoteurMediaFactice moteur;
+
+private:
+    QStringList anciens_;
+};
+
+} // namespace
+
+TEST_F(CadreTest, LevelChoiceOnlyWithDifferenciationInALevelType)
+{
+    const QByteArray avec = Description({{}, {}}, "<Flag.Differenciation>1</Flag.Differenciation>");
+
+    auto f = Lance(avec);
+    EXPECT_TRUE(f->Support_Niveau->isVisibleTo(f.get()));
+    EXPECT_FALSE(f->Btn_Suite->isVisibleTo(f.get()));
+    EXPECT_EQ(f->Deroulement().NiveauExercice, QString());
+    EXPECT_TRUE(Lectures(*f).isEmpty());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral(" - Essai"));
+    EXPECT_EQ(f->journal.first(), QStringLiteral("PrépareFormulaire"));
+
+    f->Btn_Niveau[1]->click();
+    EXPECT_FALSE(f->Support_Niveau->isVisibleTo(f.get()));
+    EXPECT_EQ(f->Deroulement().NiveauExercice, QStringLiteral("M"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral(" - Essai (Niveau Normal)"));
+    EXPECT_EQ(Lectures(*f), QStringList{QStringLiteral("LitEcran 0")});
+    EXPECT_EQ(f->Etiq_PageCourante->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->Etiq_NbPages->text(), QStringLiteral("/2"));
+
+    // The level frame is reached in level types only, and only with the switch.
+    TraitsType sansNiveau = ExoEssai::TraitsEssai();
+    sansNiveau.choixNiveau = false;
+    for (auto& [description, traits] : {std::pair{avec, sansNiveau}, std::pair{Description({{}, {}}), ExoEssai::TraitsEssai()}}) {
+        auto g = Lance(description, traits);
+        EXPECT_EQ(g->Deroulement().NiveauExercice, QStringLiteral("M"));
+        EXPECT_EQ(g->windowTitle(), QStringLiteral(" - Essai"));
+        EXPECT_EQ(Lectures(*g), QStringList{QStringLiteral("LitEcran 0")});
+        if (g->Support_Niveau) {
+            EXPECT_FALSE(g->Support_Niveau->isVisibleTo(g.get()));
+        }
+    }
+
+    // "Difficile" takes the level forms of "D".
+    auto h = Lance(Description({{.autres = "<Data.Essai.TrouvesD>1</Data.Essai.TrouvesD>"}},
+                               "<Flag.Differenciation>1</Flag.Differenciation>"));
+    h->Btn_Niveau[2]->click();
+    EXPECT_EQ(h->windowTitle(), QStringLiteral(" - Essai (Niveau Difficile)"));
+    FinitPage(*h);
+    EXPECT_EQ(LitCle(QStringLiteral("[BILAN.SCORE]"), TexteEchange), QStringLiteral("025"));
+    EXPECT_EQ(LitCle(QStringLiteral("[BILAN.NIVEAU_REALISATION]"), TexteEchange), QStringLiteral("D"));
+}
+
+TEST_F(CadreTest, PagesFollowTheListAndTheLastOneEndsTheRun)
+{
+    const QByteArray description =
+        Description({{.consigne = "un", .items = 4, .trouves = 4}, {.consigne = "deux", .items = 4, .trouves = 3},
+                     {.consigne = "trois", .items = 8, .trouves = 6}},
+                    "<Flag.OrdreAleatoire>1</Flag.OrdreAleatoire>");
+    // A seed that shuffles the three pages into "010302".
+    std::unique_ptr<ExoEssai> f;
+    for (std::uint64_t graine = 1; !f || f->Deroulement().ListeEcrans != QStringLiteral("0302"); ++graine) {
+        GraineAleatoire(graine);
+        f = Lance(description);
+    }
+    const QString demande = TexteEchange;
+    EXPECT_EQ(f->Image_Bilan->toolTip(), T("Cette page est comptabilisée dans le bilan."));
+    EXPECT_FALSE(f->Image_Bilan->pixmap().isNull());
+    FinitPage(*f);
+    FinitPage(*f);
+    EXPECT_EQ(Lectures(*f), (QStringList{QStringLiteral("LitEcran 0"), QStringLiteral("LitEcran 2"), QStringLiteral("LitEcran 1")}));
+    EXPECT_EQ(f->Etiq_PageCourante->text(), QStringLiteral("3"));
+    EXPECT_EQ(f->Etiq_NbPages->text(), QStringLiteral("/3"));
+    // The last page shown: the next press ends the run.
+    EXPECT_EQ(f->Etat(), EtatSuite::Terminer);
+    EXPECT_EQ(TagDe(f->Btn_Suite), QStringLiteral("Terminer"));
+    f->Btn_Vérifier->click();
+    EXPECT_EQ(TexteEchange, demande);
+    f->Btn_Suite->click();
+
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(LitCle(QStringLiteral("[BILAN.SCORE]"), TexteEchange), QStringLiteral("083"));
+    EXPECT_EQ(LitCle(QStringLiteral("[BILAN.NB_ITEMS]"), TexteEchange), QStringLiteral("16"));
+    const QString rapport = LitCle(QStringLiteral("[BILAN.RAPPORT_RTF]"), TexteEchange);
+    const qsizetype un = rapport.indexOf(T("Page n° 1\\i  - un\\i0"));
+    const qsizetype deux = rapport.indexOf(T("Page n° 2\\i  - trois\\i0"));
+    const qsizetype trois = rapport.indexOf(T("Page n° 3\\i  - deux\\i0"));
+    EXPECT_TRUE(un >= 0 && un < deux && deux < trois) << rapport.toStdString();
+    // Nothing answers once the window has closed.
+    f->Btn_Suite->click();
+    EXPECT_EQ(Lectures(*f).size(), 3);
+}
+
+TEST_F(CadreTest, DocumentAndUncountedPages)
+{
+    // A document page first: shown with Btn_Suite, never started; the counted page after it is
+    // the second page shown.
+    auto f = Lance(Description({{.exercice = false}, {.consigne = "a"}, {.comptee = false, .items = 5}}));
+    EXPECT_TRUE(f->Btn_Suite->isVisibleTo(f.get()));
+    EXPECT_TRUE(f->Btn_Abandonner->isEnabled());
+    EXPECT_FALSE(f->Btn_Passer->isEnabled());
+    EXPECT_FALSE(f->journal.contains(QStringLiteral("Commencer")));
+    f->Btn_Suite->click();
+    EXPECT_TRUE(f->Deroulement().RapportExercice.contains(T("Page n° 2\\i  - a\\i0")));
+    FinitPage(*f);
+    // An uncounted page changes no counter but the items, and writes nothing.
+    const QString rapport = f->Deroulement().RapportExercice;
+    EXPECT_EQ(f->Image_Bilan->toolTip(), T("Cette page ne compte pas dans le bilan."));
+    f->Btn_Vérifier->click();
+    EXPECT_EQ(f->Deroulement().RapportExercice, rapport);
+    EXPECT_EQ(f->Deroulement().PagesComptees, 1);
+    EXPECT_EQ(f->Deroulement().SommeScores, 100);
+    EXPECT_EQ(f->Deroulement().NbJustes, 4);
+    EXPECT_EQ(f->Deroulement().NbItems, 9);
+
+    // Without a counted page, or without pages at all, "Terminer" hands back an empty text.
+    for (const QByteArray& description : {Description({{.exercice = false}, {.comptee = false}}), QByteArray("<Exercice>")}) {
+        auto g = Lance(description);
+        while (g->Etat() != EtatSuite::Terminer)
+            g->Btn_Suite->click();
+        if (g->Btn_Vérifier->isVisibleTo(g.get()))
+            g->Btn_Vérifier->click();
+        ASSERT_TRUE(g->Btn_Suite->isVisibleTo(g.get()));
+        g->Btn_Suite->click();
+        EXPECT_EQ(TexteEchange, QString());
+        EXPECT_FALSE(g->isVisible());
+    }
+}
+
+TEST_F(CadreTest, AbandonLeavesAnEmptyExchangeText)
+{
+    auto f = Lance(Description({{}}));
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    EXPECT_EQ(f->Etat(), EtatSuite::Terminer);  // a one-page run
+
+    RepondDialogue("Btn_Droit");
+    f->Btn_Abandonner->click();
+    EXPECT_EQ(TexteEchange, QStringLiteral("droit"));
+    EXPECT_FALSE(f->journal.contains(QStringLiteral("MasqueEcran")));
+    EXPECT_FALSE(f->Btn_Suite->isVisible());
+    EXPECT_TRUE(f->Btn_Abandonner->isEnabled());
+
+    RepondDialogue("Btn_Gauche");
+    f->Btn_Abandonner->click();
+    EXPECT_TRUE(f->journal.contains(QStringLiteral("MasqueEcran")));
+    EXPECT_TRUE(f->PageFermee());
+    EXPECT_FALSE(f->Btn_Abandonner->isEnabled());
+    EXPECT_FALSE(f->Btn_Vérifier->isVisible());
+    EXPECT_EQ(TagDe(f->Btn_Suite), QStringLiteral("Quitter"));
+    EXPECT_TRUE(f->Btn_Suite->isVisible());
+    EXPECT_EQ(f->focusWidget(), f->Btn_Suite);
+
+    // A page had counted, yet nothing is handed back.
+    f->Btn_Suite->click();
+    EXPECT_EQ(TexteEchange, QString());
+    EXPECT_EQ(f->result(), QDialog::Rejected);
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(CadreTest, GiveUpOnCountedAndUncountedPages)
+{
+    auto f = Lance(Description({{.items = 4, .trouves = 4}, {.comptee = false}, {}}, "<Flag.PasserEcran>1</Flag.PasserEcran>"));
+    ASSERT_TRUE(f->Btn_Passer->isEnabled());
+    RepondDialogue("Btn_Gauche");
+    f->Btn_Passer->click();
+    EXPECT_TRUE(f->journal.contains(QStringLiteral("Vérifier Passer")));
+    // What was not found scores nothing; the page ends as after a check.
+    EXPECT_EQ(f->Deroulement().SommeScores, 0);
+    EXPECT_EQ(f->Deroulement().NbJustes, 0);
+    EXPECT_TRUE(f->Deroulement().RapportExercice.endsWith(
+        LigneAbandon() + T("A trouver : 4 - Trouvés : 0 - Erreurs : 0\\par \r\n")));
+    EXPECT_TRUE(f->Btn_Suite->isVisibleTo(f.get()));
+    EXPECT_EQ(f->Etat(), EtatSuite::Suite);
+
+    f->Btn_Suite->click();
+    const DeroulementExercice avant = f->Deroulement();
+    RepondDialogue("Btn_Gauche");
+    f->Btn_Passer->click();
+    EXPECT_EQ(f->Deroulement().SommeScores, avant.SommeScores);
+    EXPECT_EQ(f->Deroulement().NbFaux, avant.NbFaux);
+    EXPECT_EQ(f->Deroulement().PagesComptees, 1);
+    EXPECT_FALSE(f->Deroulement().RapportExercice.endsWith(T("Erreurs : 0\\par \r\n")));
+
+    // "Non" leaves the page as it was.
+    f->Btn_Suite->click();
+    f->journal.clear();
+    RepondDialogue("Btn_Droit");
+    f->Btn_Passer->click();
+    EXPECT_TRUE(f->journal.isEmpty());
+    EXPECT_TRUE(f->Btn_Passer->isEnabled());
+
+    // The give-up entry and who shows Btn_Suite come from the type's row.
+    TraitsType finale = ExoEssai::TraitsEssai();
+    finale.abandon = EntreeAbandon::VerificationFinale;
+    finale.suiteApresAbandon = true;
+    auto g = Lance(Description({{}, {}}, "<Flag.PasserEcran>1</Flag.PasserEcran>"), finale);
+    RepondDialogue("Btn_Gauche");
+    g->Btn_Passer->click();
+    EXPECT_EQ(g->journal.filter(QStringLiteral("Passer")).size(), 1);
+    EXPECT_EQ(g->journal.indexOf(QStringLiteral("VerificationFinale")) + 1, g->journal.indexOf(T("Vérifier Passer")));
+    EXPECT_TRUE(g->Btn_Suite->isVisibleTo(g.get()));
+
+    // Without the switch the give-up stays off.
+    auto h = Lance(Description({{}}));
+    EXPECT_FALSE(h->Btn_Passer->isEnabled());
+}
+
+TEST_F(CadreTest, EscClosesAndLeavesTheExchangeText)
+{
+    auto f = Lance(Description({{}}, "<Flag.Differenciation>1</Flag.Differenciation>"));
+    const QString demande = TexteEchange;
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    QTest::keyClick(f->focusWidget() ? f->focusWidget() : f.get(), Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->result(), QDialog::Rejected);
+    EXPECT_EQ(TexteEchange, demande);
+
+    // After a confirmed abandon, the answer of the message window stays.
+    auto g = Lance(Description({{}}));
+    g->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g.get()));
+    RepondDialogue("Btn_Gauche");
+    g->Btn_Abandonner->click();
+    QTest::keyClick(g->focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(g->isVisible());
+    EXPECT_EQ(TexteEchange, QStringLiteral("gauche"));
+
+    // A type with its own keyboard handles Esc itself.
+    TraitsType propre = ExoEssai::TraitsEssai();
+    propre.clavierPropre = true;
+    auto h = Lance(Description({{}}), propre);
+    h->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(h.get()));
+    QTest::keyClick(h->Saisie_Essai, Qt::Key_Escape);
+    EXPECT_TRUE(h->isVisible());
+}
+
+TEST_F(CadreTest, EnterAndArrowsMoveTheFocus)
+{
+    auto f = Lance(Description({{}}));
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+
+    // Enter in a text box types nothing and moves on.
+    f->Saisie_Essai->setFocus();
+    QTest::keyClick(f->Saisie_Essai, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f->Liste_Essai);
+    EXPECT_EQ(f->Saisie_Essai->text(), QString());
+
+    // The down arrow acts on the list and moves the focus too; left goes back.
+    QTest::keyClick(f->Liste_Essai, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->Liste_Essai->currentRow(), 1);
+    EXPECT_NE(QApplication::focusWidget(), f->Liste_Essai);
+    f->Liste_Essai->setFocus();
+    QTest::keyClick(f->Liste_Essai, Qt::Key_Left);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f->Saisie_Essai);
+
+    // Enter on a focused button presses it.
+    f->Btn_Vérifier->setFocus();
+    QTest::keyClick(f->Btn_Vérifier, Qt::Key_Return);
+    EXPECT_TRUE(f->journal.contains(QStringLiteral("Vérifier")));
+
+    // With Btn_Vérifier as the default button, Enter presses it while it shows; up and down
+    // only in a type whose row says so.
+    TraitsType defaut = ExoEssai::TraitsEssai();
+    defaut.verifierParDefaut = true;
+    defaut.fleches = Fleches::HautBas;
+    auto g = Lance(Description({{}}), defaut);
+    g->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g.get()));
+    g->Saisie_Essai->setFocus();
+    QTest::keyClick(g->Saisie_Essai, Qt::Key_Enter);
+    EXPECT_TRUE(g->journal.contains(QStringLiteral("Vérifier")));
+    g->Liste_Essai->setFocus();
+    QTest::keyClick(g->Liste_Essai, Qt::Key_Right);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), g->Liste_Essai);
+}
+
+TEST_F(CadreTest, RestartOfACountedPageShownFirst)
+{
+    auto f = Lance(Description({{.items = 3, .autres = "<Flag.MontrerAvantDeCommencer>1</Flag.MontrerAvantDeCommencer>"},
+                                {.comptee = false, .autres = "<Flag.MontrerAvantDeCommencer>1</Flag.MontrerAvantDeCommencer>"}}));
+    EXPECT_TRUE(f->Btn_Commencer->isVisibleTo(f.get()));
+    EXPECT_FALSE(f->Btn_Recommencer->isEnabled());
+    f->Btn_Commencer->click();
+    EXPECT_TRUE(f->Btn_Recommencer->isEnabled());
+    const QString rapport = f->Deroulement().RapportExercice;
+    for (int fois = 1; fois <= 2; ++fois) {
+        f->Btn_Recommencer->click();
+        EXPECT_TRUE(f->Btn_Commencer->isVisibleTo(f.get()));
+        EXPECT_FALSE(f->Btn_Recommencer->isEnabled());
+        f->Btn_Commencer->click();
+    }
+    EXPECT_EQ(f->Deroulement().RapportExercice, rapport + LigneRecommencee() + LigneRecommencee());
+    EXPECT_EQ(f->Deroulement().NbItems, 9);
+    EXPECT_EQ(f->Deroulement().PagesComptees, 1);
+    EXPECT_EQ(Lectures(*f).size(), 1);
+
+    // On a page that does not count, no line.
+    FinitPage(*f);
+    f->Btn_Commencer->click();
+    const QString avant = f->Deroulement().RapportExercice;
+    f->Btn_Recommencer->click();
+    EXPECT_EQ(f->Deroulement().RapportExercice, avant);
+}
+
+TEST_F(CadreTest, InstructionSoundOrTransi)
+{
+    auto f = [&](const char* autres, bool silence = false) {
+        TraitsType traits = ExoEssai::TraitsEssai();
+        traits.litSilence = silence;
+        moteur.ordres.clear();
+        TexteEchange = Demande(Description({{.autres = autres}}), {{"Sons/Consigne.mp3", "ID3"}});
+        auto g = std::make_unique<ExoEssai>(nullptr, traits);
+        g->Charge();
+        return g;
+    };
+    const QString consigne = DossierTampon + QStringLiteral("Sons/Consigne.mp3");
+    const QString transi = DossierRessources + QStringLiteral("transi01.wav");
+    const char* avecSon = "<Data.ConsigneSonore.Fichier>sons\\consigne.MP3</Data.ConsigneSonore.Fichier>"
+                          "<Flag.SilenceM>1</Flag.SilenceM>";
+
+    auto g = f(avecSon);
+    EXPECT_TRUE(moteur.ordres.join(QLatin1Char('\n')).contains(consigne));
+    EXPECT_TRUE(g->Btn_ConsigneOrale->isEnabled());
+    moteur.ordres.clear();
+    g->Btn_ConsigneOrale->click();
+    EXPECT_TRUE(moteur.ordres.join(QLatin1Char('\n')).contains(consigne));
+
+    // Without an instruction sound, or on a page silenced at the level: "transi".
+    for (const bool silence : {false, true}) {
+        auto h = f(silence ? avecSon : "", silence);
+        const QString ordres = moteur.ordres.join(QLatin1Char('\n'));
+        EXPECT_TRUE(ordres.contains(transi));
+        EXPECT_FALSE(ordres.contains(consigne));
+        EXPECT_FALSE(h->Btn_ConsigneOrale->isEnabled());
+    }
+}
+
+TEST_F(CadreTest, WithoutPageDescriptionTheWindowStaysEmpty)
+{
+    TexteEchange = QStringLiteral("[CHFICHIER_EXERCICE_ZIP]") + d.fichier(QStringLiteral("absent.zip")) + QStringLiteral("\r\n");
+    const QString demande = TexteEchange;
+    ExoEssai vide;
+    vide.Charge();
+    EXPECT_EQ(vide.Etiq_PageCourante->text(), QStringLiteral("-"));
+    EXPECT_EQ(vide.Etiq_NbPages->text(), QStringLiteral("/-"));
+    EXPECT_FALSE(vide.Btn_Suite->isVisibleTo(&vide));
+    EXPECT_FALSE(vide.Support_Niveau->isVisibleTo(&vide));
+    EXPECT_TRUE(Lectures(vide).isEmpty());
+    EXPECT_EQ(TexteEchange, demande);
+
+    // A missing package runs what an earlier run left in the scratch folder.
+    d.ecrit(QStringLiteral("Tampon/Lu_Exercice.xml"), Description({{}}));
+    ExoEssai ancien;
+    ancien.Charge();
+    EXPECT_EQ(Lectures(ancien), QStringList{QStringLiteral("LitEcran 0")});
+}
+
+TEST_F(CadreTest, RegisteredTypeRunsModallyAndIsDeletedAfterItCloses)
+{
+    InscritExercicesCadre();
+    InscritTypeCadre<ExoEssai>(QStringLiteral("ExoEssai"));
+    TexteEchange = Demande(Description({{.items = 2, .trouves = 1}}));
+    QPointer<ExoEssai> fenetre;
+    QuandModale<ExoCommun>([&fenetre](ExoCommun* modale) {
+        fenetre = dynamic_cast<ExoEssai*>(modale);
+        ASSERT_TRUE(fenetre);
+        // The check of the last page presses Btn_Suite itself.
+        fenetre->suiteDansVerifier = true;
+        fenetre->Btn_Vérifier->click();
+    });
+    EXPECT_TRUE(LanceFenetreExercice(QStringLiteral("ExoEssai"), nullptr));
+    EXPECT_TRUE(fenetre.isNull());
+    EXPECT_EQ(LitCle(QStringLiteral("[BILAN.SCORE]"), TexteEchange), QStringLiteral("050"));
+    InscritExercice(QStringLiteral("ExoEssai"), {});
+}
