@@ -28,9 +28,10 @@
 // the frame's routine keeps the name everyone calls (EcranInitialiser, AfficheEcran...) and is
 // final; the type's part is the same name followed by "Type".
 //   H1  PrépareFormulaire()         once at load, before the package is touched: the type's
-//                                   cursors, colours, pictures and set-up. No page data yet.
-//                                   The frame has already drawn the feedback sounds (Son()),
-//                                   tagged Btn_Suite "Suite", and placed AfficheRTF.
+//                                   cursors, colours, pictures and set-up, and what its design
+//                                   sets apart (a tooltip, a control placed elsewhere). No page
+//                                   data yet. AfficheRTF is placed; right after, the frame tags
+//                                   Btn_Suite "Suite" and draws the feedback sounds (Son()).
 //   H2  Icones_ActivesType(actif)   after the frame's toolbar rule (Icones_Actives): enable or
 //                                   disable the type's own tools, and the restart button when
 //                                   the row leaves it to the type.
@@ -41,7 +42,8 @@
 //                                   zero the type's own page state. Never the run counters.
 //   H4  LitEcran(cles)              the frame has read the common keys into Page(); reset the
 //                                   type's own page values to their defaults, then read them
-//                                   from cles (forms and level rules are ClesPage's). cles is
+//                                   from cles (forms and level rules are ClesPage's):
+//                                   Texte.Exercice and the keys of the type's own Part. cles is
 //                                   empty when the page does not exist.
 //   H5  Fn_SujetPage()              the subject that the report's page head carries (styles in
 //                                   TraitsType.h); "" in most types.
@@ -78,6 +80,14 @@
 //                                   Esc, Enter and the arrows here.
 // A type may add behaviour to any frame button by connecting to its clicked() signal: its slot
 // runs after the frame's.
+//
+// GIVE-UP. The frame asks the question and, on "Oui", runs the entry of the type's row, then
+// shows Btn_Suite when the row says so. What the type does first belongs in that entry: the
+// letter-slot types put their cursor on a slot before judging (slot 0; slot 1 in the dictation,
+// or its only slot on a page that has one: never a slot that does not exist).
+//
+// HELP AND ZOOM. Btn_Aide and Btn_ZoomImage stand in the toolbar and the toolbar rule enables
+// Btn_Aide when the page names a help text or a help sound; their clicks are not wired yet.
 //
 // WHAT A TYPE MUST NOT DO
 // - Touch the run counters other than through AjouteItems(), FinDePage() and the lower-level

@@ -262,6 +262,16 @@ TEST_F(CadreTest, DocumentAndUncountedPages)
     }
 }
 
+TEST_F(CadreTest, AHundredPagesRunTheirFirstNinetyNine)
+{
+    auto f = Lance(Description(QList<EcranEssai>(100, EcranEssai{.exercice = false})));
+    EXPECT_EQ(f->Etiq_NbPages->text(), QStringLiteral("/99"));
+    while (f->Etat() != EtatSuite::Terminer)
+        f->Btn_Suite->click();
+    EXPECT_EQ(f->Deroulement().NumeroEcran, 99);
+    EXPECT_EQ(f->Etiq_PageCourante->text(), QStringLiteral("99"));
+}
+
 TEST_F(CadreTest, AbandonLeavesAnEmptyExchangeText)
 {
     auto f = Lance(Description({{}}));
