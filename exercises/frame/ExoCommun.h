@@ -94,6 +94,7 @@
 //   routines of Deroulement() that its Part names (per-word scores, its own score rule).
 // - Delete the window or call done(): the run ends through Btn_Suite ("Terminer", "Quitter")
 //   or Esc. AppuieSuite() presses Btn_Suite in code; make it the last thing a handler does.
+//   A press made while the frame is still handling one (from H3 to H7) is dropped.
 // - Read "Lu_Exercice.xml" itself: every page value comes through ClesPage.
 // - Open a file a package names other than through Page() or ClesPage::Fichier(): those
 //   paths are confined to the scratch folder.

@@ -452,6 +452,17 @@ TEST_F(CadreTest, RestartOfACountedPageShownFirst)
     const QString avant = f->Deroulement().RapportExercice;
     f->Btn_Recommencer->click();
     EXPECT_EQ(f->Deroulement().RapportExercice, avant);
+
+    // The other rows: usable on every exercise page, or the type's own restart.
+    TraitsType toujours = ExoEssai::TraitsEssai();
+    toujours.recommencer = Recommencer::CadreToujours;
+    EXPECT_TRUE(Lance(Description({{}}), toujours)->Btn_Recommencer->isEnabled());
+    TraitsType propre = ExoEssai::TraitsEssai();
+    propre.recommencer = Recommencer::ParLeType;
+    auto g = Lance(Description({{}}), propre);
+    EXPECT_FALSE(g->Btn_Recommencer->isEnabled());  // the type enables it
+    g->Btn_Recommencer_Click();
+    EXPECT_EQ(g->journal.last(), QStringLiteral("Recommence"));
 }
 
 TEST_F(CadreTest, InstructionSoundOrTransi)
