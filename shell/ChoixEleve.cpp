@@ -112,10 +112,9 @@ Choix_Elève::~Choix_Elève()
     InscritFenetrePrincipale(nullptr);
 }
 
-bool Choix_Elève::Demarre()
+bool Choix_Elève::Demarre(const SourcesDossiers& sources)
 {
     // 1. One instance for this user and program folder.
-    const SourcesDossiers sources = SourcesDossiersSysteme();
     instance_ = std::make_unique<InstanceUnique>(sources.dossierProgramme);
     if (!instance_->premiere()) {
         AfficheMessage(QStringLiteral("Une instance du programme est déjà en cours sur cet ordinateur. "
@@ -139,10 +138,13 @@ bool Choix_Elève::Demarre()
         logo_->setPixmap(QPixmap(logo));
     sons_ = std::make_unique<ServiceSons>(this);
 
-    // 12. News in place of the splash.
+    // 12. News, shown modally before the window, in place of the splash shown beside it.
     const QString info = DossierRessources + QStringLiteral("info.txt");
-    if (FichierExiste(info))
-        texteInfo_ = ChargeFichierTexte(info).replace(QLatin1Char('|'), QStringLiteral("\r\n"));
+    montreSplash_ = !FichierExiste(info);
+    if (!montreSplash_) {
+        Info fenetreInfo(ChargeFichierTexte(info).replace(QLatin1Char('|'), QStringLiteral("\r\n")), this);
+        fenetreInfo.exec();
+    }
 
     // 13. Positions that packages give in twips keep their place: Qt's high-DPI scaling makes
     // a logical pixel 15 twips on every screen.
@@ -159,18 +161,15 @@ void Choix_Elève::Montre()
         showMaximized();
     else
         show();
-    if (!texteInfo_.isEmpty()) {
-        Info info(texteInfo_, this);
-        info.exec();
-    } else {
+    if (montreSplash_)
         MontreSplash(DelaiSplashDemarrage);
-    }
 }
 
 void Choix_Elève::MontreSplash(int delai)
 {
     auto* splash = new FrmSplash(this);
     splash->timUnload()->setInterval(delai);
+    splash->move(geometry().center() - splash->rect().center());
     PremierPlan(splash, -1);
     splash->show();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the program starts with it and ends with it. Its load is the start-up of the
 // whole program; other windows use it as a service (its caption and icon, its sounds).
+#include "shell/EnsembleDossiers.h"
 #include "shell/ParametresEtablissement.h"
 
 #include <QMainWindow>
@@ -24,8 +25,8 @@ public:
     // The start-up sequence, from the single-instance check to the first InitialiseFenetre.
     // False when the program must end before the window shows (a second instance, a missing
     // folder the user does not want to wait for). The splash is shown by Montre().
-    bool Demarre();
-    // Shows the window, then the splash beside it (after an information window, none).
+    bool Demarre(const SourcesDossiers& sources = SourcesDossiersSysteme());
+    // Shows the window, then the splash beside it unless start-up showed the news.
     void Montre();
 
     // Re-initialises the window: exchange text, look, school settings, log-out of a pupil,
@@ -56,7 +57,7 @@ private:
 
     std::unique_ptr<InstanceUnique> instance_;
     std::unique_ptr<ServiceSons> sons_;
-    QString texteInfo_;          // news shown at start-up in place of the splash
+    bool montreSplash_ = true;   // false when start-up showed the news instead
     QLabel* logo_ = nullptr;
     QLabel* nomGroupe_ = nullptr;
     QCheckBox* cocheDeconnexion_ = nullptr;
