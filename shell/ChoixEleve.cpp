@@ -14,16 +14,23 @@
 #include "core/Twips.h"
 #include "shell/EnsembleDossiers.h"
 #include "shell/FrmSplash.h"
+#include "shell/GroupesEleves.h"
 #include "shell/Info.h"
 #include "shell/InstanceUnique.h"
+#include "shell/MotPasse.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
@@ -42,6 +49,14 @@ QPushButton* BoutonImage(QWidget* parent, const char* nom, const char* tag, cons
     bouton->setIconSize(QSize(TwipsVersPixels(600), TwipsVersPixels(600)));
     return bouton;
 }
+
+// Slot colours: every slot light with dark blue text, the selected pupil's slot blue with light text.
+const QColor kFondPlace(240, 255, 255);
+const QColor kTextePlace(0, 0, 192);
+const QColor kFondSelection(128, 128, 255);
+const QColor kTexteSelection(240, 255, 255);
+
+const QString kDeconnexionProfesseur = QStringLiteral("Déconnexion professeur");
 
 } // namespace
 
@@ -86,17 +101,58 @@ Choix_Elève::Choix_Elève(QWidget* parent)
         }
     });
 
+    classePrecedente_ = BoutonImage(centre, "Btn_ClassePrécédente", "B_FlecheGauche", QStringLiteral("Groupe précédent."));
+    connect(classePrecedente_, &QPushButton::clicked, this, [this] { GroupePrecedent(); });
+    classeSuivante_ = BoutonImage(centre, "Btn_ClasseSuivante", "B_FlecheDroite", QStringLiteral("Groupe suivant."));
+    connect(classeSuivante_, &QPushButton::clicked, this, [this] { GroupeSuivant(); });
+
+    // The 32 pupil slots, four columns of eight, in a frame kept centred in the window.
     supportNoms_ = new QFrame(centre);
     supportNoms_->setObjectName(QStringLiteral("Support_Noms"));
-    supportNoms_->setFrameShape(QFrame::StyledPanel);
-    supportNoms_->setMinimumSize(TwipsVersPixels(9000), TwipsVersPixels(5400));
+    supportNoms_->setFrameShape(QFrame::NoFrame);
+    auto* grille = new QGridLayout(supportNoms_);
+    grille->setSpacing(TwipsVersPixels(90));
+    QFont policePlace(QStringLiteral("Arial"), 11);
+    policePlace.setBold(true);
+    for (int place = 0; place < NombrePlaces; ++place) {
+        auto* etiquette = new QLabel(supportNoms_);
+        etiquette->setObjectName(QStringLiteral("btn_nom_%1").arg(place));
+        etiquette->setTextFormat(Qt::PlainText);
+        etiquette->setAlignment(Qt::AlignCenter);
+        etiquette->setFont(policePlace);
+        etiquette->setFrameShape(QFrame::Box);
+        etiquette->setAutoFillBackground(true);
+        etiquette->setFixedSize(TwipsVersPixels(2400), TwipsVersPixels(450));
+        etiquette->setContextMenuPolicy(Qt::PreventContextMenu);
+        etiquette->installEventFilter(this);
+        btn_nom_[place] = etiquette;
+        grille->addWidget(etiquette, place % 8, place / 8);
+    }
+    saisieNom_ = new QLineEdit(supportNoms_);
+    saisieNom_->setObjectName(QStringLiteral("saisie_nom"));
+    saisieNom_->setAccessibleName(QStringLiteral("saisie_nom"));
+    saisieNom_->setFont(policePlace);
+    saisieNom_->hide();
+    saisieNom_->installEventFilter(this);
+
+    menuEdition_ = new QMenu(QStringLiteral("Edition"), this);
+    menuEdition_->setObjectName(QStringLiteral("M_Edition"));
+    QAction* modifier = menuEdition_->addAction(QStringLiteral("Modifier"), this, [this] { ModifieNom(); });
+    modifier->setObjectName(QStringLiteral("M_Modifier"));
+    QAction* supprimer = menuEdition_->addAction(QStringLiteral("Supprimer"), this, [this] {
+        SuppressionEleve();
+        TesteBoutons();
+    });
+    supprimer->setObjectName(QStringLiteral("M_Supprimer"));
 
     quitter_ = BoutonImage(centre, "Btn_Quitter", "B_Quitter", QStringLiteral("Quitter"));
     connect(quitter_, &QPushButton::clicked, this, &QWidget::close);
 
     auto* haut = new QHBoxLayout;
     haut->addWidget(logo_);
+    haut->addWidget(classePrecedente_);
     haut->addWidget(nomGroupe_, 1);
+    haut->addWidget(classeSuivante_);
     haut->addWidget(cocheDeconnexion_);
     auto* bas = new QHBoxLayout;
     bas->addStretch();
@@ -189,6 +245,9 @@ void Choix_Elève::InitialiseFenetre()
     GroupeCourant = 0;
     EleveCourant = -1;
     FichierEleveCourant.clear();
+    ChargeGroupe();
+    AfficheNoms();
+    TesteBoutons();
 }
 
 void Choix_Elève::LitParametresGeneraux()
@@ -206,5 +265,247 @@ bool Choix_Elève::eventFilter(QObject* objet, QEvent* evenement)
         MontreSplash(DelaiSplashLogo);
         return true;
     }
+    if (objet == saisieNom_) {
+        if (evenement->type() == QEvent::FocusOut) {
+            ValideSaisieNom();
+        } else if (evenement->type() == QEvent::KeyPress) {
+            const int touche = static_cast<QKeyEvent*>(evenement)->key();
+            if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+                ValideSaisieNom();
+                TesteBoutons();
+                return true;
+            }
+        }
+        return QMainWindow::eventFilter(objet, evenement);
+    }
+    for (int place = 0; place < NombrePlaces; ++place) {
+        if (objet != btn_nom_[place])
+            continue;
+        if (evenement->type() == QEvent::MouseButtonPress) {
+            auto* souris = static_cast<QMouseEvent*>(evenement);
+            if (souris->button() == Qt::LeftButton) {
+                ClicPlace(place);
+            } else if (souris->button() == Qt::RightButton && place == EleveCourant) {
+                menuEdition_->popup(souris->globalPosition().toPoint());
+            }
+            return true;
+        }
+        if (evenement->type() == QEvent::Enter) {
+            QLabel* etiquette = btn_nom_[place];
+            if (!etiquette->text().trimmed().isEmpty())
+                etiquette->setToolTip(place == EleveCourant ? QStringLiteral("Clic-droit pour modifier ce nom")
+                                                            : QStringLiteral("Clic pour sélectionner ce nom"));
+            else if (AutoInscription)
+                etiquette->setToolTip(QStringLiteral("Clic pour inscrire un nom"));
+        }
+        break;
+    }
     return QMainWindow::eventFilter(objet, evenement);
+}
+
+QString Choix_Elève::NomPlace(int place) const
+{
+    return btn_nom_[place]->text();
+}
+
+void Choix_Elève::ChargeGroupe()
+{
+    const Groupe groupe = ChargeFichierGroupe(GroupeCourant);
+    MethodeCourante = groupe.methode;
+    MotPasseEleves = groupe.motPasseEleves;
+    nomGroupe_->setText(QString(groupe.nom).replace(QLatin1Char('|'), QStringLiteral("\r\n")));
+}
+
+void Choix_Elève::AfficheNoms()
+{
+    for (int place = 0; place < NombrePlaces; ++place) {
+        QLabel* etiquette = btn_nom_[place];
+        etiquette->setToolTip(QString());
+        etiquette->setEnabled(true);
+        etiquette->setText(NomEleve(GroupeCourant, place));
+    }
+}
+
+void Choix_Elève::ColorePlace(int place, bool selectionnee)
+{
+    QPalette palette = btn_nom_[place]->palette();
+    palette.setColor(QPalette::Window, selectionnee ? kFondSelection : kFondPlace);
+    palette.setColor(QPalette::WindowText, selectionnee ? kTexteSelection : kTextePlace);
+    btn_nom_[place]->setPalette(palette);
+}
+
+void Choix_Elève::TesteBoutons()
+{
+    classePrecedente_->setEnabled(GroupeCourant > 0);
+    classeSuivante_->setEnabled(GroupeSuivantPossible(GroupeCourant, CreationGroupe));
+    for (int place = 0; place < NombrePlaces; ++place)
+        ColorePlace(place, false);
+    if (EleveCourant >= 0 && !NomPlace(EleveCourant).trimmed().isEmpty() && saisieNom_->isHidden())
+        ColorePlace(EleveCourant, true);
+}
+
+void Choix_Elève::DeconnecteEleve()
+{
+    if (!ProfesseurConnecte())
+        cocheDeconnexion_->setChecked(true);
+}
+
+bool Choix_Elève::ProfesseurConnecte() const
+{
+    return cocheDeconnexion_->text() == kDeconnexionProfesseur;
+}
+
+void Choix_Elève::PlaceSaisie(int place, int decalage)
+{
+    const QRect cadre = btn_nom_[place]->geometry();
+    saisieNom_->setGeometry(cadre.translated(decalage, decalage));
+    saisieNom_->show();
+    saisieNom_->raise();
+    saisieNom_->setFocus();
+}
+
+void Choix_Elève::ClicPlace(int place)
+{
+    DeconnecteEleve();
+    ValideSaisieNom();
+    AfficheNoms();
+    const QString nom = NomPlace(place);
+    if (!nom.trimmed().isEmpty()) {
+        if (nom != NomReserve) {
+            EleveCourant = place;
+            FichierEleveCourant = FichierEleve(GroupeCourant, place);
+        }
+    } else if (AutoInscription) {
+        EleveCourant = place;
+        FichierEleveCourant = FichierEleve(GroupeCourant, place);
+        ReservePlace(FichierEleveCourant);
+        saisieNom_->clear();
+        PlaceSaisie(place, 0);
+    }
+    TesteBoutons();
+}
+
+void Choix_Elève::ValideSaisieNom()
+{
+    if (saisieNom_->isHidden() || valideEnCours_)
+        return;
+    valideEnCours_ = true;
+    const QString saisie = saisieNom_->text();
+    saisieNom_->hide();
+    saisieNom_->clear();
+    AfficheNoms();
+    switch (EnregistreNomSaisi(FichierEleveCourant, saisie)) {
+    case IssueSaisie::Ecrit:
+    case IssueSaisie::Inchange:
+        break;
+    case IssueSaisie::Supprime:
+        EleveCourant = -1;
+        FichierEleveCourant.clear();
+        break;
+    case IssueSaisie::AConfirmer:
+        // An emptied name would lose the pupil and all results: the same question as deleting.
+        SuppressionEleve();
+        break;
+    }
+    AfficheNoms();
+    valideEnCours_ = false;
+}
+
+void Choix_Elève::SuppressionEleve()
+{
+    if (EleveCourant < 0)
+        return;
+    if (AfficheMessage(QStringLiteral("Voulez-vous effacer cet élève ? Ses bilans seront perdus."),
+                       IconeMessage::Question, windowTitle(), BoutonsMessage::OuiNon)
+            != ReponseMessage::Oui
+        || !ConnexionProfesseur())
+        return;
+    btn_nom_[EleveCourant]->clear();
+    SupprimeEleve(FichierEleveCourant);
+    FichierEleveCourant.clear();
+    EleveCourant = -1;
+}
+
+void Choix_Elève::ModifieNom()
+{
+    if (EleveCourant < 0 || !ConnexionProfesseur())
+        return;
+    saisieNom_->setText(NomPlace(EleveCourant));
+    saisieNom_->end(false);
+    PlaceSaisie(EleveCourant, TwipsVersPixels(10));
+}
+
+void Choix_Elève::ChangeDeGroupe()
+{
+    ChargeGroupe();
+    EleveCourant = -1;
+    FichierEleveCourant.clear();
+    AfficheNoms();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    TesteBoutons();
+}
+
+void Choix_Elève::GroupeSuivant()
+{
+    DeconnecteEleve();
+    ValideSaisieNom();
+    if (!FichierExiste(FichierGroupe(GroupeCourant + 1))) {
+        if (AfficheMessage(QStringLiteral("Voulez-vous créer un nouveau groupe ?"), IconeMessage::Question,
+                           windowTitle(), BoutonsMessage::OuiNon)
+                != ReponseMessage::Oui
+            || !ConnexionProfesseur()) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            TesteBoutons();
+            return;
+        }
+    }
+    ++GroupeCourant;
+    ChangeDeGroupe();
+}
+
+void Choix_Elève::GroupePrecedent()
+{
+    DeconnecteEleve();
+    ValideSaisieNom();
+    GroupeCourant = std::max(0, GroupeCourant - 1);
+    ChangeDeGroupe();
+}
+
+bool Choix_Elève::ConnexionEleve()
+{
+    if (EleveCourant < 0) {
+        AfficheMessage(QStringLiteral("Vous devez d'abord choisir votre nom dans le tableau ou vous inscrire."),
+                       IconeMessage::Information, windowTitle());
+        return false;
+    }
+    if (ProfesseurConnecte() || !MotPasseEleves)
+        return true;
+    const QString identifiant = IdentifiantEleve(GroupeCourant, EleveCourant);
+    if (TagDe(cocheDeconnexion_) == identifiant)
+        return true;
+    TexteEchange = DemandeMotPasse(MotPasseProfesseur, identifiant);
+    MotPasse dialogue(this);
+    dialogue.exec();
+    const QString reponse = TexteEchange;
+    if (reponse != QLatin1String("elv") && reponse != QLatin1String("prof"))
+        return false;
+    FixeTag(cocheDeconnexion_, identifiant);
+    cocheDeconnexion_->setText(reponse == QLatin1String("prof") ? kDeconnexionProfesseur
+                                                                : QStringLiteral("Déconnexion ") + NomPlace(EleveCourant).trimmed());
+    cocheDeconnexion_->setChecked(false);
+    return true;
+}
+
+bool Choix_Elève::ConnexionProfesseur()
+{
+    if (MotPasseProfesseur.isEmpty() || ProfesseurConnecte())
+        return true;
+    TexteEchange = DemandeMotPasse(MotPasseProfesseur, QString());
+    MotPasse dialogue(this);
+    dialogue.exec();
+    if (TexteEchange != QLatin1String("prof"))
+        return false;
+    cocheDeconnexion_->setText(kDeconnexionProfesseur);
+    cocheDeconnexion_->setChecked(false);
+    return true;
 }

@@ -12,6 +12,8 @@ class InstanceUnique;
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QMenu;
 class QPushButton;
 class ServiceSons;
 
@@ -36,10 +38,28 @@ public:
     // The sound members that exercise windows play through.
     ServiceSons& sons() { return *sons_; }
 
+    // Groups and pupils.
+    void ChargeGroupe();
+    void AfficheNoms();
+    void TesteBoutons();
+    void ValideSaisieNom();
+    void SuppressionEleve();
+    void ClicPlace(int place);
+    void GroupeSuivant();
+    void GroupePrecedent();
+    void ModifieNom();
+
+    // Log-in: true when the selected pupil, or the teacher, may go on.
+    bool ConnexionEleve();
+    bool ConnexionProfesseur();
+    bool ProfesseurConnecte() const;
+
     // Main window state.
     int GroupeCourant = 0;
     int EleveCourant = -1;
     QString FichierEleveCourant;
+    QString MethodeCourante;
+    bool MotPasseEleves = false;
     QString MotPasseProfesseur;
     bool AutoInscription = false;
     bool CreationGroupe = false;
@@ -54,6 +74,11 @@ protected:
 private:
     void LitParametresGeneraux();
     void MontreSplash(int delai);
+    void DeconnecteEleve();
+    void ChangeDeGroupe();
+    void ColorePlace(int place, bool selectionnee);
+    void PlaceSaisie(int place, int decalage);
+    QString NomPlace(int place) const;
 
     std::unique_ptr<InstanceUnique> instance_;
     std::unique_ptr<ServiceSons> sons_;
@@ -62,5 +87,11 @@ private:
     QLabel* nomGroupe_ = nullptr;
     QCheckBox* cocheDeconnexion_ = nullptr;
     QFrame* supportNoms_ = nullptr;
+    QLabel* btn_nom_[32] = {};
+    QLineEdit* saisieNom_ = nullptr;
+    QMenu* menuEdition_ = nullptr;
+    QPushButton* classePrecedente_ = nullptr;
+    QPushButton* classeSuivante_ = nullptr;
     QPushButton* quitter_ = nullptr;
+    bool valideEnCours_ = false;
 };
