@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the program starts with it and ends with it. Its load is the start-up of the
 // whole program; other windows use it as a service (its caption and icon, its sounds).
+#include "core/ListeTriee.h"
 #include "shell/EnsembleDossiers.h"
 #include "shell/ParametresEtablissement.h"
 
@@ -60,6 +61,11 @@ public:
     QString FichierEleveCourant;
     QString MethodeCourante;
     bool MotPasseEleves = false;
+
+    // Sorted buffers that other windows borrow: each use empties, fills and reads one back.
+    // The main window keeps nothing in them.
+    ListeTriee Liste_Triée;
+    ListeTriee Liste_Triée2;
     QString MotPasseProfesseur;
     bool AutoInscription = false;
     bool CreationGroupe = false;
