@@ -12,11 +12,15 @@
 #include "core/ClesBrouillage.h"
 #include "core/Tag.h"
 #include "core/Twips.h"
+#include "core/Images.h"
+#include "core/Listes.h"
+#include "shell/ChoixExercice.h"
 #include "shell/EnsembleDossiers.h"
 #include "shell/FrmSplash.h"
 #include "shell/GroupesEleves.h"
 #include "shell/Info.h"
 #include "shell/InstanceUnique.h"
+#include "platform/Chemins.h"
 #include "shell/MotPasse.h"
 
 #include <QCheckBox>
@@ -29,6 +33,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -145,6 +150,45 @@ Choix_Elève::Choix_Elève(QWidget* parent)
     });
     supprimer->setObjectName(QStringLiteral("M_Supprimer"));
 
+    // The group's method and its lessons.
+    etiqTitre_ = new QLabel(centre);
+    etiqTitre_->setObjectName(QStringLiteral("Etiq_titre"));
+    etiqTitre_->setTextFormat(Qt::PlainText);
+    etiqTitre_->setWordWrap(true);
+    QFont policeTitre(QStringLiteral("Arial"), 12);
+    policeTitre.setBold(true);
+    etiqTitre_->setFont(policeTitre);
+    etiqCommentaire_ = new QLabel(centre);
+    etiqCommentaire_->setObjectName(QStringLiteral("Etiq_Commentaire"));
+    etiqCommentaire_->setTextFormat(Qt::PlainText);
+    etiqCommentaire_->setWordWrap(true);
+    dessinMethode_ = new QLabel(centre);
+    dessinMethode_->setObjectName(QStringLiteral("DessinMéthode"));
+    dessinMethode_->setAccessibleName(QStringLiteral("DessinMéthode"));
+    dessinMethode_->setAlignment(Qt::AlignCenter);
+    listeLecons_ = new QListWidget(centre);
+    listeLecons_->setObjectName(QStringLiteral("Liste_leçons"));
+    listeLecons_->setAccessibleName(QStringLiteral("Liste_leçons"));
+    QFont policeLecons(QStringLiteral("Courier New"), 10);
+    policeLecons.setStyleHint(QFont::TypeWriter);
+    listeLecons_->setFont(policeLecons);
+    // Each entry carries its file name beyond the visible title.
+    listeLecons_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listeLecons_->setTextElideMode(Qt::ElideNone);
+    listeLecons_->setFixedWidth(TwipsVersPixels(5400));
+    connect(listeLecons_, &QListWidget::currentRowChanged, this, [this](int ligne) {
+        SelectionneLecon(ligne);
+        TesteBoutons();
+    });
+    connect(listeLecons_, &QListWidget::itemDoubleClicked, this, [this] { Travaille(); });
+    etiqCommentaireLecon_ = new QLabel(centre);
+    etiqCommentaireLecon_->setObjectName(QStringLiteral("Etiq_CommentaireLeçon"));
+    etiqCommentaireLecon_->setTextFormat(Qt::PlainText);
+    etiqCommentaireLecon_->setWordWrap(true);
+    etiqCommentaireLecon_->setFixedWidth(TwipsVersPixels(5400));
+    travailler_ = BoutonImage(centre, "Btn_Travailler", "B_Suivant", QStringLiteral("Choisir les exercices à réaliser."));
+    connect(travailler_, &QPushButton::clicked, this, [this] { Travaille(); });
+
     quitter_ = BoutonImage(centre, "Btn_Quitter", "B_Quitter", QStringLiteral("Quitter"));
     connect(quitter_, &QPushButton::clicked, this, &QWidget::close);
 
@@ -154,12 +198,27 @@ Choix_Elève::Choix_Elève(QWidget* parent)
     haut->addWidget(nomGroupe_, 1);
     haut->addWidget(classeSuivante_);
     haut->addWidget(cocheDeconnexion_);
+    auto* methode = new QVBoxLayout;
+    auto* enteteMethode = new QHBoxLayout;
+    enteteMethode->addWidget(dessinMethode_);
+    auto* textesMethode = new QVBoxLayout;
+    textesMethode->addWidget(etiqTitre_);
+    textesMethode->addWidget(etiqCommentaire_);
+    enteteMethode->addLayout(textesMethode, 1);
+    methode->addLayout(enteteMethode);
+    methode->addWidget(listeLecons_, 1);
+    methode->addWidget(etiqCommentaireLecon_);
+    auto* milieu = new QHBoxLayout;
+    milieu->addWidget(supportNoms_, 1, Qt::AlignCenter);
+    milieu->addLayout(methode);
     auto* bas = new QHBoxLayout;
     bas->addStretch();
+    bas->addWidget(travailler_);
+    bas->addSpacing(TwipsVersPixels(600));
     bas->addWidget(quitter_);
     auto* disposition = new QVBoxLayout(centre);
     disposition->addLayout(haut);
-    disposition->addWidget(supportNoms_, 1, Qt::AlignCenter);
+    disposition->addLayout(milieu, 1);
     disposition->addLayout(bas);
 }
 
@@ -310,8 +369,18 @@ QString Choix_Elève::NomPlace(int place) const
 
 void Choix_Elève::ChargeGroupe()
 {
+    etiqTitre_->clear();
+    etiqCommentaire_->clear();
+    dessinMethode_->clear();
     const Groupe groupe = ChargeFichierGroupe(GroupeCourant);
     MethodeCourante = groupe.methode;
+    ChargeMéthode(MethodeCourante);
+    ListeTextesWidget lecons(listeLecons_);
+    ListeLecons(lecons, DossierLecons + MethodeCourante);
+    if (listeLecons_->count() > 0)
+        listeLecons_->setCurrentRow(0);
+    else
+        SelectionneLecon(-1);
     MotPasseEleves = groupe.motPasseEleves;
     nomGroupe_->setText(QString(groupe.nom).replace(QLatin1Char('|'), QStringLiteral("\r\n")));
 }
@@ -340,8 +409,81 @@ void Choix_Elève::TesteBoutons()
     classeSuivante_->setEnabled(GroupeSuivantPossible(GroupeCourant, CreationGroupe));
     for (int place = 0; place < NombrePlaces; ++place)
         ColorePlace(place, false);
-    if (EleveCourant >= 0 && !NomPlace(EleveCourant).trimmed().isEmpty() && saisieNom_->isHidden())
+    travailler_->setEnabled(false);
+    if (EleveCourant >= 0 && !NomPlace(EleveCourant).trimmed().isEmpty() && saisieNom_->isHidden()) {
         ColorePlace(EleveCourant, true);
+        travailler_->setEnabled(listeLecons_->currentRow() >= 0);
+    }
+}
+
+void Choix_Elève::ChargeMéthode(const QString& code)
+{
+    const QString dossier = DossierLecons + code + QLatin1Char('/');
+    const QString descriptif = dossier + QStringLiteral("descriptif.txt");
+    if (!FichierExiste(descriptif))
+        return;
+    const QString texte = ChargeFichierTexte(descriptif);
+    etiqTitre_->setText(LitCle(QStringLiteral("[TITRE]"), texte));
+    etiqCommentaire_->setText(LitCle(QStringLiteral("[COMMENTAIRE]"), texte).replace(QLatin1Char('|'), QLatin1Char('\n')));
+    // The picture is a bare file name inside the method folder.
+    const QString image = LitCle(QStringLiteral("[IMAGE]"), texte);
+    const QString chemin = image.isEmpty() ? QString() : CheminConfine(dossier, image);
+    if (!chemin.isEmpty() && !image.contains(QLatin1Char('/')) && !image.contains(QLatin1Char('\\'))
+        && FichierExiste(chemin))
+        dessinMethode_->setPixmap(QPixmap::fromImage(ChargeImage(chemin)));
+}
+
+void Choix_Elève::SelectionneLecon(int ligne)
+{
+    if (ligne < 0 || ligne >= listeLecons_->count()) {
+        FixeTag(etiqCommentaireLecon_, QString());
+        etiqCommentaireLecon_->clear();
+        return;
+    }
+    const QString fichier = listeLecons_->item(ligne)->text().mid(99);
+    const QString texte = ChargeFichierTexte(DossierLecons + MethodeCourante + QLatin1Char('/') + fichier);
+    FixeTag(etiqCommentaireLecon_, texte);
+    etiqCommentaireLecon_->setText(LitCle(QStringLiteral("[COMMENTAIRE]"), texte).replace(QLatin1Char('|'), QStringLiteral("\r\n")));
+}
+
+void Choix_Elève::ActiveDernièreLeçon()
+{
+    if (listeLecons_->count() == 0)
+        return;
+    listeLecons_->setCurrentRow(0);
+    const QString texte = ChargeFichierTexte(FichierEleveCourant);
+    if (texte.isEmpty())
+        return;
+    // The last line of the file, read as a result line.
+    const QString sansFin = texte.chopped(2);
+    const qsizetype fin = sansFin.lastIndexOf(QStringLiteral("\r\n"));
+    const QString derniere = fin < 0 ? sansFin : sansFin.mid(fin + 2);
+    const QString lecon = LitCle(QStringLiteral("[ID]"), QString(derniere).replace(QLatin1Char('|'), QStringLiteral("\r\n")));
+    if (lecon.isEmpty())
+        return;
+    for (int i = 0; i < listeLecons_->count(); ++i) {
+        const QString fichier = listeLecons_->item(i)->text().mid(99);
+        if ((MethodeCourante + fichier).compare(lecon + QStringLiteral(".TXT"), Qt::CaseInsensitive) == 0) {
+            listeLecons_->setCurrentRow(i);
+            return;
+        }
+    }
+}
+
+void Choix_Elève::Travaille()
+{
+    if (!ConnexionEleve())
+        return;
+    TesteBoutons();
+    const QListWidgetItem* lecon = listeLecons_->currentItem();
+    if (!lecon || EleveCourant < 0)
+        return;
+    TexteEchange = QStringLiteral("[NOM]") + NettoieNomSaisi(NomPlace(EleveCourant)) + QStringLiteral("\r\n[FICHIER_BILAN]")
+        + FichierEleveCourant + QStringLiteral("\r\n[LECON]") + MethodeCourante + lecon->text().mid(99, 5)
+        + QStringLiteral("\r\n") + TagDe(etiqCommentaireLecon_);
+    ChoixExercice choix(this);
+    choix.exec();
+    TesteBoutons();
 }
 
 void Choix_Elève::DeconnecteEleve()
@@ -374,8 +516,11 @@ void Choix_Elève::ClicPlace(int place)
         if (nom != NomReserve) {
             EleveCourant = place;
             FichierEleveCourant = FichierEleve(GroupeCourant, place);
+            ActiveDernièreLeçon();
         }
     } else if (AutoInscription) {
+        if (listeLecons_->count() > 0)
+            listeLecons_->setCurrentRow(0);
         EleveCourant = place;
         FichierEleveCourant = FichierEleve(GroupeCourant, place);
         ReservePlace(FichierEleveCourant);

@@ -14,6 +14,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QPushButton;
 class ServiceSons;
@@ -49,6 +50,13 @@ public:
     void GroupeSuivant();
     void GroupePrecedent();
     void ModifieNom();
+
+    // Methods and lessons.
+    void ChargeMéthode(const QString& code);
+    void SelectionneLecon(int ligne);
+    void ActiveDernièreLeçon();
+    // The work button: the exercise chooser for the selected pupil and lesson.
+    void Travaille();
 
     // Log-in: true when the selected pupil, or the teacher, may go on.
     bool ConnexionEleve();
@@ -99,5 +107,11 @@ private:
     QPushButton* classePrecedente_ = nullptr;
     QPushButton* classeSuivante_ = nullptr;
     QPushButton* quitter_ = nullptr;
+    QLabel* etiqTitre_ = nullptr;
+    QLabel* etiqCommentaire_ = nullptr;
+    QLabel* dessinMethode_ = nullptr;
+    QListWidget* listeLecons_ = nullptr;
+    QLabel* etiqCommentaireLecon_ = nullptr;
+    QPushButton* travailler_ = nullptr;
     bool valideEnCours_ = false;
 };
