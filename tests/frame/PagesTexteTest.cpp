@@ -1,4 +1,6 @@
+#include "core/BilanExercice.h"
 #include "core/Globals.h"
+#include "core/Script.h"
 #include "exercises/frame/Feuilletage.h"
 #include "exercises/frame/LectureDocument.h"
 #include "exercises/frame/PagesTexte.h"
@@ -108,4 +110,28 @@ TEST(Feuilletage, OnePageLeavesWithOk)
     Feuilletage vide;
     EXPECT_EQ(vide.nombrePages(), 1);
     EXPECT_EQ(vide.findChild<QTextEdit*>(QStringLiteral("Page"))->toPlainText(), QString());
+}
+
+TEST(LectureDocument, TheRecordOfAReading)
+{
+    const QString modele = BilanInitial(QStringLiteral("/absent/Meta.xml"));
+    const QString bilan = BilanLecture(EcritCle(QStringLiteral("[DC.TITLE]"), modele, QStringLiteral("Le loup")), 300, 40,
+                                       QDate(2026, 12, 17));
+    EXPECT_EQ(LitCle(QStringLiteral("[BILAN.SCORE]"), bilan), QStringLiteral("075"));
+    EXPECT_EQ(LitCle(QStringLiteral("[BILAN.DATE_REALISATION]"), bilan), QStringLiteral("2026-12-17"));
+    EXPECT_TRUE(bilan.contains(QLatin1String("[BILAN.TEMPS_REALISATION] 40\r\n")));
+    EXPECT_TRUE(bilan.contains(QLatin1String("[BILAN.NB_ITEMS] 300\r\n")));
+    EXPECT_TRUE(bilan.contains(QLatin1String("[BILAN.NB_JUSTES] 300\r\n")));
+    EXPECT_TRUE(bilan.endsWith(QLatin1String("[BILAN.NMPM] 450\r\n")));  // appended after the template
+    EXPECT_EQ(LitCle(QStringLiteral("[BILAN.NB_PAGES_COMPTABILISEES]"), bilan), QStringLiteral("1"));
+    EXPECT_EQ(LitCle(QStringLiteral("[BILAN.NIVEAU_REALISATION]"), bilan), QStringLiteral("M"));
+    const QString rapport = LitCle(QStringLiteral("[BILAN.RAPPORT_RTF]"), bilan);
+    EXPECT_EQ(rapport,
+              QStringLiteral("jeudi 17 décembre 2026 -  - \\par ¬\\fs22\\b  - Le loup\\fs20\\b0 \\par ¬")
+                  + QString(50, QLatin1Char('=')) + QStringLiteral("\\par ¬Durée : 00:40 - Score sur 10 : \\b\\cf2 7,50\\b0\\cf0 \\par ¬")
+                  + QStringLiteral("\\fs24\\b ") + QString(40, QLatin1Char('=')) + QStringLiteral("\\fs20\\b0\\par ¬"));
+    // A slow reading over an hour: no figure overflows.
+    const QString long_ = BilanLecture(modele, 100000, 3725, QDate(2026, 12, 17));
+    EXPECT_TRUE(long_.contains(QLatin1String("[BILAN.TEMPS_REALISATION] 3725\r\n")));
+    EXPECT_TRUE(LitCle(QStringLiteral("[BILAN.RAPPORT_RTF]"), long_).contains(QStringLiteral("Durée : 02:05 - Score sur 10 : \\b\\cf1 2,50")));
 }
