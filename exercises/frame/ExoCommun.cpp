@@ -1,0 +1,632 @@
+#include "exercises/frame/ExoCommun.h"
+
+#include "core/BilanExercice.h"
+#include "core/BoiteImage.h"
+#include "core/Dialogue.h"
+#include "core/EncapsulationZip.h"
+#include "core/FicGestionFichiers.h"
+#include "core/Globals.h"
+#include "core/HabilleFeuille.h"
+#include "core/Images.h"
+#include "core/ModuleMultimedia.h"
+#include "core/PagesExercice.h"
+#include "core/RtfRestreint.h"
+#include "core/Script.h"
+#include "core/ServiceSons.h"
+#include "core/Tag.h"
+#include "core/Twips.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+
+namespace {
+
+// The window's design, in twips.
+constexpr double kLargeurInterieure = 10485;
+constexpr double kHauteurInterieure = 7470;
+constexpr double kHautBarre = 120;
+constexpr double kLargeurOutil = 420;
+constexpr double kHauteurOutil = 435;
+constexpr double kGaucheConsigneOrale = 120;
+constexpr double kGaucheAide = 540;
+constexpr double kGaucheZoom = 960;
+constexpr double kGaucheRecommencer = 1380;
+constexpr double kGauchePasser = 9060;
+constexpr double kGaucheAbandonner = 9480;
+constexpr double kDecalageBarre = 480;
+constexpr double kYLigneConsigne = 720;
+constexpr double kYLine1 = 6900;
+constexpr double kXLignes = 240;
+constexpr double kLongueurLignes = 10005;
+constexpr double kHautBoutons = 6990;
+constexpr double kLargeurBouton = 1995;
+constexpr double kGaucheCommencer = 4245;
+constexpr double kGaucheSuite = 7230;
+constexpr double kLargeurNiveau = 4515;
+
+const char* const kNiveaux = "FMD";
+const char* const kSuffixesNiveau[] = {" (Niveau Facile)", " (Niveau Normal)", " (Niveau Difficile)"};
+const char* const kMotsNiveau[] = {"Facile", "Moyen", "Difficile"};
+const char* const kTagsNiveau[] = {"Btn_Facile", "Btn_Moyen", "Btn_Difficile"};
+
+QPushButton* Bouton(QWidget* parent, const QString& nom, const QString& tag, const QString& bulle = QString())
+{
+    auto* bouton = new QPushButton(parent);
+    bouton->setObjectName(nom);
+    bouton->setAccessibleName(nom);
+    bouton->setAutoDefault(false);
+    bouton->setToolTip(bulle);
+    FixeTag(bouton, tag);
+    return bouton;
+}
+
+QPushButton* Outil(QWidget* parent, const QString& nom, const QString& tag, double gauche, const QString& bulle)
+{
+    QPushButton* bouton = Bouton(parent, nom, tag, bulle);
+    PlaceTwips(bouton, gauche, kHautBarre, kLargeurOutil, kHauteurOutil);
+    bouton->setEnabled(false);
+    return bouton;
+}
+
+QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& texte)
+{
+    auto* etiquette = new QLabel(texte, parent);
+    etiquette->setObjectName(nom);
+    etiquette->setAccessibleName(nom);
+    etiquette->setTextFormat(Qt::PlainText);
+    return etiquette;
+}
+
+QFrame* Trait(QWidget* parent, const QString& nom, double y)
+{
+    auto* trait = new QFrame(parent);
+    trait->setObjectName(nom);
+    trait->setFrameShape(QFrame::HLine);
+    trait->setFrameShadow(QFrame::Sunken);
+    PlaceTwips(trait, kXLignes, y - 15, kLongueurLignes, 30);
+    return trait;
+}
+
+// The hourglass while a page is built.
+class CurseurAttente {
+public:
+    CurseurAttente() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CurseurAttente() { QGuiApplication::restoreOverrideCursor(); }
+    CurseurAttente(const CurseurAttente&) = delete;
+    CurseurAttente& operator=(const CurseurAttente&) = delete;
+};
+
+void ChangeImage(QPushButton* bouton, const QString& fichier)
+{
+    DonneImageBouton(bouton, ChargeImage(DossierRessources + fichier),
+                     ChargeImage(DossierRessources + QStringLiteral("B_Desactive.gif")));
+}
+
+void Active(QWidget* controle, bool actif)
+{
+    if (controle)
+        controle->setEnabled(actif);
+}
+
+} // namespace
+
+ExoCommun::ExoCommun(const TraitsType& traits, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint),
+      traits_(traits)
+{
+    setObjectName(QString::fromUtf8(traits_.nom));
+    FixeTailleInterieure(this, kLargeurInterieure, kHauteurInterieure);
+
+    const double decalage = traits_.barreDecalee ? kDecalageBarre : 0;
+    Btn_ConsigneOrale = Outil(this, QStringLiteral("Btn_ConsigneOrale"), QStringLiteral("Btn_Cassette"),
+                              kGaucheConsigneOrale, QStringLiteral(" Ecouter la consigne "));
+    Btn_Aide = Outil(this, QStringLiteral("Btn_Aide"), QStringLiteral("Btn_Aide"), kGaucheAide, QString());
+    if (traits_.boutonZoom)
+        Btn_ZoomImage = Outil(this, QStringLiteral("Btn_ZoomImage"), QStringLiteral("Btn_ZoomPlus"), kGaucheZoom, QString());
+    if (traits_.recommencer != Recommencer::Aucun) {
+        Btn_Recommencer = traits_.boutonMelanger
+            ? Outil(this, QStringLiteral("Btn_Mélanger"), QStringLiteral("Btn_Defaire"), kGaucheRecommencer,
+                    QStringLiteral(" Recommencer cette page"))
+            : Outil(this, QStringLiteral("Btn_Recommencer"), QStringLiteral("Btn_Defaire"), kGaucheRecommencer,
+                    QStringLiteral("Recommencer cet écran"));
+    }
+    if (traits_.abandon != EntreeAbandon::Aucune)
+        Btn_Passer = Outil(this, QStringLiteral("Btn_Passer"), QStringLiteral("Btn_Passer"), kGauchePasser + decalage,
+                           QStringLiteral(" Langue au chat "));
+    Btn_Abandonner = Outil(this, QStringLiteral("Btn_Abandonner"), QStringLiteral("Btn_Fermer"),
+                           kGaucheAbandonner + decalage, QStringLiteral(" Abandonner "));
+
+    LigneConsigne = Trait(this, QStringLiteral("LigneConsigne"), kYLigneConsigne);
+    Line1 = Trait(this, QStringLiteral("Line1"), kYLine1);
+    AfficheRTF = new BoiteImage(this);
+    AfficheRTF->setObjectName(QStringLiteral("AfficheRTF"));
+    AfficheRTF->setAccessibleName(QStringLiteral("AfficheRTF"));
+    PlaceTwips(AfficheRTF, kXLignes, kYLigneConsigne + 60, kLongueurLignes, kYLine1 - kYLigneConsigne - 120);
+    AfficheRTF->hide();
+
+    Btn_Commencer = Bouton(this, QStringLiteral("Btn_Commencer"), QStringLiteral("BtnT_Commencer"));
+    Btn_Commencer->setText(QStringLiteral("Commencer"));
+    PlaceTwips(Btn_Commencer, kGaucheCommencer, kHautBoutons, kLargeurBouton, kHauteurOutil);
+    Btn_Commencer->hide();
+    Btn_Vérifier = Bouton(this, QStringLiteral("Btn_Vérifier"), QStringLiteral("BtnT_Verifier"));
+    Btn_Vérifier->setText(QStringLiteral("Vérifier"));
+    PlaceTwips(Btn_Vérifier, kGaucheCommencer, kHautBoutons, kLargeurBouton, kHauteurOutil);
+    Btn_Vérifier->hide();
+    Btn_Suite = Bouton(this, QStringLiteral("Btn_Suite"), QStringLiteral("BtnT_Suite"));
+    Btn_Suite->setText(QStringLiteral("Suite"));
+    PlaceTwips(Btn_Suite, kGaucheSuite, kHautBoutons, kLargeurBouton, kHauteurOutil);
+    Btn_Suite->hide();
+
+    Etiq_PageCourante = Etiquette(this, QStringLiteral("Etiq_PageCourante"), QStringLiteral("-"));
+    Etiq_PageCourante->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlaceTwips(Etiq_PageCourante, kXLignes, 7035, 480, 285);
+    Etiq_NbPages = Etiquette(this, QStringLiteral("Etiq_NbPages"), QStringLiteral("/-"));
+    PlaceTwips(Etiq_NbPages, kXLignes + 480, 7035, 720, 285);
+    Image_Bilan = Etiquette(this, QStringLiteral("Image_Bilan"), QString());
+    PlaceTwips(Image_Bilan, 9315, 6975, 465, 465);
+    Image_Evaluation = Etiquette(this, QStringLiteral("Image_Evaluation"), QString());
+    PlaceTwips(Image_Evaluation, 9780, 6975, 465, 465);
+
+    if (traits_.choixNiveau) {
+        Support_Niveau = new QFrame(this);
+        Support_Niveau->setObjectName(QStringLiteral("Support_Niveau"));
+        Support_Niveau->setFrameShape(QFrame::Box);
+        PlaceTwips(Support_Niveau, 0, 0, kLargeurNiveau, traits_.hauteurSupportNiveau);
+        QLabel* titre = Etiquette(Support_Niveau, QStringLiteral("Etiq_Niveau"), QStringLiteral("Choix du niveau"));
+        QFont police(QStringLiteral("Arial"));
+        police.setPointSize(12);
+        police.setBold(true);
+        titre->setFont(police);
+        titre->setAlignment(Qt::AlignCenter);
+        PlaceTwips(titre, 0, 180, kLargeurNiveau, 360);
+        for (int i = 0; i < 3; ++i) {
+            Btn_Niveau[i] = Bouton(Support_Niveau, QStringLiteral("Btn_Niveau"), QString::fromLatin1(kTagsNiveau[i]));
+            Btn_Niveau[i]->setText(QString::fromLatin1(kMotsNiveau[i]));
+            Btn_Niveau[i]->setAccessibleName(QString::fromLatin1(kMotsNiveau[i]));
+            PlaceTwips(Btn_Niveau[i], 180 + 1440 * i, 660, 1275, 975);
+            connect(Btn_Niveau[i], &QPushButton::clicked, this, [this, i] { Btn_Niveau_Click(i); });
+        }
+        Support_Niveau->hide();
+    }
+
+    connect(Btn_Suite, &QPushButton::clicked, this, [this] { Btn_Suite_Click(); });
+    connect(Btn_Vérifier, &QPushButton::clicked, this, [this] { Btn_Vérifier_Click(); });
+    connect(Btn_Commencer, &QPushButton::clicked, this, [this] { Btn_Commencer_Click(); });
+    connect(Btn_Abandonner, &QPushButton::clicked, this, [this] { Btn_Abandonner_Click(); });
+    connect(Btn_ConsigneOrale, &QPushButton::clicked, this, [this] { Btn_ConsigneOrale_Click(); });
+    if (Btn_Passer)
+        connect(Btn_Passer, &QPushButton::clicked, this, [this] { Btn_Passer_Click(); });
+    if (Btn_Recommencer)
+        connect(Btn_Recommencer, &QPushButton::clicked, this, [this] { Btn_Recommencer_Click(); });
+
+    // The window sees every key before its controls.
+    qApp->installEventFilter(this);
+}
+
+ExoCommun::~ExoCommun() = default;
+
+void ExoCommun::Charge()
+{
+    HabilleFeuille(this);
+    setWindowTitle(windowTitle() + QString::fromUtf8(traits_.suffixe));
+    cheminPaquet_ = LitCle(QStringLiteral("[CHFICHIER_EXERCICE_ZIP]"), TexteEchange);
+    cheminPages_ = DossierTampon + QStringLiteral("Lu_Exercice.xml");
+    cheminMeta_ = DossierTampon + QStringLiteral("Meta.xml");
+
+    // The type's preparation and what every type prepares.
+    if (traits_.blancInterdit && palette().color(QPalette::Window) == QColor(255, 255, 255)) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, QColor(254, 254, 254));
+        setPalette(p);
+    }
+    AfficheRTF->FixeCouleurFond(palette().color(QPalette::Window));
+    AfficheRTF->setGeometry(LigneConsigne->x(), AfficheRTF->y(), LigneConsigne->width(), AfficheRTF->height());
+    PrépareFormulaire();
+    FixeEtatSuite(EtatSuite::Suite);
+    for (const QString& prefixe : traits_.PrefixesSons())
+        sons_.insert(prefixe, SonAleatoire(DossierRessources, prefixe));
+
+    // The package: unpacked when it exists; otherwise whatever an earlier run left is used.
+    if (FichierExiste(cheminPaquet_))
+        DezippeDans(DossierTampon, cheminPaquet_);
+    if (!FichierExiste(cheminPages_))
+        return;  // the window stays empty: the pupil can only leave
+
+    parametres_ = LitParametres(cheminPages_);
+    run_.NiveauExercice.clear();
+    run_.TexteBilan = BilanInitial(cheminMeta_);
+    run_.RapportExercice = traits_.sansEnteteRapport ? QString() : EnteteRapport(run_.TexteBilan);
+    Etiq_PageCourante->setText(traits_.etiquettesPagesVides ? QString() : QStringLiteral("0"));
+    Etiq_NbPages->setText(traits_.etiquettesPagesVides ? QString() : QStringLiteral("/0"));
+    run_.DebutExercice = HeureExercice();
+    QCoreApplication::processEvents();
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+
+    if (!traits_.choixNiveau || !parametres_.differenciation) {
+        run_.NiveauExercice = QStringLiteral("M");
+        ListeEtPremierePage();
+        return;
+    }
+    // The pupil chooses the level first.
+    if (traits_.reinitAvantNiveau)
+        EcranInitialiser();
+    Support_Niveau->move((width() - Support_Niveau->width()) / 2, (height() - Support_Niveau->height()) / 2);
+    if (traits_.niveauAuPremierPlan)
+        Support_Niveau->raise();
+    Support_Niveau->show();
+}
+
+void ExoCommun::Btn_Niveau_Click(int index)
+{
+    if (!Support_Niveau || index < 0 || index > 2 || ferme_)
+        return;
+    run_.NiveauExercice = QString(QLatin1Char(kNiveaux[index]));
+    setWindowTitle(windowTitle() + QString::fromLatin1(kSuffixesNiveau[index]));
+    Support_Niveau->hide();
+    ListeEtPremierePage();
+}
+
+void ExoCommun::ListeEtPremierePage()
+{
+    run_.FixeListe(OrdreEcrans(cheminPages_, run_.NiveauExercice, parametres_.ordreAleatoire));
+    Etiq_NbPages->setText(QStringLiteral("/") + QString::number(run_.NombrePages));
+    Btn_Suite_Click();
+}
+
+void ExoCommun::Btn_Suite_Click()
+{
+    // A press while the previous one is still at work (pending events run during a page) is
+    // dropped, and nothing runs once the window has closed.
+    if (suiteEnCours_ || ferme_)
+        return;
+    suiteEnCours_ = true;
+    const auto fin = qScopeGuard([this] { suiteEnCours_ = false; });
+
+    if (traits_.reinitialisation == OrdreReinitialisation::Avant)
+        EcranInitialiser();
+    Btn_Suite->hide();
+    switch (etat_) {
+    case EtatSuite::Suite:
+        if (traits_.serieMots)
+            run_.CloreSerie();
+        run_.PrendPage();
+        if (traits_.reinitialisation != OrdreReinitialisation::Avant)
+            EcranInitialiser();
+        LitPage(run_.NumeroEcran - 1);
+        Etiq_PageCourante->setText(QString::number(run_.PageAffichee));
+        if (page_.estComptee())
+            run_.CommencePageComptee(traits_.entete, page_.consigne, Fn_SujetPage());
+        if (traits_.serieMots && page_.estExercice())
+            FixeEtatSuite(run_.PrendMot());
+        else if (run_.DernierePage())
+            FixeEtatSuite(EtatSuite::Terminer);
+        AfficheEcran();
+        break;
+    case EtatSuite::Serie:
+        FixeEtatSuite(run_.PrendMot());
+        AfficheEcran();
+        break;
+    case EtatSuite::Terminer:
+        if (traits_.serieMots)
+            run_.CloreSerie();
+        if (traits_.reinitialisation == OrdreReinitialisation::DansChaqueEtat)
+            EcranInitialiser();
+        TexteEchange = run_.PagesComptees > 0 ? run_.EcritBilan(HeureExercice()) : QString();
+        done(QDialog::Accepted);
+        break;
+    case EtatSuite::Quitter:
+        if (traits_.reinitialisation == OrdreReinitialisation::DansChaqueEtat)
+            EcranInitialiser();
+        TexteEchange.clear();
+        done(QDialog::Rejected);
+        break;
+    }
+}
+
+void ExoCommun::LitPage(int index)
+{
+    const ClesPage cles = ClesPage::Lit(cheminPages_, index, run_.NiveauExercice);
+    page_ = LitPageCommune(cles, traits_);
+    LitEcran(cles);
+}
+
+void ExoCommun::EcranInitialiser()
+{
+    MciFerme(AliasCanalSon);
+    AfficheRTF->Efface();
+    AfficheRTF->hide();
+    Btn_Vérifier->hide();
+    Btn_Commencer->hide();
+    Icones_Actives(false);
+    compte_ = {};
+    pageFermee_ = false;
+    finDePageFaite_ = false;
+    EcranInitialiserType();
+}
+
+bool ExoCommun::ConsigneOraleDisponible() const
+{
+    return (page_.consigneSonore.fichier.nomme && !page_.silence) || SonItem().fichier.nomme;
+}
+
+void ExoCommun::Icones_Actives(bool actif)
+{
+    const bool oral = traits_.consigneOrale != ConsigneOrale::ParAffichage;
+    if (!actif) {
+        for (QWidget* bouton : {Btn_Abandonner, Btn_Passer, Btn_Aide, Btn_ZoomImage, Btn_Recommencer})
+            Active(bouton, false);
+        if (oral)
+            Btn_ConsigneOrale->setEnabled(false);
+    } else {
+        Btn_Abandonner->setEnabled(true);
+        Btn_Aide->setEnabled(page_.aideRTF.nomme || page_.aideSonore.fichier.nomme);
+        if (oral)
+            Btn_ConsigneOrale->setEnabled(ConsigneOraleDisponible());
+        if (page_.estExercice()) {
+            Active(Btn_Passer, parametres_.passerEcran);
+            if (traits_.recommencer == Recommencer::CadreToujours)
+                Active(Btn_Recommencer, true);
+            else if (traits_.recommencer == Recommencer::CadreSiMontrer)
+                Active(Btn_Recommencer, page_.montrer);
+        }
+    }
+    Icones_ActivesType(actif);
+}
+
+void ExoCommun::AfficheEcran()
+{
+    {
+        const CurseurAttente attente;
+        if (!page_.estExercice()) {
+            if (page_.explication.existe()) {
+                AfficheRTF->show();
+                DessineRTF(*AfficheRTF, ChargeRTF(page_.explication.chemin));
+            }
+            AfficheEcranType();
+            Btn_Suite->show();
+            Btn_Abandonner->setEnabled(true);
+            Icones_Actives(true);
+        } else {
+            AfficheEcranType();
+            const bool comptee = page_.estComptee();
+            const QImage logo = ChargeImage(DossierRessources
+                                            + (comptee ? QStringLiteral("LogoBilanActive.gif")
+                                                       : QStringLiteral("LogoBilanDesactive.gif")));
+            Image_Bilan->setPixmap(QPixmap::fromImage(logo));
+            Image_Bilan->setToolTip(comptee ? QStringLiteral("Cette page est comptabilisée dans le bilan.")
+                                            : QStringLiteral("Cette page ne compte pas dans le bilan."));
+            Image_Evaluation->clear();
+            if (page_.montrer)
+                Btn_Commencer->show();
+            else
+                Btn_Commencer_Click();
+        }
+        JoueSonsDePage();
+    }
+    if (traits_.consigneOrale != ConsigneOrale::ParIcones)
+        Btn_ConsigneOrale->setEnabled(ConsigneOraleDisponible());
+}
+
+void ExoCommun::JoueSonsDePage()
+{
+    const SonPaquet item = SonItem();
+    const SonPaquet& consigne = page_.consigneSonore;
+    const bool avecConsigne = consigne.fichier.existe() && !page_.silence;
+    if (item.fichier.existe()) {
+        if (avecConsigne)
+            Sons().JoueSonAttente(consigne.fichier.chemin, consigne.volumeGauche, consigne.volumeDroit);
+        Sons().JoueSon(item.fichier.chemin, item.volumeGauche, item.volumeDroit);
+    } else if (avecConsigne) {
+        Sons().JoueSon(consigne.fichier.chemin, consigne.volumeGauche, consigne.volumeDroit);
+    } else {
+        JoueWav(Son(QStringLiteral("transi")), 1);
+    }
+}
+
+void ExoCommun::Btn_Commencer_Click()
+{
+    Btn_Commencer->hide();
+    Icones_Actives(true);
+    Btn_Commencer_ClickType();
+}
+
+void ExoCommun::Btn_Vérifier_Click()
+{
+    Vérifier(ModeVerification::Verifier);
+}
+
+void ExoCommun::FinDePage()
+{
+    if (page_.estComptee() && !finDePageFaite_) {
+        run_.FinDePage(compte_);
+        finDePageFaite_ = true;
+    }
+    MontreSuite();
+}
+
+void ExoCommun::MontreSuite()
+{
+    Btn_Suite->show();
+    Btn_Suite->setFocus();
+}
+
+void ExoCommun::FixeEtatSuite(EtatSuite etat)
+{
+    etat_ = etat;
+    FixeTag(Btn_Suite, TagEtatSuite(etat));
+    if (etat == EtatSuite::Terminer)
+        ChangeImage(Btn_Suite, QStringLiteral("BtnT_Terminer.gif"));
+    else if (etat == EtatSuite::Quitter)
+        ChangeImage(Btn_Suite, QStringLiteral("BtnT_Quitter.gif"));
+}
+
+bool ExoCommun::Confirme(const QString& mot, const QString& texte)
+{
+    TexteEchange = QuestionConfirmation(mot, texte);
+    {
+        Dialogue question(this);
+        question.exec();
+    }
+    return TexteEchange == QLatin1String("gauche");
+}
+
+void ExoCommun::Btn_Passer_Click()
+{
+    if (!Confirme(QStringLiteral("Langue au chat"),
+                  QStringLiteral("Donnez-vous votre langue") + CarSautValeur + QStringLiteral("au chat pour cet exercice ?")))
+        return;
+    if (traits_.abandon == EntreeAbandon::VerificationFinale)
+        VerificationFinale();
+    else
+        Vérifier(ModeVerification::Passer);
+    if (traits_.suiteApresAbandon)
+        MontreSuite();
+}
+
+void ExoCommun::Btn_Abandonner_Click()
+{
+    if (!Confirme(QStringLiteral("Abandon"), QStringLiteral("Vous voulez abandonner cet exercice ?")))
+        return;
+    Icones_Actives(false);
+    Btn_Abandonner->setEnabled(false);
+    Btn_Vérifier->hide();
+    Btn_Commencer->hide();
+    AfficheRTF->hide();
+    FermePage();
+    MasqueEcran();
+    FixeEtatSuite(EtatSuite::Quitter);
+    MontreSuite();
+}
+
+void ExoCommun::Btn_ConsigneOrale_Click()
+{
+    const SonPaquet item = SonItem();
+    const SonPaquet& consigne = page_.consigneSonore;
+    if (item.fichier.existe()) {
+        if (consigne.fichier.existe())
+            Sons().JoueSonAttente(consigne.fichier.chemin, consigne.volumeGauche, consigne.volumeDroit);
+        if (item.fichier.existe())
+            Sons().JoueSon(item.fichier.chemin, item.volumeGauche, item.volumeDroit);
+    } else {
+        Sons().JoueSon(consigne.fichier.chemin, consigne.volumeGauche, consigne.volumeDroit);
+    }
+}
+
+void ExoCommun::Btn_Recommencer_Click()
+{
+    switch (traits_.recommencer) {
+    case Recommencer::Aucun:
+        break;
+    case Recommencer::CadreSiMontrer:
+    case Recommencer::CadreToujours:
+        EcranInitialiser();
+        if (page_.estComptee() && page_.montrer)
+            run_.RapportExercice += LigneRecommencee();
+        AfficheEcran();
+        break;
+    case Recommencer::SansLigne:
+        EcranInitialiser();
+        AfficheEcran();
+        break;
+    case Recommencer::ParLeType:
+        Recommence();
+        break;
+    }
+}
+
+void ExoCommun::done(int resultat)
+{
+    ferme_ = true;
+    QDialog::done(resultat);
+}
+
+void ExoCommun::FermeParEchap()
+{
+    ferme_ = true;
+    if (traits_.echapMasqueAvant)
+        hide();
+    QCoreApplication::processEvents();
+    done(QDialog::Rejected);
+}
+
+void ExoCommun::keyPressEvent(QKeyEvent* evenement)
+{
+    // Esc and Enter are the frame's (or the type's): the dialog's own handling never runs.
+    switch (evenement->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        evenement->ignore();
+        return;
+    default:
+        QDialog::keyPressEvent(evenement);
+    }
+}
+
+bool ExoCommun::eventFilter(QObject* cible, QEvent* evenement)
+{
+    if (evenement->type() != QEvent::KeyPress || ferme_)
+        return false;
+    auto* controle = qobject_cast<QWidget*>(cible);
+    if (!controle || controle->window() != this)
+        return false;
+    // Only the first delivery of a key: the focused control, or the window when none has the
+    // focus; a key passed on to a parent is not handled twice.
+    QWidget* destinataire = focusWidget() ? focusWidget() : this;
+    if (controle != destinataire)
+        return false;
+    auto* touche = static_cast<QKeyEvent*>(evenement);
+    if (ToucheClavier(touche))
+        return true;
+    return !traits_.clavierPropre && ToucheCadre(controle, touche);
+}
+
+bool ExoCommun::ToucheCadre(QWidget* cible, QKeyEvent* touche)
+{
+    switch (touche->key()) {
+    case Qt::Key_Escape:
+        FermeParEchap();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // A focused button is pressed; otherwise the default button, while it shows.
+        if (auto* bouton = qobject_cast<QPushButton*>(cible); bouton && bouton->isEnabled()) {
+            bouton->click();
+            return true;
+        }
+        if (traits_.verifierParDefaut && Btn_Vérifier->isVisibleTo(this) && Btn_Vérifier->isEnabled()) {
+            Btn_Vérifier->click();
+            return true;
+        }
+        if (!traits_.entreeTabulation)
+            return false;
+        focusNextChild();
+        return true;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const bool vertical = touche->key() == Qt::Key_Up || touche->key() == Qt::Key_Down;
+        if (traits_.fleches == Fleches::Aucune || (traits_.fleches == Fleches::HautBas && !vertical))
+            return false;
+        const bool suivant = touche->key() == Qt::Key_Down || touche->key() == Qt::Key_Right;
+        // The focus moves once the control has had the key too.
+        QTimer::singleShot(0, this, [this, suivant] {
+            if (!ferme_)
+                focusNextPrevChild(suivant);
+        });
+        return false;
+    }
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,251 @@
+#pragma once
+// ExoCommun: the window that every exercise type but the document reader is built on.
+// Read this first when you add a type.
+//
+// WHAT THE FRAME DOES
+// The launcher puts "[CHFICHIER_EXERCICE_ZIP]" and the package path into TexteEchange and shows
+// the window of the type modally. The frame's load (Charge) gives the window the common look,
+// unpacks the package into the scratch folder, reads the run-wide switches, builds the result
+// record and the report head, lets the pupil choose a level when the type and the package ask
+// for it, builds the page list and shows the first page. From then on Btn_Suite drives the run:
+// each press resets the page, reads the next one, writes its head in the report when it counts,
+// and shows it. "Terminer" hands the record back (or "" when no page counted) and closes;
+// "Quitter" (after an abandon) closes with "". Esc and the close box leave TexteEchange alone.
+// The toolbar (give-up, abandon, oral instruction, restart, help, zoom) and the keyboard rules
+// are the frame's, tuned by the type's row of TraitsType.h.
+//
+// HOW A TYPE PLUGS IN
+// 1. Derive from ExoCommun; the constructor takes (QWidget* parent) and passes the type's row,
+//    *TraitsDuType("ExoTrous"), to ExoCommun. Create the type's controls in the constructor,
+//    with their object names and tags, so that the common look reaches them.
+// 2. Override the hooks below that the type needs; the frame calls them at fixed points.
+//    Check that the type's row in TraitsType.cpp matches its Part.
+// 3. Register the type with InscritTypeCadre<ExoTrous>(QStringLiteral("ExoTrous")) from its
+//    library's registration routine. The factory builds the window and runs Charge(); the
+//    launcher deletes the window after exec() has returned. Never call Charge() yourself.
+//
+// THE HOOKS, in the order of a page's life. Where the frame does common steps around a hook,
+// the frame's routine keeps the name everyone calls (EcranInitialiser, AfficheEcran...) and is
+// final; the type's part is the same name followed by "Type".
+//   H1  PrépareFormulaire()         once at load, before the package is touched: the type's
+//                                   cursors, colours, pictures and set-up. No page data yet.
+//                                   The frame has already drawn the feedback sounds (Son()),
+//                                   tagged Btn_Suite "Suite", and placed AfficheRTF.
+//   H2  Icones_ActivesType(actif)   after the frame's toolbar rule (Icones_Actives): enable or
+//                                   disable the type's own tools, and the restart button when
+//                                   the row leaves it to the type.
+//   H3  EcranInitialiserType()      after the frame's reset (sound channel closed, AfficheRTF
+//                                   cleared and hidden, Btn_Vérifier and Btn_Commencer hidden,
+//                                   toolbar off, tallies and page-closed flag zeroed): clear the
+//                                   instruction and the page, unload controls made for the page,
+//                                   zero the type's own page state. Never the run counters.
+//   H4  LitEcran(cles)              the frame has read the common keys into Page(); reset the
+//                                   type's own page values to their defaults, then read them
+//                                   from cles (forms and level rules are ClesPage's). cles is
+//                                   empty when the page does not exist.
+//   H5  Fn_SujetPage()              the subject that the report's page head carries (styles in
+//                                   TraitsType.h); "" in most types.
+//   H6  AfficheEcranType()          on every page. Document page: only what the type shows there
+//                                   (its page picture); the frame draws the explanation, shows
+//                                   Btn_Suite and switches the toolbar on. Exercise page: the
+//                                   instruction, the page font and the layout; add the page's
+//                                   items with AjouteItems() (here or in H7); when Page().montrer
+//                                   show the solution: the frame then shows Btn_Commencer,
+//                                   otherwise it runs Btn_Commencer_Click() at once. The frame
+//                                   then sets the page logo and plays the instruction (or
+//                                   "transi", or the instruction then SonItem()).
+//   H7  Btn_Commencer_ClickType()   the page's work starts: Btn_Commencer is hidden and the
+//                                   toolbar on; remove the solution, enable the page, show
+//                                   Btn_Vérifier or the type's input.
+//   H8  Vérifier(mode)              the check: Verifier for the pupil's check, Passer for the
+//                                   give-up (the Parts write "Vérifier"/False and
+//                                   "Passer"/True). Unfinished pupil's check: the type's prompt,
+//                                   re-enable, return. When the page ends: fill Compte() and call
+//                                   FinDePage() once. Btn_Vérifier_Click() runs Vérifier(Verifier)
+//                                   unless the type overrides it.
+//   H9  VerificationFinale()        the one-shot check of a give-up in the types whose row says
+//                                   so; by default Vérifier(Passer). Judge once, show the
+//                                   solution, write LigneAbandon(), FermePage(), FinDePage().
+//   H10 MasqueEcran()               after a confirmed abandon: hide the page's own controls. The
+//                                   frame has switched the toolbar off, hidden Btn_Vérifier,
+//                                   Btn_Commencer and AfficheRTF and set the page-closed flag;
+//                                   it then sets "Quitter" and shows Btn_Suite.
+//   SonItem()                       the item sound that follows the instruction (letter-slot
+//                                   types); none by default.
+//   Recommence()                    the type's own restart, when the row says ParLeType.
+//   ToucheClavier(evenement)        sees every key of the window first; true swallows it. The
+//                                   types with their own keyboard (row clavierPropre) handle
+//                                   Esc, Enter and the arrows here.
+// A type may add behaviour to any frame button by connecting to its clicked() signal: its slot
+// runs after the frame's.
+//
+// WHAT A TYPE MUST NOT DO
+// - Touch the run counters other than through AjouteItems(), FinDePage() and the lower-level
+//   routines of Deroulement() that its Part names (per-word scores, its own score rule).
+// - Delete the window or call done(): the run ends through Btn_Suite ("Terminer", "Quitter")
+//   or Esc. AppuieSuite() presses Btn_Suite in code; make it the last thing a handler does.
+// - Read "Lu_Exercice.xml" itself: every page value comes through ClesPage.
+// - Open a file a package names other than through Page() or ClesPage::Fichier(): those
+//   paths are confined to the scratch folder.
+#include "core/RegistreExercices.h"
+#include "exercises/frame/DeroulementExercice.h"
+#include "exercises/frame/PageExercice.h"
+#include "exercises/frame/TraitsType.h"
+
+#include <QDialog>
+#include <QHash>
+
+class BoiteImage;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+
+// What the check is asked to do.
+enum class ModeVerification {
+    Verifier,  // the pupil's check
+    Passer,    // the give-up: judge once as final, what was not found counts against the page
+};
+
+class ExoCommun : public QDialog {
+    Q_OBJECT
+public:
+    ExoCommun(const TraitsType& traits, QWidget* parent = nullptr);
+    ~ExoCommun() override;
+
+    // The load, run once by the factory before the window shows.
+    void Charge();
+
+    // The frame's routines, called by the frame and by anyone who needs them.
+    // The toolbar follows the page: off, or on as the page allows; then the type's tools.
+    virtual void Icones_Actives(bool actif) final;
+    // Resets the page before it is read or shown again.
+    virtual void EcranInitialiser() final;
+    // Shows the page read last.
+    virtual void AfficheEcran() final;
+    // Starts the page's work.
+    virtual void Btn_Commencer_Click() final;
+    // A press of Btn_Suite, by the pupil or in code.
+    virtual void Btn_Suite_Click() final;
+    // The pupil's check; by default Vérifier(ModeVerification::Verifier).
+    virtual void Btn_Vérifier_Click();
+    // The level button of index 0 ("Facile"), 1 ("Moyen") or 2 ("Difficile").
+    void Btn_Niveau_Click(int index);
+    void Btn_Passer_Click();
+    void Btn_Abandonner_Click();
+    void Btn_ConsigneOrale_Click();
+    void Btn_Recommencer_Click();
+
+    const TraitsType& Traits() const { return traits_; }
+    EtatSuite Etat() const { return etat_; }
+    // The feedback sound drawn for the run for the prefix ("reussi", "transi"...); "" when none.
+    QString Son(const QString& prefixe) const { return sons_.value(prefixe); }
+    bool PageFermee() const { return pageFermee_; }
+
+protected:
+    // H1 to H10 and the other hooks (see the top of this file).
+    virtual void PrépareFormulaire() {}
+    virtual void Icones_ActivesType(bool actif) { Q_UNUSED(actif) }
+    virtual void EcranInitialiserType() {}
+    virtual void LitEcran(const ClesPage& cles) { Q_UNUSED(cles) }
+    virtual QString Fn_SujetPage() const { return {}; }
+    virtual void AfficheEcranType() {}
+    virtual void Btn_Commencer_ClickType() {}
+    virtual void Vérifier(ModeVerification mode) = 0;
+    virtual void VerificationFinale() { Vérifier(ModeVerification::Passer); }
+    virtual void MasqueEcran() {}
+    virtual SonPaquet SonItem() const { return {}; }
+    virtual void Recommence() {}
+    virtual bool ToucheClavier(QKeyEvent* evenement) { Q_UNUSED(evenement) return false; }
+
+    // Services of the frame to the types.
+    // The run-wide switches.
+    const ParametresRun& Parametres() const { return parametres_; }
+    // The run: level, page list, counters, record, report.
+    DeroulementExercice& Deroulement() { return run_; }
+    const DeroulementExercice& Deroulement() const { return run_; }
+    // The common values of the page read last.
+    PageCommune& Page() { return page_; }
+    const PageCommune& Page() const { return page_; }
+    // The tallies of the page on screen.
+    ComptePage& Compte() { return compte_; }
+    // The words of the page (types whose row says serieMots): LitEcran fills Serie().mots.
+    SerieMots& Serie() { return run_.Serie; }
+    // Adds the items of the page shown to the run's item count.
+    void AjouteItems(int n) { run_.NbItems += n; }
+    // Appends text to the run report.
+    void AjouteRapport(const QString& texte) { run_.RapportExercice += texte; }
+    // The end of the page: on a counted page, once, the page's tallies and score go into the
+    // run and the tally line into the report; then Btn_Suite shows with the focus.
+    void FinDePage();
+    // Shows Btn_Suite and gives it the focus.
+    void MontreSuite();
+    // Gives Btn_Suite its state, its tag and, for "Terminer" and "Quitter", its picture.
+    void FixeEtatSuite(EtatSuite etat);
+    // Presses Btn_Suite in code.
+    void AppuieSuite() { Btn_Suite_Click(); }
+    // Marks the page closed (a give-up or an abandon); the reset clears it.
+    void FermePage() { pageFermee_ = true; }
+
+    void keyPressEvent(QKeyEvent* evenement) override;
+    bool eventFilter(QObject* cible, QEvent* evenement) override;
+
+    // The frame's controls, named as the Parts name them. Buttons that the type's row leaves
+    // out are null: Btn_Passer, Btn_ZoomImage, Btn_Recommencer (named "Btn_Mélanger" in the
+    // types whose row says boutonMelanger), Support_Niveau and Btn_Niveau.
+    QPushButton* Btn_Suite;
+    QPushButton* Btn_Vérifier;
+    QPushButton* Btn_Commencer;
+    QPushButton* Btn_Passer = nullptr;
+    QPushButton* Btn_Abandonner;
+    QPushButton* Btn_ConsigneOrale;
+    QPushButton* Btn_Aide;
+    QPushButton* Btn_ZoomImage = nullptr;
+    QPushButton* Btn_Recommencer = nullptr;
+    QLabel* Etiq_PageCourante;
+    QLabel* Etiq_NbPages;
+    QLabel* Image_Bilan;
+    QLabel* Image_Evaluation;
+    BoiteImage* AfficheRTF;
+    QFrame* LigneConsigne;  // the line under the instruction
+    QFrame* Line1;          // the line above the status row
+    QFrame* Support_Niveau = nullptr;
+    QPushButton* Btn_Niveau[3] = {};
+
+private:
+    void done(int resultat) override;
+    void ListeEtPremierePage();
+    void LitPage(int index);
+    bool ConsigneOraleDisponible() const;
+    void JoueSonsDePage();
+    bool Confirme(const QString& mot, const QString& texte);
+    void FermeParEchap();
+    bool ToucheCadre(QWidget* cible, QKeyEvent* evenement);
+
+    const TraitsType traits_;
+    ParametresRun parametres_;
+    DeroulementExercice run_;
+    PageCommune page_;
+    ComptePage compte_;
+    EtatSuite etat_ = EtatSuite::Suite;
+    QHash<QString, QString> sons_;
+    QString cheminPaquet_;
+    QString cheminPages_;
+    QString cheminMeta_;
+    bool pageFermee_ = false;
+    bool finDePageFaite_ = false;
+    bool suiteEnCours_ = false;
+    bool ferme_ = false;
+};
+
+// Registers the type with the launcher: its window is built with the launcher's window as
+// parent, loaded, shown modally, and deleted once it has closed.
+template <class Type>
+void InscritTypeCadre(const QString& nom)
+{
+    InscritExercice(nom, [](QWidget* parent) -> QDialog* {
+        auto* fenetre = new Type(parent);
+        fenetre->Charge();
+        return fenetre;
+    });
+}

@@ -1,0 +1,133 @@
+#include "exercises/frame/PageExercice.h"
+
+#include "core/DocumentXml.h"
+#include "core/FicGestionFichiers.h"
+#include "core/Globals.h"
+#include "core/Nombres.h"
+#include "exercises/frame/TraitsType.h"
+#include "platform/Chemins.h"
+
+ParametresRun LitParametres(const QString& cheminPages)
+{
+    ParametresRun p;
+    const DocumentXml document(cheminPages);
+    const QDomElement parametres = document.selectionne(QStringLiteral("Exercice/Parametres"));
+    if (parametres.isNull())
+        return p;
+    for (const CleXml& cle : ClesEnfants(parametres)) {
+        if (cle.nom == QLatin1String("Flag.OrdreAleatoire"))
+            p.ordreAleatoire = ValeurBooleenne(cle.valeur);
+        else if (cle.nom == QLatin1String("Flag.PasserEcran"))
+            p.passerEcran = ValeurBooleenne(cle.valeur);
+        else if (cle.nom == QLatin1String("Flag.Differenciation"))
+            p.differenciation = ValeurBooleenne(cle.valeur);
+    }
+    return p;
+}
+
+bool ValeurBooleenne(const QString& texte)
+{
+    return ValeurNumerique(texte) != 0;
+}
+
+bool FichierPaquet::existe() const
+{
+    return !chemin.isEmpty() && FichierExiste(chemin);
+}
+
+FichierPaquet FichierDuPaquet(const QString& nom)
+{
+    return {true, CheminConfine(DossierTampon, nom)};
+}
+
+ClesPage::ClesPage(QList<CleXml> cles, QString niveau)
+    : cles_(std::move(cles)), niveau_(std::move(niveau))
+{
+}
+
+ClesPage ClesPage::Lit(const QString& cheminPages, int index, const QString& niveau)
+{
+    if (index < 0)
+        return ClesPage({}, niveau);
+    const DocumentXml document(cheminPages);
+    const QList<QDomElement> ecrans = document.elementsParNom(QStringLiteral("Ecran"));
+    if (index >= ecrans.size())
+        return ClesPage({}, niveau);
+    return ClesPage(ClesEnfants(ecrans[index]), niveau);
+}
+
+std::optional<QString> ClesPage::Valeur(const Cle& cle) const
+{
+    const QString forme = cle.formeNiveau.isEmpty() || niveau_.isEmpty() ? QString() : cle.formeNiveau + niveau_;
+    std::optional<QString> valeur;
+    for (const CleXml& c : cles_) {
+        if ((!cle.nom.isEmpty() && c.nom == cle.nom) || (!forme.isEmpty() && c.nom == forme))
+            valeur = c.valeur;
+    }
+    return valeur;
+}
+
+QString ClesPage::Texte(const Cle& cle, const QString& defaut) const
+{
+    return Valeur(cle).value_or(defaut);
+}
+
+int ClesPage::Entier(const Cle& cle, int defaut) const
+{
+    const auto v = Valeur(cle);
+    return v ? ValeurEntiere(*v) : defaut;
+}
+
+bool ClesPage::Booleen(const Cle& cle, bool defaut) const
+{
+    const auto v = Valeur(cle);
+    return v ? ValeurBooleenne(*v) : defaut;
+}
+
+FichierPaquet ClesPage::Fichier(const Cle& cle) const
+{
+    const auto v = Valeur(cle);
+    return v ? FichierDuPaquet(*v) : FichierPaquet();
+}
+
+bool ClesPage::Present(const Cle& cle) const
+{
+    return Valeur(cle).has_value();
+}
+
+namespace {
+
+SonPaquet LitSon(const ClesPage& cles, const QString& racine)
+{
+    return {cles.Fichier(racine + QStringLiteral(".Fichier")), cles.Entier(racine + QStringLiteral(".VolumeGauche")),
+            cles.Entier(racine + QStringLiteral(".VolumeDroit"))};
+}
+
+} // namespace
+
+PageCommune LitPageCommune(const ClesPage& cles, const TraitsType& traits)
+{
+    PageCommune p;
+    p.typePage = cles.Texte("Data.TypePage");
+    p.bilanComptabiliser = cles.Booleen("Flag.BilanComptabiliser");
+    p.consigne = cles.Texte("Texte.Consigne");
+    if (traits.consigneCRLF)
+        p.consigne.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    p.consigneSonore = LitSon(cles, QStringLiteral("Data.ConsigneSonore"));
+    p.aideRTF = cles.Fichier("Data.AideRTF.Fichier");
+    p.aideSonore = LitSon(cles, QStringLiteral("Data.AideSonore"));
+    p.explication = cles.Fichier("Data.Explication.Fichier");
+    p.police = cles.Texte("Data.Police", QString::fromUtf8(traits.policeDefaut));
+    p.taille = cles.Entier("Data.Taille", 12);
+    p.gras = cles.Booleen("Flag.Gras");
+    if (traits.litImage)
+        p.image = cles.Fichier("Data.ImageFichier");
+    if (traits.litMontrer || traits.litMontrerNiveau) {
+        const Cle montrer(traits.litMontrer ? QStringLiteral("Flag.MontrerAvantDeCommencer") : QString(),
+                          traits.litMontrerNiveau ? QStringLiteral("Flag.Montrer") : QString());
+        p.montrer = cles.Booleen(montrer);
+    }
+    if (traits.litSilence)
+        p.silence = cles.Booleen(Cle(QString(), QStringLiteral("Flag.Silence")));
+    return p;
+}
