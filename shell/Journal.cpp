@@ -94,7 +94,9 @@ Journal::Journal(QWidget* parent)
         setWindowState(Qt::WindowMaximized);
     const QString acclamation = SonAleatoire(DossierRessources, QStringLiteral("bilan"));
     if (!corps_.isEmpty()) {
-        DessineRTF(*saisieTexte_, EnteteRTFJournal + corps_ + QLatin1Char('}'));
+        // A space ends the head's last command, which would otherwise swallow the body's first
+        // word when the report is drawn (RTF readers take it as text already).
+        DessineRTF(*saisieTexte_, EnteteRTFJournal + QLatin1Char(' ') + corps_ + QLatin1Char('}'));
         int note = -1;
         const int chiffre = ChiffreImageScore(corps_, &note);
         if (chiffre >= 0) {

@@ -67,7 +67,9 @@ Feuilletage::Feuilletage(QWidget* parent, std::function<void(int)> voyants)
 {
     setObjectName(QStringLiteral("Feuilletage"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    FixeTailleExterieure(this, 11520, 7515);
+    // The window's outer size less a fixed frame, so that the buttons and the page dots below the
+    // page fit.
+    FixeTailleInterieure(this, 11520 - LargeurCadreFenetre, 7515 - 90);
 
     page_Texte_ = ZoneTexte(this, "Page", 14.25);
     PlaceTwips(page_Texte_, 240, 210, 7695, 6615);
