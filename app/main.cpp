@@ -1,4 +1,5 @@
 #include "core/Traductions.h"
+#include "exercises/frame/Inscription.h"
 #include "shell/ChoixEleve.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Lumestra3"));
     InstalleTraductionsFrancaises(application);
+    InscritExercicesCadre();
 
     Choix_Elève fenetre;
     // Start-up may end the program before the window shows: a second instance, or a missing

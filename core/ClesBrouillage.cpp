@@ -10,6 +10,7 @@ struct Cles {
     QString motsDePasse;
     QString paramAppli;
     QString ftp;
+    QString motPasseUniversel;
 };
 
 QString LitOuDefaut(const QString& texte, const QString& cle, const char* defaut)
@@ -29,6 +30,10 @@ const Cles& ClesCourantes()
         cles.motsDePasse = LitOuDefaut(texte, QStringLiteral("[CLE_MOTS_DE_PASSE]"), "Pupitre72");
         cles.paramAppli = LitOuDefaut(texte, QStringLiteral("[CLE_PARAM_APPLI]"), "Cartable");
         cles.ftp = LitOuDefaut(texte, QStringLiteral("[CLE_FTP]"), "RemoutaServeur");
+        // Present and empty switches the universal password off.
+        const QString cleUniversel = QStringLiteral("[MOT_PASSE_UNIVERSEL]");
+        cles.motPasseUniversel = texte.contains(cleUniversel) ? LitCle(cleUniversel, texte).toLower()
+                                                               : QStringLiteral("sesame");
     }
     return cles;
 }
@@ -43,3 +48,4 @@ QString FichierClesBrouillage()
 QString CleMotsDePasse() { return ClesCourantes().motsDePasse; }
 QString CleParamAppli() { return ClesCourantes().paramAppli; }
 QString CleFTP() { return ClesCourantes().ftp; }
+QString MotPasseUniversel() { return ClesCourantes().motPasseUniversel; }

@@ -26,7 +26,15 @@ void DonneImageBouton(QAbstractButton* bouton, const QImage& image, const QImage
     if (!imageDesactivee.isNull())
         icone.addPixmap(QPixmap::fromImage(imageDesactivee), QIcon::Disabled);
     bouton->setIcon(icone);
-    bouton->setIconSize(image.size());
+    // A button whose size is already set shows its picture within it; any other takes the
+    // picture's own size.
+    QSize taille = image.size();
+    if (bouton->testAttribute(Qt::WA_Resized)) {
+        const QSize place = bouton->size() - QSize(6, 6);
+        if (place.isValid() && (taille.width() > place.width() || taille.height() > place.height()))
+            taille.scale(place, Qt::KeepAspectRatio);
+    }
+    bouton->setIconSize(taille);
     const QString legende = bouton->text();
     if (!legende.isEmpty()) {
         // The access key of the caption keeps working once the caption has left the face.

@@ -12,18 +12,30 @@
 #include "core/ClesBrouillage.h"
 #include "core/Tag.h"
 #include "core/Twips.h"
+#include "core/Images.h"
+#include "core/Listes.h"
+#include "shell/ChoixExercice.h"
 #include "shell/EnsembleDossiers.h"
 #include "shell/FrmSplash.h"
+#include "shell/GroupesEleves.h"
 #include "shell/Info.h"
 #include "shell/InstanceUnique.h"
+#include "platform/Chemins.h"
+#include "shell/MotPasse.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
@@ -42,6 +54,14 @@ QPushButton* BoutonImage(QWidget* parent, const char* nom, const char* tag, cons
     bouton->setIconSize(QSize(TwipsVersPixels(600), TwipsVersPixels(600)));
     return bouton;
 }
+
+// Slot colours: every slot light with dark blue text, the selected pupil's slot blue with light text.
+const QColor kFondPlace(240, 255, 255);
+const QColor kTextePlace(0, 0, 192);
+const QColor kFondSelection(128, 128, 255);
+const QColor kTexteSelection(240, 255, 255);
+
+const QString kDeconnexionProfesseur = QStringLiteral("Déconnexion professeur");
 
 } // namespace
 
@@ -86,24 +106,119 @@ Choix_Elève::Choix_Elève(QWidget* parent)
         }
     });
 
+    classePrecedente_ = BoutonImage(centre, "Btn_ClassePrécédente", "B_FlecheGauche", QStringLiteral("Groupe précédent."));
+    connect(classePrecedente_, &QPushButton::clicked, this, [this] { GroupePrecedent(); });
+    classeSuivante_ = BoutonImage(centre, "Btn_ClasseSuivante", "B_FlecheDroite", QStringLiteral("Groupe suivant."));
+    connect(classeSuivante_, &QPushButton::clicked, this, [this] { GroupeSuivant(); });
+
+    // The 32 pupil slots, four columns of eight, in a frame kept centred in the window.
     supportNoms_ = new QFrame(centre);
     supportNoms_->setObjectName(QStringLiteral("Support_Noms"));
-    supportNoms_->setFrameShape(QFrame::StyledPanel);
-    supportNoms_->setMinimumSize(TwipsVersPixels(9000), TwipsVersPixels(5400));
+    supportNoms_->setFrameShape(QFrame::NoFrame);
+    auto* grille = new QGridLayout(supportNoms_);
+    grille->setSpacing(TwipsVersPixels(90));
+    QFont policePlace(QStringLiteral("Arial"), 11);
+    policePlace.setBold(true);
+    for (int place = 0; place < NombrePlaces; ++place) {
+        auto* etiquette = new QLabel(supportNoms_);
+        etiquette->setObjectName(QStringLiteral("btn_nom_%1").arg(place));
+        etiquette->setTextFormat(Qt::PlainText);
+        etiquette->setAlignment(Qt::AlignCenter);
+        etiquette->setFont(policePlace);
+        etiquette->setFrameShape(QFrame::Box);
+        etiquette->setAutoFillBackground(true);
+        etiquette->setFixedSize(TwipsVersPixels(2400), TwipsVersPixels(450));
+        etiquette->setContextMenuPolicy(Qt::PreventContextMenu);
+        etiquette->installEventFilter(this);
+        btn_nom_[place] = etiquette;
+        grille->addWidget(etiquette, place % 8, place / 8);
+    }
+    saisieNom_ = new QLineEdit(supportNoms_);
+    saisieNom_->setObjectName(QStringLiteral("saisie_nom"));
+    saisieNom_->setAccessibleName(QStringLiteral("saisie_nom"));
+    saisieNom_->setFont(policePlace);
+    saisieNom_->hide();
+    saisieNom_->installEventFilter(this);
+
+    menuEdition_ = new QMenu(QStringLiteral("Edition"), this);
+    menuEdition_->setObjectName(QStringLiteral("M_Edition"));
+    QAction* modifier = menuEdition_->addAction(QStringLiteral("Modifier"), this, [this] { ModifieNom(); });
+    modifier->setObjectName(QStringLiteral("M_Modifier"));
+    QAction* supprimer = menuEdition_->addAction(QStringLiteral("Supprimer"), this, [this] {
+        SuppressionEleve();
+        TesteBoutons();
+    });
+    supprimer->setObjectName(QStringLiteral("M_Supprimer"));
+
+    // The group's method and its lessons.
+    etiqTitre_ = new QLabel(centre);
+    etiqTitre_->setObjectName(QStringLiteral("Etiq_titre"));
+    etiqTitre_->setTextFormat(Qt::PlainText);
+    etiqTitre_->setWordWrap(true);
+    QFont policeTitre(QStringLiteral("Arial"), 12);
+    policeTitre.setBold(true);
+    etiqTitre_->setFont(policeTitre);
+    etiqCommentaire_ = new QLabel(centre);
+    etiqCommentaire_->setObjectName(QStringLiteral("Etiq_Commentaire"));
+    etiqCommentaire_->setTextFormat(Qt::PlainText);
+    etiqCommentaire_->setWordWrap(true);
+    dessinMethode_ = new QLabel(centre);
+    dessinMethode_->setObjectName(QStringLiteral("DessinMéthode"));
+    dessinMethode_->setAccessibleName(QStringLiteral("DessinMéthode"));
+    dessinMethode_->setAlignment(Qt::AlignCenter);
+    listeLecons_ = new QListWidget(centre);
+    listeLecons_->setObjectName(QStringLiteral("Liste_leçons"));
+    listeLecons_->setAccessibleName(QStringLiteral("Liste_leçons"));
+    QFont policeLecons(QStringLiteral("Courier New"), 10);
+    policeLecons.setStyleHint(QFont::TypeWriter);
+    listeLecons_->setFont(policeLecons);
+    // Each entry carries its file name beyond the visible title.
+    listeLecons_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listeLecons_->setTextElideMode(Qt::ElideNone);
+    listeLecons_->setFixedWidth(TwipsVersPixels(5400));
+    connect(listeLecons_, &QListWidget::currentRowChanged, this, [this](int ligne) {
+        SelectionneLecon(ligne);
+        TesteBoutons();
+    });
+    connect(listeLecons_, &QListWidget::itemDoubleClicked, this, [this] { Travaille(); });
+    etiqCommentaireLecon_ = new QLabel(centre);
+    etiqCommentaireLecon_->setObjectName(QStringLiteral("Etiq_CommentaireLeçon"));
+    etiqCommentaireLecon_->setTextFormat(Qt::PlainText);
+    etiqCommentaireLecon_->setWordWrap(true);
+    etiqCommentaireLecon_->setFixedWidth(TwipsVersPixels(5400));
+    travailler_ = BoutonImage(centre, "Btn_Travailler", "B_Suivant", QStringLiteral("Choisir les exercices à réaliser."));
+    connect(travailler_, &QPushButton::clicked, this, [this] { Travaille(); });
 
     quitter_ = BoutonImage(centre, "Btn_Quitter", "B_Quitter", QStringLiteral("Quitter"));
     connect(quitter_, &QPushButton::clicked, this, &QWidget::close);
 
     auto* haut = new QHBoxLayout;
     haut->addWidget(logo_);
+    haut->addWidget(classePrecedente_);
     haut->addWidget(nomGroupe_, 1);
+    haut->addWidget(classeSuivante_);
     haut->addWidget(cocheDeconnexion_);
+    auto* methode = new QVBoxLayout;
+    auto* enteteMethode = new QHBoxLayout;
+    enteteMethode->addWidget(dessinMethode_);
+    auto* textesMethode = new QVBoxLayout;
+    textesMethode->addWidget(etiqTitre_);
+    textesMethode->addWidget(etiqCommentaire_);
+    enteteMethode->addLayout(textesMethode, 1);
+    methode->addLayout(enteteMethode);
+    methode->addWidget(listeLecons_, 1);
+    methode->addWidget(etiqCommentaireLecon_);
+    auto* milieu = new QHBoxLayout;
+    milieu->addWidget(supportNoms_, 1, Qt::AlignCenter);
+    milieu->addLayout(methode);
     auto* bas = new QHBoxLayout;
     bas->addStretch();
+    bas->addWidget(travailler_);
+    bas->addSpacing(TwipsVersPixels(600));
     bas->addWidget(quitter_);
     auto* disposition = new QVBoxLayout(centre);
     disposition->addLayout(haut);
-    disposition->addWidget(supportNoms_, 1, Qt::AlignCenter);
+    disposition->addLayout(milieu, 1);
     disposition->addLayout(bas);
 }
 
@@ -112,10 +227,9 @@ Choix_Elève::~Choix_Elève()
     InscritFenetrePrincipale(nullptr);
 }
 
-bool Choix_Elève::Demarre()
+bool Choix_Elève::Demarre(const SourcesDossiers& sources)
 {
     // 1. One instance for this user and program folder.
-    const SourcesDossiers sources = SourcesDossiersSysteme();
     instance_ = std::make_unique<InstanceUnique>(sources.dossierProgramme);
     if (!instance_->premiere()) {
         AfficheMessage(QStringLiteral("Une instance du programme est déjà en cours sur cet ordinateur. "
@@ -139,10 +253,13 @@ bool Choix_Elève::Demarre()
         logo_->setPixmap(QPixmap(logo));
     sons_ = std::make_unique<ServiceSons>(this);
 
-    // 12. News in place of the splash.
+    // 12. News, shown modally before the window, in place of the splash shown beside it.
     const QString info = DossierRessources + QStringLiteral("info.txt");
-    if (FichierExiste(info))
-        texteInfo_ = ChargeFichierTexte(info).replace(QLatin1Char('|'), QStringLiteral("\r\n"));
+    montreSplash_ = !FichierExiste(info);
+    if (!montreSplash_) {
+        Info fenetreInfo(ChargeFichierTexte(info).replace(QLatin1Char('|'), QStringLiteral("\r\n")), this);
+        fenetreInfo.exec();
+    }
 
     // 13. Positions that packages give in twips keep their place: Qt's high-DPI scaling makes
     // a logical pixel 15 twips on every screen.
@@ -159,18 +276,15 @@ void Choix_Elève::Montre()
         showMaximized();
     else
         show();
-    if (!texteInfo_.isEmpty()) {
-        Info info(texteInfo_, this);
-        info.exec();
-    } else {
+    if (montreSplash_)
         MontreSplash(DelaiSplashDemarrage);
-    }
 }
 
 void Choix_Elève::MontreSplash(int delai)
 {
     auto* splash = new FrmSplash(this);
     splash->timUnload()->setInterval(delai);
+    splash->move(geometry().center() - splash->rect().center());
     PremierPlan(splash, -1);
     splash->show();
 }
@@ -190,6 +304,9 @@ void Choix_Elève::InitialiseFenetre()
     GroupeCourant = 0;
     EleveCourant = -1;
     FichierEleveCourant.clear();
+    ChargeGroupe();
+    AfficheNoms();
+    TesteBoutons();
 }
 
 void Choix_Elève::LitParametresGeneraux()
@@ -207,5 +324,333 @@ bool Choix_Elève::eventFilter(QObject* objet, QEvent* evenement)
         MontreSplash(DelaiSplashLogo);
         return true;
     }
+    if (objet == saisieNom_) {
+        if (evenement->type() == QEvent::FocusOut) {
+            ValideSaisieNom();
+        } else if (evenement->type() == QEvent::KeyPress) {
+            const int touche = static_cast<QKeyEvent*>(evenement)->key();
+            if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+                ValideSaisieNom();
+                TesteBoutons();
+                return true;
+            }
+        }
+        return QMainWindow::eventFilter(objet, evenement);
+    }
+    for (int place = 0; place < NombrePlaces; ++place) {
+        if (objet != btn_nom_[place])
+            continue;
+        if (evenement->type() == QEvent::MouseButtonPress) {
+            auto* souris = static_cast<QMouseEvent*>(evenement);
+            if (souris->button() == Qt::LeftButton) {
+                ClicPlace(place);
+            } else if (souris->button() == Qt::RightButton && place == EleveCourant) {
+                menuEdition_->popup(souris->globalPosition().toPoint());
+            }
+            return true;
+        }
+        if (evenement->type() == QEvent::Enter) {
+            QLabel* etiquette = btn_nom_[place];
+            if (!etiquette->text().trimmed().isEmpty())
+                etiquette->setToolTip(place == EleveCourant ? QStringLiteral("Clic-droit pour modifier ce nom")
+                                                            : QStringLiteral("Clic pour sélectionner ce nom"));
+            else if (AutoInscription)
+                etiquette->setToolTip(QStringLiteral("Clic pour inscrire un nom"));
+        }
+        break;
+    }
     return QMainWindow::eventFilter(objet, evenement);
+}
+
+QString Choix_Elève::NomPlace(int place) const
+{
+    return btn_nom_[place]->text();
+}
+
+void Choix_Elève::ChargeGroupe()
+{
+    etiqTitre_->clear();
+    etiqCommentaire_->clear();
+    dessinMethode_->clear();
+    const Groupe groupe = ChargeFichierGroupe(GroupeCourant);
+    MethodeCourante = groupe.methode;
+    ChargeMéthode(MethodeCourante);
+    ListeTextesWidget lecons(listeLecons_);
+    ListeLecons(lecons, DossierLecons + MethodeCourante);
+    if (listeLecons_->count() > 0)
+        listeLecons_->setCurrentRow(0);
+    else
+        SelectionneLecon(-1);
+    MotPasseEleves = groupe.motPasseEleves;
+    nomGroupe_->setText(QString(groupe.nom).replace(QLatin1Char('|'), QStringLiteral("\r\n")));
+}
+
+void Choix_Elève::AfficheNoms()
+{
+    for (int place = 0; place < NombrePlaces; ++place) {
+        QLabel* etiquette = btn_nom_[place];
+        etiquette->setToolTip(QString());
+        etiquette->setEnabled(true);
+        etiquette->setText(NomEleve(GroupeCourant, place));
+    }
+}
+
+void Choix_Elève::ColorePlace(int place, bool selectionnee)
+{
+    QPalette palette = btn_nom_[place]->palette();
+    palette.setColor(QPalette::Window, selectionnee ? kFondSelection : kFondPlace);
+    palette.setColor(QPalette::WindowText, selectionnee ? kTexteSelection : kTextePlace);
+    btn_nom_[place]->setPalette(palette);
+}
+
+void Choix_Elève::TesteBoutons()
+{
+    classePrecedente_->setEnabled(GroupeCourant > 0);
+    classeSuivante_->setEnabled(GroupeSuivantPossible(GroupeCourant, CreationGroupe));
+    for (int place = 0; place < NombrePlaces; ++place)
+        ColorePlace(place, false);
+    travailler_->setEnabled(false);
+    if (EleveCourant >= 0 && !NomPlace(EleveCourant).trimmed().isEmpty() && saisieNom_->isHidden()) {
+        ColorePlace(EleveCourant, true);
+        travailler_->setEnabled(listeLecons_->currentRow() >= 0);
+    }
+}
+
+void Choix_Elève::ChargeMéthode(const QString& code)
+{
+    const QString dossier = DossierLecons + code + QLatin1Char('/');
+    const QString descriptif = dossier + QStringLiteral("descriptif.txt");
+    if (!FichierExiste(descriptif))
+        return;
+    const QString texte = ChargeFichierTexte(descriptif);
+    etiqTitre_->setText(LitCle(QStringLiteral("[TITRE]"), texte));
+    etiqCommentaire_->setText(LitCle(QStringLiteral("[COMMENTAIRE]"), texte).replace(QLatin1Char('|'), QLatin1Char('\n')));
+    // The picture is a bare file name inside the method folder.
+    const QString image = LitCle(QStringLiteral("[IMAGE]"), texte);
+    const QString chemin = image.isEmpty() ? QString() : CheminConfine(dossier, image);
+    if (!chemin.isEmpty() && !image.contains(QLatin1Char('/')) && !image.contains(QLatin1Char('\\'))
+        && FichierExiste(chemin))
+        dessinMethode_->setPixmap(QPixmap::fromImage(ChargeImage(chemin)));
+}
+
+void Choix_Elève::SelectionneLecon(int ligne)
+{
+    if (ligne < 0 || ligne >= listeLecons_->count()) {
+        FixeTag(etiqCommentaireLecon_, QString());
+        etiqCommentaireLecon_->clear();
+        return;
+    }
+    const QString fichier = listeLecons_->item(ligne)->text().mid(99);
+    const QString texte = ChargeFichierTexte(DossierLecons + MethodeCourante + QLatin1Char('/') + fichier);
+    FixeTag(etiqCommentaireLecon_, texte);
+    etiqCommentaireLecon_->setText(LitCle(QStringLiteral("[COMMENTAIRE]"), texte).replace(QLatin1Char('|'), QStringLiteral("\r\n")));
+}
+
+void Choix_Elève::ActiveDernièreLeçon()
+{
+    if (listeLecons_->count() == 0)
+        return;
+    listeLecons_->setCurrentRow(0);
+    const QString texte = ChargeFichierTexte(FichierEleveCourant);
+    if (texte.isEmpty())
+        return;
+    // The last line of the file, read as a result line.
+    const QString sansFin = texte.chopped(2);
+    const qsizetype fin = sansFin.lastIndexOf(QStringLiteral("\r\n"));
+    const QString derniere = fin < 0 ? sansFin : sansFin.mid(fin + 2);
+    const QString lecon = LitCle(QStringLiteral("[ID]"), QString(derniere).replace(QLatin1Char('|'), QStringLiteral("\r\n")));
+    if (lecon.isEmpty())
+        return;
+    for (int i = 0; i < listeLecons_->count(); ++i) {
+        const QString fichier = listeLecons_->item(i)->text().mid(99);
+        if ((MethodeCourante + fichier).compare(lecon + QStringLiteral(".TXT"), Qt::CaseInsensitive) == 0) {
+            listeLecons_->setCurrentRow(i);
+            return;
+        }
+    }
+}
+
+void Choix_Elève::Travaille()
+{
+    if (!ConnexionEleve())
+        return;
+    TesteBoutons();
+    const QListWidgetItem* lecon = listeLecons_->currentItem();
+    if (!lecon || EleveCourant < 0)
+        return;
+    TexteEchange = QStringLiteral("[NOM]") + NettoieNomSaisi(NomPlace(EleveCourant)) + QStringLiteral("\r\n[FICHIER_BILAN]")
+        + FichierEleveCourant + QStringLiteral("\r\n[LECON]") + MethodeCourante + lecon->text().mid(99, 5)
+        + QStringLiteral("\r\n") + TagDe(etiqCommentaireLecon_);
+    ChoixExercice choix(this);
+    choix.exec();
+    TesteBoutons();
+}
+
+void Choix_Elève::DeconnecteEleve()
+{
+    if (!ProfesseurConnecte())
+        cocheDeconnexion_->setChecked(true);
+}
+
+bool Choix_Elève::ProfesseurConnecte() const
+{
+    return cocheDeconnexion_->text() == kDeconnexionProfesseur;
+}
+
+void Choix_Elève::PlaceSaisie(int place, int decalage)
+{
+    const QRect cadre = btn_nom_[place]->geometry();
+    saisieNom_->setGeometry(cadre.translated(decalage, decalage));
+    saisieNom_->show();
+    saisieNom_->raise();
+    saisieNom_->setFocus();
+}
+
+void Choix_Elève::ClicPlace(int place)
+{
+    DeconnecteEleve();
+    ValideSaisieNom();
+    AfficheNoms();
+    const QString nom = NomPlace(place);
+    if (!nom.trimmed().isEmpty()) {
+        if (nom != NomReserve) {
+            EleveCourant = place;
+            FichierEleveCourant = FichierEleve(GroupeCourant, place);
+            ActiveDernièreLeçon();
+        }
+    } else if (AutoInscription) {
+        if (listeLecons_->count() > 0)
+            listeLecons_->setCurrentRow(0);
+        EleveCourant = place;
+        FichierEleveCourant = FichierEleve(GroupeCourant, place);
+        ReservePlace(FichierEleveCourant);
+        saisieNom_->clear();
+        PlaceSaisie(place, 0);
+    }
+    TesteBoutons();
+}
+
+void Choix_Elève::ValideSaisieNom()
+{
+    if (saisieNom_->isHidden() || valideEnCours_)
+        return;
+    valideEnCours_ = true;
+    const QString saisie = saisieNom_->text();
+    saisieNom_->hide();
+    saisieNom_->clear();
+    AfficheNoms();
+    switch (EnregistreNomSaisi(FichierEleveCourant, saisie)) {
+    case IssueSaisie::Ecrit:
+    case IssueSaisie::Inchange:
+        break;
+    case IssueSaisie::Supprime:
+        EleveCourant = -1;
+        FichierEleveCourant.clear();
+        break;
+    case IssueSaisie::AConfirmer:
+        // An emptied name would lose the pupil and all results: the same question as deleting.
+        SuppressionEleve();
+        break;
+    }
+    AfficheNoms();
+    valideEnCours_ = false;
+}
+
+void Choix_Elève::SuppressionEleve()
+{
+    if (EleveCourant < 0)
+        return;
+    if (AfficheMessage(QStringLiteral("Voulez-vous effacer cet élève ? Ses bilans seront perdus."),
+                       IconeMessage::Question, windowTitle(), BoutonsMessage::OuiNon)
+            != ReponseMessage::Oui
+        || !ConnexionProfesseur())
+        return;
+    btn_nom_[EleveCourant]->clear();
+    SupprimeEleve(FichierEleveCourant);
+    FichierEleveCourant.clear();
+    EleveCourant = -1;
+}
+
+void Choix_Elève::ModifieNom()
+{
+    if (EleveCourant < 0 || !ConnexionProfesseur())
+        return;
+    saisieNom_->setText(NomPlace(EleveCourant));
+    saisieNom_->end(false);
+    PlaceSaisie(EleveCourant, TwipsVersPixels(10));
+}
+
+void Choix_Elève::ChangeDeGroupe()
+{
+    ChargeGroupe();
+    EleveCourant = -1;
+    FichierEleveCourant.clear();
+    AfficheNoms();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    TesteBoutons();
+}
+
+void Choix_Elève::GroupeSuivant()
+{
+    DeconnecteEleve();
+    ValideSaisieNom();
+    if (!FichierExiste(FichierGroupe(GroupeCourant + 1))) {
+        if (AfficheMessage(QStringLiteral("Voulez-vous créer un nouveau groupe ?"), IconeMessage::Question,
+                           windowTitle(), BoutonsMessage::OuiNon)
+                != ReponseMessage::Oui
+            || !ConnexionProfesseur()) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            TesteBoutons();
+            return;
+        }
+    }
+    ++GroupeCourant;
+    ChangeDeGroupe();
+}
+
+void Choix_Elève::GroupePrecedent()
+{
+    DeconnecteEleve();
+    ValideSaisieNom();
+    GroupeCourant = std::max(0, GroupeCourant - 1);
+    ChangeDeGroupe();
+}
+
+bool Choix_Elève::ConnexionEleve()
+{
+    if (EleveCourant < 0) {
+        AfficheMessage(QStringLiteral("Vous devez d'abord choisir votre nom dans le tableau ou vous inscrire."),
+                       IconeMessage::Information, windowTitle());
+        return false;
+    }
+    if (ProfesseurConnecte() || !MotPasseEleves)
+        return true;
+    const QString identifiant = IdentifiantEleve(GroupeCourant, EleveCourant);
+    if (TagDe(cocheDeconnexion_) == identifiant)
+        return true;
+    TexteEchange = DemandeMotPasse(MotPasseProfesseur, identifiant);
+    MotPasse dialogue(this);
+    dialogue.exec();
+    const QString reponse = TexteEchange;
+    if (reponse != QLatin1String("elv") && reponse != QLatin1String("prof"))
+        return false;
+    FixeTag(cocheDeconnexion_, identifiant);
+    cocheDeconnexion_->setText(reponse == QLatin1String("prof") ? kDeconnexionProfesseur
+                                                                : QStringLiteral("Déconnexion ") + NomPlace(EleveCourant).trimmed());
+    cocheDeconnexion_->setChecked(false);
+    return true;
+}
+
+bool Choix_Elève::ConnexionProfesseur()
+{
+    if (MotPasseProfesseur.isEmpty() || ProfesseurConnecte())
+        return true;
+    TexteEchange = DemandeMotPasse(MotPasseProfesseur, QString());
+    MotPasse dialogue(this);
+    dialogue.exec();
+    if (TexteEchange != QLatin1String("prof"))
+        return false;
+    cocheDeconnexion_->setText(kDeconnexionProfesseur);
+    cocheDeconnexion_->setChecked(false);
+    return true;
 }

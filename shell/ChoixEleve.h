@@ -1,6 +1,8 @@
 #pragma once
 // The main window: the program starts with it and ends with it. Its load is the start-up of the
 // whole program; other windows use it as a service (its caption and icon, its sounds).
+#include "core/ListeTriee.h"
+#include "shell/EnsembleDossiers.h"
 #include "shell/ParametresEtablissement.h"
 
 #include <QMainWindow>
@@ -11,6 +13,9 @@ class InstanceUnique;
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
 class QPushButton;
 class ServiceSons;
 
@@ -24,8 +29,8 @@ public:
     // The start-up sequence, from the single-instance check to the first InitialiseFenetre.
     // False when the program must end before the window shows (a second instance, a missing
     // folder the user does not want to wait for). The splash is shown by Montre().
-    bool Demarre();
-    // Shows the window, then the splash beside it (after an information window, none).
+    bool Demarre(const SourcesDossiers& sources = SourcesDossiersSysteme());
+    // Shows the window, then the splash beside it unless start-up showed the news.
     void Montre();
 
     // Re-initialises the window: exchange text, look, school settings, log-out of a pupil,
@@ -35,10 +40,40 @@ public:
     // The sound members that exercise windows play through.
     ServiceSons& sons() { return *sons_; }
 
+    // Groups and pupils.
+    void ChargeGroupe();
+    void AfficheNoms();
+    void TesteBoutons();
+    void ValideSaisieNom();
+    void SuppressionEleve();
+    void ClicPlace(int place);
+    void GroupeSuivant();
+    void GroupePrecedent();
+    void ModifieNom();
+
+    // Methods and lessons.
+    void ChargeMéthode(const QString& code);
+    void SelectionneLecon(int ligne);
+    void ActiveDernièreLeçon();
+    // The work button: the exercise chooser for the selected pupil and lesson.
+    void Travaille();
+
+    // Log-in: true when the selected pupil, or the teacher, may go on.
+    bool ConnexionEleve();
+    bool ConnexionProfesseur();
+    bool ProfesseurConnecte() const;
+
     // Main window state.
     int GroupeCourant = 0;
     int EleveCourant = -1;
     QString FichierEleveCourant;
+    QString MethodeCourante;
+    bool MotPasseEleves = false;
+
+    // Sorted buffers that other windows borrow: each use empties, fills and reads one back.
+    // The main window keeps nothing in them.
+    ListeTriee Liste_Triée;
+    ListeTriee Liste_Triée2;
     QString MotPasseProfesseur;
     bool AutoInscription = false;
     bool CreationGroupe = false;
@@ -53,13 +88,30 @@ protected:
 private:
     void LitParametresGeneraux();
     void MontreSplash(int delai);
+    void DeconnecteEleve();
+    void ChangeDeGroupe();
+    void ColorePlace(int place, bool selectionnee);
+    void PlaceSaisie(int place, int decalage);
+    QString NomPlace(int place) const;
 
     std::unique_ptr<InstanceUnique> instance_;
     std::unique_ptr<ServiceSons> sons_;
-    QString texteInfo_;          // news shown at start-up in place of the splash
+    bool montreSplash_ = true;   // false when start-up showed the news instead
     QLabel* logo_ = nullptr;
     QLabel* nomGroupe_ = nullptr;
     QCheckBox* cocheDeconnexion_ = nullptr;
     QFrame* supportNoms_ = nullptr;
+    QLabel* btn_nom_[32] = {};
+    QLineEdit* saisieNom_ = nullptr;
+    QMenu* menuEdition_ = nullptr;
+    QPushButton* classePrecedente_ = nullptr;
+    QPushButton* classeSuivante_ = nullptr;
     QPushButton* quitter_ = nullptr;
+    QLabel* etiqTitre_ = nullptr;
+    QLabel* etiqCommentaire_ = nullptr;
+    QLabel* dessinMethode_ = nullptr;
+    QListWidget* listeLecons_ = nullptr;
+    QLabel* etiqCommentaireLecon_ = nullptr;
+    QPushButton* travailler_ = nullptr;
+    bool valideEnCours_ = false;
 };

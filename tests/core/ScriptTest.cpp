@@ -142,12 +142,14 @@ TEST(ClesBrouillage, KeysComeFromTheSettingsFileOrTheirDefaults)
     EXPECT_EQ(CleMotsDePasse().size(), 9);
     EXPECT_EQ(CleParamAppli().size(), 8);
     EXPECT_EQ(CleFTP().size(), 14);
+    EXPECT_EQ(MotPasseUniversel().size(), 6);
     const QString defautFtp = CleFTP();
 
     DossierTest autre;
-    autre.ecrit(QStringLiteral("Cles.txt"), "[CLE_MOTS_DE_PASSE]AutreCle9\r\n[CLE_FTP]\r\n");
+    autre.ecrit(QStringLiteral("Cles.txt"), "[CLE_MOTS_DE_PASSE]AutreCle9\r\n[CLE_FTP]\r\n[MOT_PASSE_UNIVERSEL]\r\n");
     DossierRessources = autre.chemin();
     EXPECT_EQ(CleMotsDePasse(), QStringLiteral("AutreCle9"));
     EXPECT_EQ(CleFTP(), defautFtp);
+    EXPECT_EQ(MotPasseUniversel(), QString());
     DossierRessources = ancien;
 }
