@@ -116,6 +116,17 @@ void Active(QWidget* controle, bool actif)
 
 } // namespace
 
+// Sees every key of the application first and hands those of the window to it, so that the
+// window's key rules run before its controls and the types keep eventFilter for themselves.
+class FiltreTouches : public QObject {
+public:
+    explicit FiltreTouches(ExoCommun* fenetre) : QObject(fenetre), fenetre_(fenetre) {}
+    bool eventFilter(QObject* cible, QEvent* evenement) override { return fenetre_->FiltreTouche(cible, evenement); }
+
+private:
+    ExoCommun* fenetre_;
+};
+
 ExoCommun::ExoCommun(const TraitsType& traits, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint),
@@ -207,7 +218,7 @@ ExoCommun::ExoCommun(const TraitsType& traits, QWidget* parent)
         connect(Btn_Recommencer, &QPushButton::clicked, this, [this] { Btn_Recommencer_Click(); });
 
     // The window sees every key before its controls.
-    qApp->installEventFilter(this);
+    qApp->installEventFilter(new FiltreTouches(this));
 }
 
 ExoCommun::~ExoCommun() = default;
@@ -571,7 +582,7 @@ void ExoCommun::keyPressEvent(QKeyEvent* evenement)
     }
 }
 
-bool ExoCommun::eventFilter(QObject* cible, QEvent* evenement)
+bool ExoCommun::FiltreTouche(QObject* cible, QEvent* evenement)
 {
     if (evenement->type() != QEvent::KeyPress || ferme_)
         return false;

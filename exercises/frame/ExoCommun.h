@@ -199,7 +199,6 @@ protected:
     void FermePage() { pageFermee_ = true; }
 
     void keyPressEvent(QKeyEvent* evenement) override;
-    bool eventFilter(QObject* cible, QEvent* evenement) override;
 
     // The frame's controls, named as the Parts name them. Buttons that the type's row leaves
     // out are null: Btn_Passer, Btn_ZoomImage, Btn_Recommencer (named "Btn_Mélanger" in the
@@ -231,7 +230,9 @@ private:
     void JoueSonsDePage();
     bool Confirme(const QString& mot, const QString& texte);
     void FermeParEchap();
+    bool FiltreTouche(QObject* cible, QEvent* evenement);
     bool ToucheCadre(QWidget* cible, QKeyEvent* evenement);
+    friend class FiltreTouches;
 
     const TraitsType traits_;
     ParametresRun parametres_;
