@@ -121,7 +121,10 @@ void Active(QWidget* controle, bool actif)
 class FiltreTouches : public QObject {
 public:
     explicit FiltreTouches(ExoCommun* fenetre) : QObject(fenetre), fenetre_(fenetre) {}
-    bool eventFilter(QObject* cible, QEvent* evenement) override { return fenetre_->FiltreTouche(cible, evenement); }
+    bool eventFilter(QObject* cible, QEvent* evenement) override
+    {
+        return evenement->type() == QEvent::KeyPress && fenetre_->FiltreTouche(cible, evenement);
+    }
 
 private:
     ExoCommun* fenetre_;
@@ -218,10 +221,15 @@ ExoCommun::ExoCommun(const TraitsType& traits, QWidget* parent)
         connect(Btn_Recommencer, &QPushButton::clicked, this, [this] { Btn_Recommencer_Click(); });
 
     // The window sees every key before its controls.
-    qApp->installEventFilter(new FiltreTouches(this));
+    filtreTouches_ = new FiltreTouches(this);
+    qApp->installEventFilter(filtreTouches_);
 }
 
-ExoCommun::~ExoCommun() = default;
+ExoCommun::~ExoCommun()
+{
+    // Gone before the window's own parts, so that no event reaches a window half destroyed.
+    delete filtreTouches_;
+}
 
 void ExoCommun::Charge()
 {

@@ -107,6 +107,7 @@
 #include <QHash>
 
 class BoiteImage;
+class FiltreTouches;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -235,6 +236,7 @@ private:
     friend class FiltreTouches;
 
     const TraitsType traits_;
+    FiltreTouches* filtreTouches_ = nullptr;
     ParametresRun parametres_;
     DeroulementExercice run_;
     PageCommune page_;
