@@ -19,7 +19,7 @@
 //    *TraitsDuType("ExoTrous"), to ExoCommun. Create the type's controls in the constructor,
 //    with their object names and tags, so that the common look reaches them.
 // 2. Override the hooks below that the type needs; the frame calls them at fixed points.
-//    Check that the type's row in TraitsType.cpp matches its Part.
+//    Check that the type's row in TraitsType.cpp says what the type does.
 // 3. Register the type with InscritTypeCadre<ExoTrous>(QStringLiteral("ExoTrous")) from its
 //    library's registration routine. The factory builds the window and runs Charge(); the
 //    launcher deletes the window after exec() has returned. Never call Charge() yourself.
@@ -43,7 +43,7 @@
 //   H4  LitEcran(cles)              the frame has read the common keys into Page(); reset the
 //                                   type's own page values to their defaults, then read them
 //                                   from cles (forms and level rules are ClesPage's):
-//                                   Texte.Exercice and the keys of the type's own Part. cles is
+//                                   Texte.Exercice and the type's own keys. cles is
 //                                   empty when the page does not exist.
 //   H5  Fn_SujetPage()              the subject that the report's page head carries (styles in
 //                                   TraitsType.h); "" in most types.
@@ -60,8 +60,8 @@
 //                                   toolbar on; remove the solution, enable the page, show
 //                                   Btn_Vérifier or the type's input.
 //   H8  Vérifier(mode)              the check: Verifier for the pupil's check, Passer for the
-//                                   give-up (the Parts write "Vérifier"/False and
-//                                   "Passer"/True). Unfinished pupil's check: the type's prompt,
+//                                   give-up (the mode text "Vérifier" or False, and
+//                                   "Passer" or True). Unfinished pupil's check: the type's prompt,
 //                                   re-enable, return. When the page ends: fill Compte() and call
 //                                   FinDePage() once. Btn_Vérifier_Click() runs Vérifier(Verifier)
 //                                   unless the type overrides it.
@@ -91,7 +91,7 @@
 //
 // WHAT A TYPE MUST NOT DO
 // - Touch the run counters other than through AjouteItems(), FinDePage() and the lower-level
-//   routines of Deroulement() that its Part names (per-word scores, its own score rule).
+//   routines of Deroulement() that its own rules need (per-word scores, its own score).
 // - Delete the window or call done(): the run ends through Btn_Suite ("Terminer", "Quitter")
 //   or Esc. AppuieSuite() presses Btn_Suite in code; make it the last thing a handler does.
 //   A press made while the frame is still handling one (from H3 to H7) is dropped.
@@ -201,7 +201,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* evenement) override;
 
-    // The frame's controls, named as the Parts name them. Buttons that the type's row leaves
+    // The frame's controls, under the names every exercise window gives them. Buttons that the type's row leaves
     // out are null: Btn_Passer, Btn_ZoomImage, Btn_Recommencer (named "Btn_Mélanger" in the
     // types whose row says boutonMelanger), Support_Niveau and Btn_Niveau.
     QPushButton* Btn_Suite;
