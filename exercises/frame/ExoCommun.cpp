@@ -1,8 +1,11 @@
 #include "exercises/frame/ExoCommun.h"
 
 #include "core/BilanExercice.h"
+#include "core/Aide.h"
 #include "core/BoiteImage.h"
+#include "core/Curseurs.h"
 #include "core/Dialogue.h"
+#include "core/DocumentIMG.h"
 #include "core/EncapsulationZip.h"
 #include "core/FicGestionFichiers.h"
 #include "core/Globals.h"
@@ -17,6 +20,7 @@
 #include "core/Twips.h"
 
 #include <QApplication>
+#include <functional>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -26,6 +30,23 @@
 #include <QTimer>
 
 namespace {
+
+// Runs an action when the watched control is clicked, leaving eventFilter to the types.
+class FiltreClic : public QObject {
+public:
+    FiltreClic(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (objet == parent() && evenement->type() == QEvent::MouseButtonRelease) {
+            action_();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
 
 // The window's design, in twips.
 constexpr double kLargeurInterieure = 10485;
@@ -219,6 +240,19 @@ ExoCommun::ExoCommun(const TraitsType& traits, QWidget* parent)
         connect(Btn_Passer, &QPushButton::clicked, this, [this] { Btn_Passer_Click(); });
     if (Btn_Recommencer)
         connect(Btn_Recommencer, &QPushButton::clicked, this, [this] { Btn_Recommencer_Click(); });
+    connect(Btn_Aide, &QPushButton::clicked, this, [this] { Btn_Aide_Click(); });
+    if (Btn_ZoomImage)
+        connect(Btn_ZoomImage, &QPushButton::clicked, this, [this] { Btn_ZoomImage_Click(); });
+
+    // The page picture and its frame: right of the page, under the instruction line.
+    cadre_image = QRect(static_cast<int>(kLargeurInterieure) - traits_.largeurCadreImage - 300,
+                        static_cast<int>(kYLigneConsigne) + 120, traits_.largeurCadreImage, traits_.hauteurCadreImage);
+    Apercu = new QLabel(this);
+    Apercu->setObjectName(QStringLiteral("aperçu"));
+    Apercu->setAccessibleName(QStringLiteral("aperçu"));
+    Apercu->setScaledContents(true);
+    Apercu->hide();
+    Apercu->installEventFilter(new FiltreClic(Apercu, [this] { ClicApercu(); }));
 
     // The window sees every key before its controls.
     filtreTouches_ = new FiltreTouches(this);
@@ -362,6 +396,9 @@ void ExoCommun::EcranInitialiser()
     MciFerme(AliasCanalSon);
     AfficheRTF->Efface();
     AfficheRTF->hide();
+    Apercu->clear();
+    Apercu->hide();
+    FixeTag(Apercu, QString());
     Btn_Vérifier->hide();
     Btn_Commencer->hide();
     Icones_Actives(false);
@@ -387,6 +424,16 @@ void ExoCommun::Icones_Actives(bool actif)
     } else {
         Btn_Abandonner->setEnabled(true);
         Btn_Aide->setEnabled(page_.aideRTF.nomme || page_.aideSonore.fichier.nomme);
+        // The page picture zooms while it carries its mark.
+        const bool zoom = TagDe(Apercu) == QLatin1String("agrandir");
+        Active(Btn_ZoomImage, zoom);
+        if (Btn_ZoomImage && zoom && traits_.zoomParApercu) {
+            Apercu->setCursor(CurseurPerso(QStringLiteral("CURSEURDOIGTPOINTE")));
+            Apercu->setToolTip(QStringLiteral("Cliquez pour agrandir le document image"));
+        } else {
+            Apercu->unsetCursor();
+            Apercu->setToolTip(QString());
+        }
         if (oral)
             Btn_ConsigneOrale->setEnabled(ConsigneOraleDisponible());
         if (page_.estExercice()) {
@@ -648,4 +695,73 @@ bool ExoCommun::ToucheCadre(QWidget* cible, QKeyEvent* touche)
     default:
         return false;
     }
+}
+
+void ExoCommun::Btn_Aide_Click()
+{
+    if (page_.aideRTF.existe()) {
+        TexteEchange = QStringLiteral("[TITRE] - Aide\r\n[CHFICHIER_IMAGE_BOUTON]") + DossierRessources
+            + QStringLiteral("BtnT_Fermer.gif\r\n[CHFICHIER_TEXTE_RTF]") + page_.aideRTF.chemin + QStringLiteral("\r\n");
+        aide fenetre(this);
+        fenetre.exec();
+    }
+    VisualisationRapide();
+    if (page_.aideSonore.fichier.existe())
+        Sons().JoueSon(page_.aideSonore.fichier.chemin, page_.aideSonore.volumeGauche, page_.aideSonore.volumeDroit);
+    // One click counts once, whether it showed a text, played a sound or both.
+    if (page_.estComptee())
+        ++run_.NbAides;
+}
+
+void ExoCommun::Btn_ZoomImage_Click()
+{
+    if (!page_.image.existe())
+        return;
+    TexteEchange = QStringLiteral("[TITRE] - Document\r\n[CHFICHIER_IMAGE_BOUTON]") + DossierRessources
+        + QStringLiteral("BtnT_Fermer.gif\r\n[CHFICHIER_IMAGE]") + page_.image.chemin + QStringLiteral("\r\n");
+    DocumentIMG fenetre(this);
+    fenetre.exec();
+}
+
+void ExoCommun::AfficheImage(const QString& chemin)
+{
+    const QImage image = FichierExiste(chemin) ? ChargeImage(chemin) : QImage();
+    if (image.isNull()) {
+        Apercu->clear();
+        return;
+    }
+    const CurseurAttente attente;
+    const ImageAjustee place = AjusteImage(image.size(), cadre_image, traits_.ajustementImage);
+    Apercu->setGeometry(RectangleTwips(place.rectangle.left(), place.rectangle.top(), place.rectangle.width(),
+                                       place.rectangle.height()));
+    Apercu->setPixmap(QPixmap::fromImage(image));
+    Apercu->show();
+    if (traits_.ajustementImage != AjustementImage::ReduitSeulement)
+        FixeTag(Apercu, place.agrandir ? QStringLiteral("agrandir") : QString());
+}
+
+void ExoCommun::AfficheImageDessin(QLabel* dessin, const QString& chemin, int largeurReference, int limiteBasse,
+                                   ImageAbsente absente)
+{
+    const QImage image = FichierExiste(chemin) ? ChargeImage(chemin) : QImage();
+    if (image.isNull()) {
+        dessin->clear();
+        if (absente == ImageAbsente::Cachee)
+            dessin->hide();
+        else if (absente == ImageAbsente::MontreeVide)
+            dessin->show();
+        return;
+    }
+    dessin->setPixmap(QPixmap::fromImage(image));
+    dessin->resize(image.size());
+    const int haut = HautImageDessin(static_cast<int>(kYLigneConsigne), limiteBasse, PixelsVersTwips(image.height()));
+    dessin->move((TwipsVersPixels(largeurReference) - image.width()) / 2, TwipsVersPixels(haut));
+    dessin->show();
+}
+
+void ExoCommun::ClicApercu()
+{
+    // A click on the page picture zooms it while the zoom button is enabled.
+    if (traits_.zoomParApercu && Btn_ZoomImage && Btn_ZoomImage->isEnabled())
+        Btn_ZoomImage_Click();
 }

@@ -86,8 +86,14 @@
 // letter-slot types put their cursor on a slot before judging (slot 0; slot 1 in the dictation,
 // or its only slot on a page that has one: never a slot that does not exist).
 //
-// HELP AND ZOOM. Btn_Aide and Btn_ZoomImage stand in the toolbar and the toolbar rule enables
-// Btn_Aide when the page names a help text or a help sound; their clicks are not wired yet.
+// HELP AND ZOOM. Btn_Aide shows the page's help text in the help window, calls the type's quick
+// view (H11 VisualisationRapide: the quick-view types show the solution for a while when views
+// are left, and enable Btn_Aide in their Icones_ActivesType while some are), plays the help
+// sound, and counts one help on a counted page. Btn_ZoomImage shows the page picture at its
+// natural size; the toolbar rule enables it while the picture that AfficheImage fitted is large
+// enough, and a click on that picture does the same in the types whose row says zoomParApercu.
+// The page display of each type places its pictures with AfficheImage (fitted into cadre_image,
+// as the row's ajustementImage says) or AfficheImageDessin (natural size, centred).
 //
 // WHAT A TYPE MUST NOT DO
 // - Touch the run counters other than through AjouteItems(), FinDePage() and the lower-level
@@ -147,6 +153,8 @@ public:
     void Btn_Abandonner_Click();
     void Btn_ConsigneOrale_Click();
     void Btn_Recommencer_Click();
+    void Btn_Aide_Click();
+    void Btn_ZoomImage_Click();
 
     const TraitsType& Traits() const { return traits_; }
     EtatSuite Etat() const { return etat_; }
@@ -169,6 +177,8 @@ protected:
     virtual SonPaquet SonItem() const { return {}; }
     virtual void Recommence() {}
     virtual bool ToucheClavier(QKeyEvent* evenement) { Q_UNUSED(evenement) return false; }
+    // H11, quick-view types: when views are left, show the solution for a while (see above).
+    virtual void VisualisationRapide() {}
 
     // Services of the frame to the types.
     // The run-wide switches.
@@ -198,6 +208,15 @@ protected:
     void AppuieSuite() { Btn_Suite_Click(); }
     // Marks the page closed (a give-up or an abandon); the reset clears it.
     void FermePage() { pageFermee_ = true; }
+    // Fits the page picture into cadre_image and shows it in aperçu; marks it "agrandir" when it
+    // is worth a zoom. A file that cannot be opened leaves aperçu empty.
+    void AfficheImage(const QString& chemin);
+    // What a drawing type does with its picture box when the picture cannot be opened.
+    enum class ImageAbsente { Cachee, MontreeVide, Inchangee };
+    // Shows a picture at its natural size in the picture box, centred on the reference width and
+    // between the instruction line and the lower limit (twips).
+    void AfficheImageDessin(QLabel* dessin, const QString& chemin, int largeurReference, int limiteBasse,
+                            ImageAbsente absente);
 
     void keyPressEvent(QKeyEvent* evenement) override;
 
@@ -222,6 +241,8 @@ protected:
     QFrame* Line1;          // the line above the status row
     QFrame* Support_Niveau = nullptr;
     QPushButton* Btn_Niveau[3] = {};
+    QLabel* Apercu;       // "aperçu": the page picture fitted into its frame
+    QRect cadre_image;    // the picture's frame, in twips
 
 private:
     void done(int resultat) override;
@@ -233,6 +254,7 @@ private:
     void FermeParEchap();
     bool FiltreTouche(QObject* cible, QEvent* evenement);
     bool ToucheCadre(QWidget* cible, QKeyEvent* evenement);
+    void ClicApercu();
     friend class FiltreTouches;
 
     const TraitsType traits_;

@@ -5,6 +5,8 @@
 // choice, the feedback sounds, the common page keys the type reads, the head of a counted page
 // in the report, the give-up entry, the restart, the buttons of the toolbar and the keyboard.
 // TraitsDuType() gives the row of each of the 28 types; a type passes its row to ExoCommun.
+#include "exercises/frame/ImagesPage.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -102,6 +104,12 @@ struct TraitsType {
     bool entreeTabulation = true;     // Enter moves the focus; otherwise it reaches the control
     Fleches fleches = Fleches::HautBas;
     bool verifierParDefaut = false;   // Btn_Vérifier is the default button: Enter presses it
+
+    // The page picture (AfficheImage).
+    AjustementImage ajustementImage = AjustementImage::Standard;
+    int largeurCadreImage = 2415;  // the frame the picture is fitted into, in twips
+    int hauteurCadreImage = 1815;
+    bool zoomParApercu = true;     // a click on the picture zooms it, as Btn_ZoomImage does
 
     QStringList PrefixesSons() const;
 };

@@ -1,7 +1,9 @@
 #include "ExoEssai.h"
 
 #include "core/Aleatoire.h"
+#include "core/Aide.h"
 #include "core/Dialogue.h"
+#include "core/DocumentIMG.h"
 #include "core/Globals.h"
 #include "core/RegistreExercices.h"
 #include "core/Script.h"
@@ -535,4 +537,66 @@ TEST_F(CadreTest, RegisteredTypeRunsModallyAndIsDeletedAfterItCloses)
     EXPECT_TRUE(fenetre.isNull());
     EXPECT_EQ(LitCle(QStringLiteral("[BILAN.SCORE]"), TexteEchange), QStringLiteral("050"));
     InscritExercice(QStringLiteral("ExoEssai"), {});
+}
+
+TEST_F(CadreTest, HelpShowsTheTextPlaysTheSoundAndCountsOnCountedPages)
+{
+    for (const bool comptee : {true, false}) {
+        TexteEchange = Demande(Description({{.comptee = comptee,
+                                             .autres = "<Data.AideSonore.Fichier>aide.wav</Data.AideSonore.Fichier>"
+                                                       "<Data.AideRTF.Fichier>aide.rtf</Data.AideRTF.Fichier>"}}),
+                               {{"aide.wav", "RIFF"}, {"aide.rtf", "{\\rtf1 Aide}"}});
+        ExoEssai f;
+        f.Charge();
+        if (f.Btn_Commencer->isVisibleTo(&f))
+            f.Btn_Commencer->click();
+        ASSERT_TRUE(f.Btn_Aide->isEnabled());
+        bool aideVue = false;
+        QuandModale<aide>([&aideVue](aide* fenetre) {
+            aideVue = true;
+            EXPECT_TRUE(TexteEchange.contains(QLatin1String("[CHFICHIER_TEXTE_RTF]")));
+            fenetre->reject();
+        });
+        moteur.ordres.clear();
+        f.Btn_Aide->click();
+        EXPECT_TRUE(aideVue);
+        EXPECT_FALSE(moteur.ordres.filter(QStringLiteral("aide.wav")).isEmpty());
+        EXPECT_EQ(f.Deroulement().NbAides, comptee ? 1 : 0);
+    }
+}
+
+TEST_F(CadreTest, ALargePageImageZooms)
+{
+    TraitsType traits = ExoEssai::TraitsEssai();
+    traits.boutonZoom = true;
+    traits.litImage = true;
+    QImage grande(300, 200, QImage::Format_RGB32);
+    grande.fill(Qt::blue);
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    grande.save(&tampon, "PNG");
+    TexteEchange = Demande(Description({{.autres = "<Data.ImageFichier>images\\grande.png</Data.ImageFichier>"}}),
+                           {{"images/grande.png", png}, {"petite.png", Png()}});
+    ExoEssai f(nullptr, traits);
+    f.Charge();
+    ASSERT_TRUE(f.Btn_ZoomImage);
+    f.AfficheImage(f.Page().image.chemin);
+    f.Icones_Actives(true);
+    EXPECT_TRUE(f.Apercu->isVisibleTo(&f));
+    ASSERT_TRUE(f.Btn_ZoomImage->isEnabled());
+    bool vue = false;
+    QuandModale<DocumentIMG>([&vue](DocumentIMG* fenetre) {
+        vue = true;
+        fenetre->reject();
+    });
+    f.Btn_ZoomImage->click();
+    EXPECT_TRUE(vue);
+
+    // A small picture is fitted but not worth a zoom; a page reset clears it.
+    f.AfficheImage(DossierTampon + QStringLiteral("petite.png"));
+    f.Icones_Actives(true);
+    EXPECT_FALSE(f.Btn_ZoomImage->isEnabled());
+    f.EcranInitialiser();
+    EXPECT_FALSE(f.Apercu->isVisibleTo(&f));
 }

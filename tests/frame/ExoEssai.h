@@ -43,6 +43,9 @@ public:
     using ExoCommun::Image_Bilan;
     using ExoCommun::Page;
     using ExoCommun::Support_Niveau;
+    using ExoCommun::AfficheImage;
+    using ExoCommun::Apercu;
+    using ExoCommun::Btn_ZoomImage;
 
 protected:
     void PrépareFormulaire() override;
