@@ -57,9 +57,9 @@ QByteArray Description(const QList<EcranEssai>& ecrans, const char* parametres =
     return xml + "</Exercice>";
 }
 
-QByteArray Png()
+QByteArray Png(int largeur = 20, int hauteur = 20)
 {
-    QImage image(20, 20, QImage::Format_RGB32);
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
     image.fill(Qt::green);
     QByteArray octets;
     QBuffer tampon(&octets);
@@ -570,14 +570,8 @@ TEST_F(CadreTest, ALargePageImageZooms)
     TraitsType traits = ExoEssai::TraitsEssai();
     traits.boutonZoom = true;
     traits.litImage = true;
-    QImage grande(300, 200, QImage::Format_RGB32);
-    grande.fill(Qt::blue);
-    QByteArray png;
-    QBuffer tampon(&png);
-    tampon.open(QIODevice::WriteOnly);
-    grande.save(&tampon, "PNG");
     TexteEchange = Demande(Description({{.autres = "<Data.ImageFichier>images\\grande.png</Data.ImageFichier>"}}),
-                           {{"images/grande.png", png}, {"petite.png", Png()}});
+                           {{"images/grande.png", Png(300, 200)}, {"petite.png", Png()}});
     ExoEssai f(nullptr, traits);
     f.Charge();
     ASSERT_TRUE(f.Btn_ZoomImage);
