@@ -1,5 +1,7 @@
 #include "core/HabilleFeuille.h"
 
+#include <QPushButton>
+
 #include "core/Couleurs.h"
 #include "core/FenetrePrincipale.h"
 #include "core/Globals.h"
@@ -127,4 +129,15 @@ void PremierPlan(QWidget* fenetre, int drapeau)
     fenetre->setAttribute(Qt::WA_ShowWithoutActivating, true);
     fenetre->show();
     fenetre->setAttribute(Qt::WA_ShowWithoutActivating, sansActivation);
+}
+
+QPushButton* BoutonTag(QWidget* parent, const QString& nom, const QString& tag, const QString& bulle)
+{
+    auto* bouton = new QPushButton(parent);
+    bouton->setObjectName(nom);
+    bouton->setAccessibleName(bulle.trimmed().isEmpty() ? nom : bulle.trimmed());
+    bouton->setToolTip(bulle);
+    bouton->setAutoDefault(false);
+    FixeTag(bouton, tag);
+    return bouton;
 }

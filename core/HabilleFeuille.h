@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QPushButton;
 class QWidget;
 
 // The back colour of the windows: "[R]", "[V]" and "[B]" of the exchange text when it is not
@@ -22,6 +23,11 @@ std::optional<QColor> TeinteControle(const QString& nom, const QColor& fond);
 // The picture file a "Btn_" control shows for its tag ("B_", "Btn_" or "BtnT_" and a word),
 // in the resources folder; "" for any other control or tag.
 QString FichierImageTag(const QString& nom, const QString& tag);
+
+// A button that shows the picture its tag names once its window takes the common look: its
+// object name, tag and tooltip; its accessible name is the tooltip, or its name when it has none.
+// Getting the focus never makes it the default button.
+QPushButton* BoutonTag(QWidget* parent, const QString& nom, const QString& tag, const QString& bulle = QString());
 
 // Gives the window the common look.
 void HabilleFeuille(QWidget* fenetre);

@@ -43,13 +43,10 @@
 
 namespace {
 
+// The main window's picture buttons are squares of 720 twips.
 QPushButton* BoutonImage(QWidget* parent, const char* nom, const char* tag, const QString& bulle)
 {
-    auto* bouton = new QPushButton(parent);
-    bouton->setObjectName(QString::fromUtf8(nom));
-    bouton->setAccessibleName(bulle);
-    bouton->setToolTip(bulle);
-    FixeTag(bouton, QString::fromLatin1(tag));
+    QPushButton* bouton = BoutonTag(parent, QString::fromUtf8(nom), QString::fromLatin1(tag), bulle);
     bouton->setFixedSize(TwipsVersPixels(720), TwipsVersPixels(720));
     bouton->setIconSize(QSize(TwipsVersPixels(600), TwipsVersPixels(600)));
     return bouton;

@@ -20,17 +20,6 @@
 
 namespace {
 
-QPushButton* BoutonImage(QWidget* parent, const char* nom, const char* tag, const QString& bulle)
-{
-    auto* bouton = new QPushButton(parent);
-    bouton->setObjectName(QString::fromLatin1(nom));
-    bouton->setToolTip(bulle);
-    bouton->setAccessibleName(bulle);
-    bouton->setAutoDefault(false);
-    FixeTag(bouton, QString::fromLatin1(tag));
-    return bouton;
-}
-
 void Colore(QLabel* etiquette, int indexPalette)
 {
     QPalette p = etiquette->palette();
@@ -86,9 +75,11 @@ ChoixExercice::ChoixExercice(QWidget* parent)
     grasse.setBold(true);
     etiqDisponible_->setFont(grasse);
 
-    auto* quitter = BoutonImage(this, "Btn_Quitter", "B_Quitter", QStringLiteral("Retour"));
+    auto* quitter = BoutonTag(this, QStringLiteral("Btn_Quitter"), QStringLiteral("B_Quitter"),
+                              QStringLiteral("Retour"));
     connect(quitter, &QPushButton::clicked, this, &QDialog::reject);
-    ok_ = BoutonImage(this, "Btn_Ok", "B_Suivant", QStringLiteral("Lancer l'activité sélectionnée."));
+    ok_ = BoutonTag(this, QStringLiteral("Btn_Ok"), QStringLiteral("B_Suivant"),
+                    QStringLiteral("Lancer l'activité sélectionnée."));
     ok_->setEnabled(false);
     connect(ok_, &QPushButton::clicked, this, &ChoixExercice::Lance);
 

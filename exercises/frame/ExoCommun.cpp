@@ -76,20 +76,9 @@ const char* const kSuffixesNiveau[] = {" (Niveau Facile)", " (Niveau Normal)", "
 const char* const kMotsNiveau[] = {"Facile", "Moyen", "Difficile"};
 const char* const kTagsNiveau[] = {"Btn_Facile", "Btn_Moyen", "Btn_Difficile"};
 
-QPushButton* Bouton(QWidget* parent, const QString& nom, const QString& tag, const QString& bulle = QString())
-{
-    auto* bouton = new QPushButton(parent);
-    bouton->setObjectName(nom);
-    bouton->setAccessibleName(nom);
-    bouton->setAutoDefault(false);
-    bouton->setToolTip(bulle);
-    FixeTag(bouton, tag);
-    return bouton;
-}
-
 QPushButton* Outil(QWidget* parent, const QString& nom, const QString& tag, double gauche, const QString& bulle)
 {
-    QPushButton* bouton = Bouton(parent, nom, tag, bulle);
+    QPushButton* bouton = BoutonTag(parent, nom, tag, bulle);
     PlaceTwips(bouton, gauche, kHautBarre, kLargeurOutil, kHauteurOutil);
     bouton->setEnabled(false);
     return bouton;
@@ -186,15 +175,15 @@ ExoCommun::ExoCommun(const TraitsType& traits, QWidget* parent)
     PlaceTwips(AfficheRTF, kXLignes, kYLigneConsigne + 60, kLongueurLignes, kYLine1 - kYLigneConsigne - 120);
     AfficheRTF->hide();
 
-    Btn_Commencer = Bouton(this, QStringLiteral("Btn_Commencer"), QStringLiteral("BtnT_Commencer"));
+    Btn_Commencer = BoutonTag(this, QStringLiteral("Btn_Commencer"), QStringLiteral("BtnT_Commencer"));
     Btn_Commencer->setText(QStringLiteral("Commencer"));
     PlaceTwips(Btn_Commencer, kGaucheCommencer, kHautBoutons, kLargeurBouton, kHauteurOutil);
     Btn_Commencer->hide();
-    Btn_Vérifier = Bouton(this, QStringLiteral("Btn_Vérifier"), QStringLiteral("BtnT_Verifier"));
+    Btn_Vérifier = BoutonTag(this, QStringLiteral("Btn_Vérifier"), QStringLiteral("BtnT_Verifier"));
     Btn_Vérifier->setText(QStringLiteral("Vérifier"));
     PlaceTwips(Btn_Vérifier, kGaucheCommencer, kHautBoutons, kLargeurBouton, kHauteurOutil);
     Btn_Vérifier->hide();
-    Btn_Suite = Bouton(this, QStringLiteral("Btn_Suite"), QStringLiteral("BtnT_Suite"));
+    Btn_Suite = BoutonTag(this, QStringLiteral("Btn_Suite"), QStringLiteral("BtnT_Suite"));
     Btn_Suite->setText(QStringLiteral("Suite"));
     PlaceTwips(Btn_Suite, kGaucheSuite, kHautBoutons, kLargeurBouton, kHauteurOutil);
     Btn_Suite->hide();
@@ -222,7 +211,7 @@ ExoCommun::ExoCommun(const TraitsType& traits, QWidget* parent)
         titre->setAlignment(Qt::AlignCenter);
         PlaceTwips(titre, 0, 180, kLargeurNiveau, 360);
         for (int i = 0; i < 3; ++i) {
-            Btn_Niveau[i] = Bouton(Support_Niveau, QStringLiteral("Btn_Niveau"), QString::fromLatin1(kTagsNiveau[i]));
+            Btn_Niveau[i] = BoutonTag(Support_Niveau, QStringLiteral("Btn_Niveau"), QString::fromLatin1(kTagsNiveau[i]));
             Btn_Niveau[i]->setText(QString::fromLatin1(kMotsNiveau[i]));
             Btn_Niveau[i]->setAccessibleName(QString::fromLatin1(kMotsNiveau[i]));
             PlaceTwips(Btn_Niveau[i], 180 + 1440 * i, 660, 1275, 975);

@@ -30,17 +30,6 @@
 
 namespace {
 
-QPushButton* BoutonImage(QWidget* parent, const char* nom, const char* tag, const QString& bulle)
-{
-    auto* bouton = new QPushButton(parent);
-    bouton->setObjectName(QString::fromLatin1(nom));
-    bouton->setToolTip(bulle);
-    bouton->setAccessibleName(bulle.trimmed());
-    bouton->setAutoDefault(false);
-    FixeTag(bouton, QString::fromLatin1(tag));
-    return bouton;
-}
-
 // The page dots of the page-turner: 135 twips, the first at (240, 7140).
 QRect RectangleVoyant(int index)
 {
@@ -78,19 +67,22 @@ ExoDocument::ExoDocument(QWidget* parent)
     dessin_->setCursor(CurseurPerso(QStringLiteral("CURSEURDOIGTPOINTE")));
     dessin_->hide();
 
-    afficherTXT_ = BoutonImage(this, "Btn_AfficherTXT", "BtnT_Commencer", QStringLiteral("Feuilleter le texte à l'écran"));
+    afficherTXT_ = BoutonTag(this, QStringLiteral("Btn_AfficherTXT"), QStringLiteral("BtnT_Commencer"),
+                             QStringLiteral("Feuilleter le texte à l'écran"));
     PlaceTwips(afficherTXT_, 3660, 6930, 1995, 435);
     connect(afficherTXT_, &QPushButton::clicked, this, &ExoDocument::LitDocument);
-    afficherPDF_ = BoutonImage(this, "Btn_AfficherPDF", "Btn_PDFmini",
+    afficherPDF_ = BoutonTag(this, QStringLiteral("Btn_AfficherPDF"), QStringLiteral("Btn_PDFmini"),
                                QStringLiteral("Afficher le texte dans le lecteur PDF de Windows par défaut et éventuellement l'imprimer"));
     PlaceTwips(afficherPDF_, 6000, 6930, 435, 435);
     connect(afficherPDF_, &QPushButton::clicked, this, &ExoDocument::AfficheBtnPDF);
-    consigneOrale_ = BoutonImage(this, "Btn_ConsigneOrale", "Btn_Cassette", QStringLiteral(" Ecouter la consigne "));
+    consigneOrale_ = BoutonTag(this, QStringLiteral("Btn_ConsigneOrale"), QStringLiteral("Btn_Cassette"),
+                               QStringLiteral(" Ecouter la consigne "));
     PlaceTwips(consigneOrale_, 6720, 6930, 435, 435);
     connect(consigneOrale_, &QPushButton::clicked, this, [this] {
         Sons().JoueSon(page_.consigne.fichier.chemin, page_.consigne.volumeGauche, page_.consigne.volumeDroit);
     });
-    abandonner_ = BoutonImage(this, "Btn_Abandonner", "Btn_Fermer", QStringLiteral("Quitter"));
+    abandonner_ = BoutonTag(this, QStringLiteral("Btn_Abandonner"), QStringLiteral("Btn_Fermer"),
+                            QStringLiteral("Quitter"));
     PlaceTwips(abandonner_, 9360, 6930, 435, 435);
     connect(abandonner_, &QPushButton::clicked, this, [this] {
         TexteEchange.clear();

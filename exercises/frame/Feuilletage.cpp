@@ -41,17 +41,6 @@ QTextEdit* ZoneTexte(QWidget* parent, const char* nom, double taille)
     return zone;
 }
 
-QPushButton* BoutonImage(QWidget* parent, const char* nom, const char* tag, const QString& bulle)
-{
-    auto* bouton = new QPushButton(parent);
-    bouton->setObjectName(QString::fromLatin1(nom));
-    bouton->setToolTip(bulle);
-    bouton->setAccessibleName(bulle);
-    bouton->setAutoDefault(false);
-    FixeTag(bouton, QString::fromLatin1(tag));
-    return bouton;
-}
-
 } // namespace
 
 QString Feuilletage::Fn_ChargeTexte(const QString& chemin)
@@ -80,16 +69,18 @@ Feuilletage::Feuilletage(QWidget* parent, std::function<void(int)> voyants)
     bleu.setColor(QPalette::Base, kFond);
     dicoTexte_->setPalette(bleu);
 
-    quitter_ = BoutonImage(this, "Btn_Quitter", "B_Quitter", QStringLiteral("Quitter"));
+    quitter_ = BoutonTag(this, QStringLiteral("Btn_Quitter"), QStringLiteral("B_Quitter"), QStringLiteral("Quitter"));
     PlaceTwips(quitter_, 10320, 6960, 555, 435);
     connect(quitter_, &QPushButton::clicked, this, [this] {
         TexteEchange = QStringLiteral("ok");
         accept();
     });
-    suivante_ = BoutonImage(this, "Btn_Suivante", "B_FlecheDroite", QStringLiteral("Suite"));
+    suivante_ = BoutonTag(this, QStringLiteral("Btn_Suivante"), QStringLiteral("B_FlecheDroite"),
+                          QStringLiteral("Suite"));
     PlaceTwips(suivante_, 10320, 6960, 555, 435);
     connect(suivante_, &QPushButton::clicked, this, [this] { chargepage(QStringLiteral("suivante")); });
-    precedente_ = BoutonImage(this, "Btn_Precedente", "B_FlecheGauche", QStringLiteral("Retour à la page précédente"));
+    precedente_ = BoutonTag(this, QStringLiteral("Btn_Precedente"), QStringLiteral("B_FlecheGauche"),
+                            QStringLiteral("Retour à la page précédente"));
     PlaceTwips(precedente_, 8760, 6960, 555, 435);
     connect(precedente_, &QPushButton::clicked, this, [this] { chargepage(QStringLiteral("précédente")); });
     numPage_ = new QLabel(this);
