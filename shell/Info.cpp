@@ -20,6 +20,8 @@ Info::Info(const QString& texte, QWidget* parent)
     etiqTexte->setReadOnly(true);
     etiqTexte->setFrameShape(QFrame::NoFrame);
     etiqTexte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    etiqTexte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    etiqTexte->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     etiqTexte->setFont(QFont(QStringLiteral("Arial"), 12));
     etiqTexte->setPlainText(texte);
     etiqTexte->setMinimumSize(480, 260);
