@@ -1,5 +1,7 @@
 #include "core/RegistreExercices.h"
 
+#include "core/Messages.h"
+
 #include <QDialog>
 #include <QHash>
 
@@ -39,4 +41,11 @@ bool LanceFenetreExercice(const QString& type, QWidget* parent)
         return false;
     fenetre->exec();
     return true;
+}
+
+void OuvreFenetre(const QString& nom, QWidget* parent, const QString& titre)
+{
+    if (!LanceFenetreExercice(nom, parent))
+        AfficheMessage(QStringLiteral("Cette fenêtre n'est pas encore disponible."), IconeMessage::Information, titre,
+                       BoutonsMessage::Ok, parent);
 }

@@ -10,6 +10,10 @@
 // each a keyed text (its "¬" turned into CR LF).
 QStringList LignesExercices(const QString& script);
 
+// The code of an exercise as lists show it: "[EXE.CODE]" whole under 6 characters, else (trimmed)
+// its part after the first space.
+QString CodeExerciceAffiche(const QString& ligneExercice);
+
 // The chooser line of an exercise: four spaces, the lesson letter, the code, " | ", the title,
 // " (", the type, ")".
 QString LigneChoix(const QString& ligneExercice, const QString& titreLecon);
@@ -45,6 +49,9 @@ private:
 // The result line of a finished run: ten "|"-separated tagged fields. No value can carry "|",
 // "¬", CR or LF into the line: each becomes a space.
 QString LigneResultat(const QString& bilan, const QString& lecon);
+
+// A value as it may stand inside a result line: "|", "¬", CR and LF each become a space.
+QString ValeurChamp(const QString& valeur);
 
 // Appends the line and CR LF at the end of the file (created when missing). A file whose last
 // byte is not LF gets CR LF first; what the file held is never rewritten. False on failure.
