@@ -15,6 +15,8 @@
 #include "shell/NouvelleAnnee.h"
 
 #include <QEvent>
+
+#include <algorithm>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -93,7 +95,9 @@ Menu_Professeur::Menu_Professeur(QWidget* parent)
     // The command buttons stay white whatever the school's colours.
     for (int i = 1; i <= NombreCommandes; ++i)
         btnChoix_[i]->setStyleSheet(QStringLiteral("QPushButton { background: white; }"));
-    FixeTailleExterieure(this, 2895, 7665);
+    // The window is 2895 x 7665 twips outside; its inner area grows just enough for the return
+    // button, placed at 7080, to show whole under the title bar.
+    FixeTailleInterieure(this, 2895 - LargeurCadreFenetre, std::max(7665 - HauteurCadreFenetre, 7080 + 435 + 120));
 }
 
 bool Menu_Professeur::eventFilter(QObject* objet, QEvent* evenement)
