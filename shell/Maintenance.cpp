@@ -40,7 +40,9 @@ QString TexteListeExercices(const QString& dossierMethode, bool avecResume, List
     const QString descriptif = ChargeFichierTexte(dossier + QStringLiteral("descriptif.txt"));
     const QString egal(40, QLatin1Char('='));
     const QString tiret(40, QLatin1Char('-'));
-    QString texte = LitCle(kTitre, descriptif) + CRLF + LitCle(QStringLiteral("[COMMENTAIRE]"), descriptif) + CRLF + egal + CRLF;
+    // The comment keeps its line breaks ("|" in the file).
+    QString texte = LitCle(kTitre, descriptif) + CRLF
+        + LitCle(QStringLiteral("[COMMENTAIRE]"), descriptif).replace(QLatin1Char('|'), CRLF) + CRLF + egal + CRLF;
 
     tampon.Vide();
     for (const QString& fichier : FichiersLecons(dossier)) {

@@ -36,7 +36,7 @@ struct Methode {
     {
         DossierBases = d.fichier(QStringLiteral("Bases/"));
         dossier = d.fichier(QStringLiteral("Lecons/M001/"));
-        d.ecrit(QStringLiteral("Lecons/M001/descriptif.txt"), "[TITRE]Lecture CP\r\n[COMMENTAIRE]Pour lire\r\n");
+        d.ecrit(QStringLiteral("Lecons/M001/descriptif.txt"), "[TITRE]Lecture CP\r\n[COMMENTAIRE]Pour|lire\r\n");
         d.ecrit(QStringLiteral("Lecons/M001/l_001.txt"),
                 EncodeWindows1252(QStringLiteral("[TITRE]B - Les mots\r\n[SCRIPT]")
                                   + Exercice("ExoTrous", "Mots", "ex10", "", "M3") + QStringLiteral("|\r\n")));
@@ -55,7 +55,7 @@ TEST(ListeExercices, ListsEachLessonByItsLetterWithTheSummariesOnRequest)
     Methode m;
     ListeTriee tampon;
     const QString egal(40, QLatin1Char('=')), tiret(40, QLatin1Char('-'));
-    const QString tete = QStringLiteral("Lecture CP\r\nPour lire\r\n") + egal + CRLF;
+    const QString tete = QStringLiteral("Lecture CP\r\nPour\r\nlire\r\n") + egal + CRLF;
     const QString sons = QStringLiteral("A - Les sons\r\n") + tiret + CRLF + QStringLiteral("A LE 01 - Lire a (ExoDocument)\r\n");
     const QString fin = QStringLiteral("A LE 02 - Lire o (ExoDocument)\r\n") + egal + CRLF + QStringLiteral("B - Les mots\r\n")
         + tiret + CRLF + QStringLiteral("B M3 - Mots (ExoTrous)\r\n") + egal + CRLF;
