@@ -74,6 +74,7 @@ Menu_Professeur::Menu_Professeur(QWidget* parent)
     for (const int haut : {1020, 3000}) {
         auto* ligne = new QFrame(this);
         ligne->setObjectName(QStringLiteral("Line1"));
+        ligne->setAccessibleName(QStringLiteral("Line1"));
         ligne->setFrameShape(QFrame::NoFrame);
         ligne->setAutoFillBackground(true);
         QPalette palette = ligne->palette();

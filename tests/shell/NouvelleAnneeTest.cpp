@@ -1,6 +1,7 @@
 #include "core/Aleatoire.h"
 #include "core/FinProgramme.h"
 #include "core/Globals.h"
+#include "shell/ChoixEleve.h"
 #include "shell/MenuProfesseur.h"
 #include "shell/NouvelleAnnee.h"
 #include "support/Soutien.h"
@@ -163,4 +164,20 @@ TEST(ExportBilans, WritesEachResultLineWithItsGroupAndSlotAndNothingElse)
     EXPECT_EQ(messages.messages[2].texte, QStringLiteral("Aucun bilan n'a été trouvé"));
     EXPECT_TRUE(QDir(DossierDocuments).isEmpty());
     EXPECT_EQ(e.fins, 1);
+}
+
+TEST(NouvelleAnnee, TheMainWindowFinishesAnInterruptedResetAtStartUp)
+{
+    DossierTest d;
+    d.ecrit(QStringLiteral("prog/Ressources/Param.txt"), "[APPLI]Lumestra|3\r\n[NOM_MASQUE]Lumestra 3\r\n");
+    d.ecrit(QStringLiteral("prog/Bilans/0102_elv.txt"), "[_NOM]Eva\r\n");
+    d.ecrit(QStringLiteral("prog/Bilans/") + MarqueRemiseAZero, "[ARCHIVE]2026-06-30_17h00m00s\r\n");
+    EnregistreurMessages messages;
+    Choix_Elève fenetre;
+    ASSERT_TRUE(fenetre.Demarre({d.fichier(QStringLiteral("prog")), d.fichier(QStringLiteral("docs")), d.fichier(QStringLiteral("tmp/"))}));
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.messages[0].texte.startsWith(QStringLiteral("La remise à zéro commencée au dernier lancement a été terminée.")));
+    EXPECT_TRUE(QFileInfo::exists(d.fichier(QStringLiteral("prog/Bilans/Archives/2026-06-30_17h00m00s/0102_elv.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(d.fichier(QStringLiteral("prog/Bilans/0102_elv.txt"))));
+    EXPECT_EQ(LitOctets(d.fichier(QStringLiteral("prog/Bilans/param.txt"))), kModele);
 }
