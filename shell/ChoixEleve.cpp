@@ -715,7 +715,7 @@ void Choix_Elève::Btn_Bilan_Click()
     if (!ConnexionEleve())
         return;
     TexteEchange = QStringLiteral("[NOMFIC_BILAN]") + FichierEleveCourant + QStringLiteral("\r\n[NOM_ELEVE]")
-        + NomPlace(EleveCourant) + QStringLiteral("\r\n");
+        + NettoieNomSaisi(NomPlace(EleveCourant)) + QStringLiteral("\r\n");
     OuvreFenetre(QStringLiteral("Bilan_Histogramme"), this, windowTitle());
     TesteBoutons();
 }
