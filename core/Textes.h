@@ -25,6 +25,19 @@ QString AbregeChemin(const QString& chemin);
 // The text padded with spaces on the right to n characters; n "#" when it is longer than n.
 QString CadreTexte(const QString& texte, int n);
 
+// A value taken from outside (a package, a pupil's typing) made safe to stand as the value of a
+// key or a field: CR, LF, "¬" and "|" become spaces, "[" and "]" become "(" and ")", so that
+// it can neither end its line or field nor start a key ("[SC]100" reads "(SC)100").
+QString ValeurSure(const QString& valeur);
+// The same for the run report, which is RTF: "\", "{" and "}" also become "/", "(" and ")", so
+// that the text cannot change the report's layout. Every page or pupil text put into a report
+// goes through it.
+QString TexteRapportSur(const QString& texte);
+// A full path as the value of a request's key: CR, LF, "¬" and "|" become spaces, so that it
+// stays on its line; "[" and "]" stay, since a folder may be named with them. A request
+// therefore writes its paths after the keys a path could otherwise stand before.
+QString CheminSur(const QString& chemin);
+
 // The text without "[", "]", "{", "}", "<" and ">", and also without spaces when sansEspaces.
 QString NettoieTexte(const QString& texte, bool sansEspaces);
 

@@ -95,14 +95,15 @@ public:
 QDateTime HeureExercice();
 
 // The head of a counted page in the report: a line of 50 "-", then "Page n° ", the ordinal of
-// the page among the pages shown, and the body of the style.
+// the page among the pages shown, and the body of the style. The page's texts go through
+// TexteRapportSur (the instruction's "¬" still break its lines where the style shows them).
 QString EntetePage(int ordinal, StyleEntete style, const QString& consigne, const QString& sujet);
 
 // "A trouver : a - Trouvés : t - Erreurs : e" and a paragraph end.
 QString LigneDecompte(const ComptePage& page);
 
 // A list line: the prefix (which ends in "\cf1  "), the items separated by " - ", "\cf0" and a
-// paragraph end; "" without items. Prefixes shared by most types: PrefixeErreurs, PrefixeOublis.
+// paragraph end; "" without items. Each item goes through TexteRapportSur. Prefixes shared by most types: PrefixeErreurs, PrefixeOublis.
 QString LigneListe(const QString& prefixe, const QStringList& elements);
 inline const QString PrefixeErreurs = QStringLiteral(" ===> Erreur sur :\\cf1  ");
 inline const QString PrefixeOublis = QStringLiteral(" ===> Oubli sur :\\cf1  ");

@@ -258,7 +258,7 @@ void ExoCommun::Charge()
 {
     HabilleFeuille(this);
     setWindowTitle(windowTitle() + QString::fromUtf8(traits_.suffixe));
-    cheminPaquet_ = LitCle(QStringLiteral("[CHFICHIER_EXERCICE_ZIP]"), TexteEchange);
+    cheminPaquet_ = PaquetDemande(TexteEchange);
     cheminPages_ = DossierTampon + QStringLiteral("Lu_Exercice.xml");
     cheminMeta_ = DossierTampon + QStringLiteral("Meta.xml");
 
@@ -689,8 +689,7 @@ bool ExoCommun::ToucheCadre(QWidget* cible, QKeyEvent* touche)
 void ExoCommun::Btn_Aide_Click()
 {
     if (page_.aideRTF.existe()) {
-        TexteEchange = QStringLiteral("[TITRE] - Aide\r\n[CHFICHIER_IMAGE_BOUTON]") + DossierRessources
-            + QStringLiteral("BtnT_Fermer.gif\r\n[CHFICHIER_TEXTE_RTF]") + page_.aideRTF.chemin + QStringLiteral("\r\n");
+        TexteEchange = DemandeAide(page_.aideRTF.chemin);
         aide fenetre(this);
         fenetre.exec();
     }
@@ -706,8 +705,7 @@ void ExoCommun::Btn_ZoomImage_Click()
 {
     if (!page_.image.existe())
         return;
-    TexteEchange = QStringLiteral("[TITRE] - Document\r\n[CHFICHIER_IMAGE_BOUTON]") + DossierRessources
-        + QStringLiteral("BtnT_Fermer.gif\r\n[CHFICHIER_IMAGE]") + page_.image.chemin + QStringLiteral("\r\n");
+    TexteEchange = DemandeDocumentIMG(page_.image.chemin);
     DocumentIMG fenetre(this);
     fenetre.exec();
 }

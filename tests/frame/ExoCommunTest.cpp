@@ -116,7 +116,7 @@ protected:
         entrees += autres;
         const QString paquet = d.fichier(QStringLiteral("essai.zip"));
         EcritZip(paquet, entrees);
-        return QStringLiteral("[CHFICHIER_EXERCICE_ZIP]") + paquet + QStringLiteral("\r\n");
+        return DemandeExercice(paquet);
     }
     std::unique_ptr<ExoEssai> Lance(const QByteArray& description, const TraitsType& traits = ExoEssai::TraitsEssai())
     {
@@ -502,7 +502,7 @@ TEST_F(CadreTest, InstructionSoundOrTransi)
 
 TEST_F(CadreTest, WithoutPageDescriptionTheWindowStaysEmpty)
 {
-    TexteEchange = QStringLiteral("[CHFICHIER_EXERCICE_ZIP]") + d.fichier(QStringLiteral("absent.zip")) + QStringLiteral("\r\n");
+    TexteEchange = DemandeExercice(d.fichier(QStringLiteral("absent.zip")));
     const QString demande = TexteEchange;
     ExoEssai vide;
     vide.Charge();

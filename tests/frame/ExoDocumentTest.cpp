@@ -1,4 +1,5 @@
 #include "core/Globals.h"
+#include "core/RegistreExercices.h"
 #include "core/Script.h"
 #include "exercises/frame/ExoDocument.h"
 #include "exercises/frame/Feuilletage.h"
@@ -37,7 +38,7 @@ struct Lecture {
         for (auto it = entrees.cbegin(); it != entrees.cend(); ++it)
             zip.append(EntreeZip{it.key().toUtf8(), it.value()});
         EcritZip(d.fichier(QStringLiteral("paquet.zip")), zip);
-        TexteEchange = QStringLiteral("[CHFICHIER_EXERCICE_ZIP]") + d.fichier(QStringLiteral("paquet.zip"));
+        TexteEchange = DemandeExercice(d.fichier(QStringLiteral("paquet.zip")));
         RemplaceOuvreurDocuments([this](const QString& c) { ouverts.append(c); return true; });
     }
     ~Lecture() { RemplaceOuvreurDocuments({}); }
