@@ -6,8 +6,6 @@
 
 namespace {
 
-QString T(const char* s) { return QString::fromUtf8(s); }
-
 const char* const kModeleVide =
     "[EXE.LIVRE]\r\n[EXE.TOME]\r\n[EXE.CHAPITRE]\r\n[EXE.SECTION]\r\n[EXE.NATURE]\r\n[EXE.TITRE]\r\n"
     "[EXE.NIVEAUCLASSE]\r\n[DC.TITLE]\r\n[DC.IDENTIFIER]\r\n[DC.DESCRIPTION]\r\n[VIE.VERSION]\r\n[VIE.ETAT]\r\n"

@@ -6,8 +6,7 @@
 #include "core/Globals.h"
 #include "core/Script.h"
 #include "core/Twips.h"
-
-#include "ImagesEssai.h"
+#include "support/Soutien.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,18 +19,11 @@ class FenetresTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ancienEtablissement_ = DossierEtablissement;
         DossierEtablissement = dossier.chemin();
         DossierRessources = dossier.chemin();
         EcritImage(dossier, QStringLiteral("BtnT_Fermer.gif"), QSize(113, 29), Qt::gray);
         oui = EcritImage(dossier, QStringLiteral("BtnT_Oui.gif"), QSize(133, 29), Qt::green);
         non = EcritImage(dossier, QStringLiteral("BtnT_Non.gif"), QSize(133, 29), Qt::red);
-    }
-    void TearDown() override
-    {
-        DossierEtablissement = ancienEtablissement_;
-        DossierRessources.clear();
-        TexteEchange.clear();
     }
     QString Demande(const QString& texte, const QString& gauche) const
     {
@@ -50,9 +42,6 @@ protected:
 
     DossierTest dossier;
     QString oui, non;
-
-private:
-    QString ancienEtablissement_;
 };
 
 } // namespace

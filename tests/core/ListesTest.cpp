@@ -9,8 +9,6 @@
 
 namespace {
 
-QString T(const char* s) { return QString::fromUtf8(s); }
-
 QStringList Elements(const ListeTextes& liste)
 {
     QStringList e;

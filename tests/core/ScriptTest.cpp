@@ -13,7 +13,6 @@
 
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
-QString T(const char* s) { return QString::fromUtf8(s); }
 }
 
 TEST(LitCle, ReadsTheFirstOccurrenceToTheEndOfItsLine)

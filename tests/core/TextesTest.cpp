@@ -3,10 +3,6 @@
 #include "core/Globals.h"
 #include "support/Soutien.h"
 
-namespace {
-QString T(const char* s) { return QString::fromUtf8(s); }
-}
-
 TEST(Textes, PureRoutines)
 {
     struct Cas { const char* routine; QString obtenu; const char* attendu; };

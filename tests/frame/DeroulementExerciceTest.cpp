@@ -4,12 +4,6 @@
 #include "exercises/frame/DeroulementExercice.h"
 #include "support/Soutien.h"
 
-namespace {
-
-QString T(const char* s) { return QString::fromUtf8(s); }
-
-} // namespace
-
 TEST(DeroulementExercice, PageScoreConvention)
 {
     struct Cas {

@@ -6,6 +6,7 @@
 #include "platform/Bureau.h"
 #include "support/FabriqueZip.h"
 #include "support/MoteurMediaFactice.h"
+#include "support/Modales.h"
 #include "support/Soutien.h"
 
 #include <QApplication>
@@ -92,9 +93,7 @@ TEST(ExoDocument, AReadingLeftWithOkGivesTheRecord)
                    {QStringLiteral("Meta.xml"), "<Lumestra><rdf:RDF><DC.IDENTIFIER>lecture.zip</DC.IDENTIFIER></rdf:RDF></Lumestra>"}});
         ExoDocument exo;
         exo.FixeChronometre([] { return qint64(3000); });
-        QTimer::singleShot(50, [ok] {
-            auto* f = qobject_cast<Feuilletage*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(f);
+        QuandModale<Feuilletage>([ok](Feuilletage* f) {
             if (ok)
                 f->findChild<QPushButton*>(QStringLiteral("Btn_Quitter"))->click();
             else

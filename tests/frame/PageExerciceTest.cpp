@@ -7,8 +7,6 @@
 
 namespace {
 
-QString T(const char* s) { return QString::fromUtf8(s); }
-
 // A scratch folder holding a page description.
 class PageTest : public ::testing::Test {
 protected:

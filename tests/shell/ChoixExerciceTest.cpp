@@ -5,6 +5,7 @@
 #include "shell/ChoixExercice.h"
 #include "shell/ChoixExerciceLogique.h"
 #include "shell/Journal.h"
+#include "support/Modales.h"
 #include "support/Soutien.h"
 
 #include <QApplication>
@@ -171,13 +172,9 @@ struct Classe {
 // Closes the report window once it shows, remembering that it did.
 void FermeJournalQuandIlParait(bool* vu)
 {
-    QTimer::singleShot(10, [vu] {
-        if (auto* journal = qobject_cast<Journal*>(QApplication::activeModalWidget())) {
-            *vu = true;
-            journal->reject();
-        } else {
-            FermeJournalQuandIlParait(vu);
-        }
+    QuandModale<Journal>([vu](Journal* journal) {
+        *vu = true;
+        journal->reject();
     });
 }
 

@@ -11,7 +11,7 @@
 #include "shell/ChoixExercice.h"
 #include "shell/Journal.h"
 #include "support/MoteurMediaFactice.h"
-#include "support/Scenario.h"
+#include "support/Modales.h"
 #include "support/Soutien.h"
 
 #include <QListWidget>
