@@ -1,6 +1,5 @@
 #include "exercises/frame/DeroulementExercice.h"
 
-#include "core/Dialogue.h"
 #include "core/Globals.h"
 #include "core/Nombres.h"
 #include "core/Script.h"
@@ -206,10 +205,10 @@ QString LigneRecommencee()
     return QStringLiteral("xxxxx La page a été recommencée.") + FinParagrapheRTF;
 }
 
-QString QuestionConfirmation(const QString& mot, const QString& texte)
+MessageDialogue QuestionConfirmation(const QString& mot, const QString& texte)
 {
-    return DemandeDialogue({.titre = mot,
-                            .texte = texte,
-                            .boutonGauche = ImageRessource(QStringLiteral("BtnT_Oui.gif")),
-                            .boutonDroit = ImageRessource(QStringLiteral("BtnT_Non.gif"))});
+    return {.titre = mot,
+            .texte = texte,
+            .boutonGauche = ImageRessource(QStringLiteral("BtnT_Oui.gif")),
+            .boutonDroit = ImageRessource(QStringLiteral("BtnT_Non.gif"))};
 }

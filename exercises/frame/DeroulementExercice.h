@@ -5,6 +5,7 @@
 // The report is RTF without braces or header: paragraphs each ended by FinParagrapheRTF, red
 // written \cf1, green \cf2, back to the default colour \cf0. The record is a keyed text whose
 // "[BILAN." keys EcritBilan fills at the end of the run.
+#include "core/Dialogue.h"
 #include "exercises/frame/TraitsType.h"
 
 #include <QDateTime>
@@ -118,6 +119,6 @@ QString LigneRecommencee();
 // A number as the report writes it: a space, or the minus sign, before its digits.
 QString NombreSigne(int n);
 
-// The question of a confirmation for the message window: "[TITRE] - " and the word, the text,
-// no logo, "BtnT_Non.gif" on the right and "BtnT_Oui.gif" on the left.
-QString QuestionConfirmation(const QString& mot, const QString& texte);
+// The question of a confirmation for the message window: the word as its title, the text, no
+// logo, "BtnT_Non.gif" on the right and "BtnT_Oui.gif" on the left.
+MessageDialogue QuestionConfirmation(const QString& mot, const QString& texte);

@@ -523,14 +523,21 @@ void ExoCommun::FixeEtatSuite(EtatSuite etat)
         ChangeImage(Btn_Suite, QStringLiteral("BtnT_Quitter.gif"));
 }
 
-bool ExoCommun::Confirme(const QString& mot, const QString& texte)
+QString ExoCommun::MontreMessage(const MessageDialogue& message)
 {
-    TexteEchange = QuestionConfirmation(mot, texte);
+    TexteEchange = DemandeDialogue(message);
     {
         Dialogue question(this);
         question.exec();
     }
-    return TexteEchange == QLatin1String("gauche");
+    // Closed from its title bar, the window leaves the request: no answer.
+    const QString reponse = TexteEchange;
+    return reponse == QLatin1String("gauche") || reponse == QLatin1String("droit") ? reponse : QString();
+}
+
+bool ExoCommun::Confirme(const QString& mot, const QString& texte)
+{
+    return MontreMessage(QuestionConfirmation(mot, texte)) == QLatin1String("gauche");
 }
 
 void ExoCommun::Btn_Passer_Click()

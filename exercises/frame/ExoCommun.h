@@ -106,6 +106,7 @@
 // - Read "Lu_Exercice.xml" itself: every page value comes through ClesPage.
 // - Open a file a package names other than through Page() or ClesPage::Fichier(): those
 //   paths are confined to the scratch folder.
+#include "core/Dialogue.h"
 #include "core/RegistreExercices.h"
 #include "core/Textes.h"
 #include "exercises/frame/DeroulementExercice.h"
@@ -202,6 +203,11 @@ protected:
     // every page or pupil text through TexteRapportSur(texte) first (LigneListe does it for its
     // items), so that a word holding "\\", "{", "}" or a line break cannot change the layout.
     void AjouteRapport(const QString& texte) { run_.RapportExercice += texte; }
+    // Shows the message window over this one with the request DemandeDialogue builds from the
+    // message (core/Dialogue.h: text, logo, buttons, alignment) and returns its answer:
+    // "gauche", "droit", or "" when it was closed from its title bar. Every question or notice
+    // of a type goes through it.
+    QString MontreMessage(const MessageDialogue& message);
     // The end of the page: on a counted page, once, the page's tallies and score go into the
     // run and the tally line into the report; then Btn_Suite shows with the focus.
     void FinDePage();

@@ -70,7 +70,7 @@ TEST(DeroulementExercice, ReportLines)
     EXPECT_EQ(LigneAbandon(), T(" ===> \\cf1  Abandon sur cette feuille\\cf0\\par \r\n"));
     EXPECT_EQ(LigneRecommencee(), T("xxxxx La page a été recommencée.\\par \r\n"));
     DossierRessources = QStringLiteral("/r/");
-    EXPECT_EQ(QuestionConfirmation(T("Abandon"), T("Vous voulez abandonner cet exercice ?")),
+    EXPECT_EQ(DemandeDialogue(QuestionConfirmation(T("Abandon"), T("Vous voulez abandonner cet exercice ?"))),
               T("[TITRE] - Abandon\r\n[TEXTE]Vous voulez abandonner cet exercice ?\r\n[ALIGNEMENT]\r\n"
                 "[CHFICHIER_IMAGE_BOUTON_GAUCHE]/r/BtnT_Oui.gif\r\n[CHFICHIER_IMAGE_BOUTON_DROIT]/r/BtnT_Non.gif\r\n"
                 "[CHFICHIER_LOGO]\r\n"));

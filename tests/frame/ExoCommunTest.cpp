@@ -234,9 +234,11 @@ TEST_F(CadreTest, AbandonLeavesAnEmptyExchangeText)
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
     EXPECT_EQ(f->Etat(), EtatSuite::Terminer);  // a one-page run
 
-    RepondDialogue("Btn_Droit");
+    QString question;
+    RepondDialogue("Btn_Droit", &question);
     f->Btn_Abandonner->click();
     EXPECT_EQ(TexteEchange, QStringLiteral("droit"));
+    EXPECT_EQ(LitCle(QStringLiteral("[TEXTE]"), question), QStringLiteral("Vous voulez abandonner cet exercice ?"));
     EXPECT_FALSE(f->journal.contains(QStringLiteral("MasqueEcran")));
     EXPECT_FALSE(f->Btn_Suite->isVisible());
     EXPECT_TRUE(f->Btn_Abandonner->isEnabled());
