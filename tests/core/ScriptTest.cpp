@@ -136,7 +136,6 @@ TEST(ChampBarre, TakesOneField)
 TEST(ClesBrouillage, KeysComeFromTheSettingsFileOrTheirDefaults)
 {
     DossierTest d;
-    const QString ancien = DossierRessources;
     DossierRessources = d.chemin();
     EXPECT_EQ(CleMotsDePasse().size(), 9);
     EXPECT_EQ(CleParamAppli().size(), 8);
@@ -150,5 +149,4 @@ TEST(ClesBrouillage, KeysComeFromTheSettingsFileOrTheirDefaults)
     EXPECT_EQ(CleMotsDePasse(), QStringLiteral("AutreCle9"));
     EXPECT_EQ(CleFTP(), defautFtp);
     EXPECT_EQ(MotPasseUniversel(), QString());
-    DossierRessources = ancien;
 }

@@ -81,7 +81,6 @@ TEST(Textes, DepileChampTakesTheLastField)
 TEST(Textes, SeparateurEtFormateCSV)
 {
     DossierTest d;
-    const QString ancien = DossierEtablissement;
     DossierEtablissement = d.chemin();
 
     struct Cas { const char* fichier; const char* separateur; };
@@ -102,6 +101,4 @@ TEST(Textes, SeparateurEtFormateCSV)
     EXPECT_EQ(FormateCSV(T("a ;b|c"), T(";")), T("a,b;c"));
     EXPECT_EQ(FormateCSV(T("a\tb|c"), T("\t")), T("a ; b\tc"));
     EXPECT_EQ(FormateCSV(T("a,b|c"), T("|")), T("a,b|c"));
-
-    DossierEtablissement = ancien;
 }

@@ -74,7 +74,6 @@ TEST(DeroulementExercice, ReportLines)
               T("[TITRE] - Abandon\r\n[TEXTE]Vous voulez abandonner cet exercice ?\r\n[ALIGNEMENT]\r\n"
                 "[CHFICHIER_IMAGE_BOUTON_GAUCHE]/r/BtnT_Oui.gif\r\n[CHFICHIER_IMAGE_BOUTON_DROIT]/r/BtnT_Non.gif\r\n"
                 "[CHFICHIER_LOGO]\r\n"));
-    DossierRessources.clear();
 }
 
 // Three counted pages scoring 100, 75 and 75 in 1 h 05 min 07 s.

@@ -10,7 +10,6 @@
 #include "support/Soutien.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPushButton>
 #include <QTimer>
 
@@ -25,13 +24,11 @@ QByteArray PageDocument(const char* cles)
 // A package in the Bases folder of a test school, and the request that launches it.
 struct Lecture {
     DossierTest d;
+    DossiersEssai dossiers{d.chemin()};
     MoteurMediaFactice media;
     QStringList ouverts;
     Lecture(const QByteArray& page, const QMap<QString, QByteArray>& autres = {})
     {
-        DossierTampon = d.fichier(QStringLiteral("tampon/"));
-        DossierRessources = d.fichier(QStringLiteral("Ressources/"));
-        QDir().mkpath(DossierTampon);
         QMap<QString, QByteArray> entrees = autres;
         if (!page.isEmpty())
             entrees.insert(QStringLiteral("Lu_Exercice.xml"), page);
