@@ -34,8 +34,9 @@ QString ValeurSure(const QString& valeur);
 // goes through it.
 QString TexteRapportSur(const QString& texte);
 // A full path as the value of a request's key: CR, LF, "¬" and "|" become spaces, so that it
-// stays on its line; "[" and "]" stay, since a folder may be named with them. A request
-// therefore writes its paths after the keys a path could otherwise stand before.
+// stays on its line; "[" and "]" stay, since a school's folder may be named with them. A
+// request writes its paths after its other keys: the first occurrence of a key wins, so a
+// bracket in a path cannot stand for a key written before it.
 QString CheminSur(const QString& chemin);
 
 // The text without "[", "]", "{", "}", "<" and ">", and also without spaces when sansEspaces.
