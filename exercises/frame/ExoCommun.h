@@ -101,6 +101,9 @@
 // - Delete the window or call done(): the run ends through Btn_Suite ("Terminer", "Quitter")
 //   or Esc. AppuieSuite() presses Btn_Suite in code; make it the last thing a handler does.
 //   A press made while the frame is still handling one (from H3 to H7) is dropped.
+// - Write a request for the message, help or picture window by hand: MontreMessage takes a
+//   MessageDialogue (DemandeDialogue builds the request), DemandeAide and DemandeDocumentIMG
+//   build the others; each makes a package's text safe.
 // - Put a text of the page or of the pupil into the report as it is: it goes through
 //   TexteRapportSur (core/Textes.h), or LigneListe, which does it for each item.
 // - Read "Lu_Exercice.xml" itself: every page value comes through ClesPage.
