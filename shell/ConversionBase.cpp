@@ -8,8 +8,8 @@
 #include "core/ListeTriee.h"
 #include "core/Nombres.h"
 #include "core/Script.h"
+#include "core/Textes.h"
 #include "platform/Chemins.h"
-#include "shell/ChoixExerciceLogique.h"
 #include "shell/GroupesEleves.h"
 
 #include <QCoreApplication>
@@ -55,11 +55,11 @@ QString LigneConvertie(const QString& ancienne, const ListeTriee& index)
     if (fc.isEmpty() || sc.isEmpty())
         return {};
     const QStringList champs = {
-        QStringLiteral("[DT]") + ValeurChamp(lit("[DT]")), QStringLiteral("[FC]") + ValeurChamp(fc),
-        QStringLiteral("[ID]") + ValeurChamp(lit("[ID]")), QStringLiteral("[N]") + ValeurChamp(lit("[N]")),
-        QStringLiteral("[M]") + ValeurChamp(lit("[M]")),   QStringLiteral("[J]") + ValeurChamp(lit("[J]")),
-        QStringLiteral("[F]") + ValeurChamp(lit("[F]")),   QStringLiteral("[TP]") + ValeurChamp(tp),
-        QStringLiteral("[NM]") + ValeurChamp(lit("[NM]")), QStringLiteral("[SC]") + ValeurChamp(sc),
+        QStringLiteral("[DT]") + ValeurSure(lit("[DT]")), QStringLiteral("[FC]") + ValeurSure(fc),
+        QStringLiteral("[ID]") + ValeurSure(lit("[ID]")), QStringLiteral("[N]") + ValeurSure(lit("[N]")),
+        QStringLiteral("[M]") + ValeurSure(lit("[M]")),   QStringLiteral("[J]") + ValeurSure(lit("[J]")),
+        QStringLiteral("[F]") + ValeurSure(lit("[F]")),   QStringLiteral("[TP]") + ValeurSure(tp),
+        QStringLiteral("[NM]") + ValeurSure(lit("[NM]")), QStringLiteral("[SC]") + ValeurSure(sc),
     };
     return champs.join(QLatin1Char('|'));
 }
