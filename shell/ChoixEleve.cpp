@@ -29,6 +29,7 @@
 #include "core/FinProgramme.h"
 #include "core/ModuleMultimedia.h"
 #include "core/RegistreExercices.h"
+#include "core/Textes.h"
 #include "shell/ConversionBase.h"
 #include "shell/FrmTip.h"
 #include "shell/Maintenance.h"
@@ -714,8 +715,9 @@ void Choix_Elève::Btn_Bilan_Click()
 {
     if (!ConnexionEleve())
         return;
-    TexteEchange = QStringLiteral("[NOMFIC_BILAN]") + FichierEleveCourant + QStringLiteral("\r\n[NOM_ELEVE]")
-        + NettoieNomSaisi(NomPlace(EleveCourant)) + QStringLiteral("\r\n");
+    // The results window reads the path first, then the name: neither can add a key.
+    TexteEchange = QStringLiteral("[NOMFIC_BILAN]") + CheminSur(FichierEleveCourant) + QStringLiteral("\r\n[NOM_ELEVE]")
+        + ValeurSure(NomPlace(EleveCourant)) + QStringLiteral("\r\n");
     OuvreFenetre(QStringLiteral("Bilan_Histogramme"), this, windowTitle());
     TesteBoutons();
 }
@@ -856,22 +858,21 @@ void Choix_Elève::closeEvent(QCloseEvent* evenement)
         LanceRemouta();
 }
 
-bool Choix_Elève::ReprendRemiseAZero()
+void Choix_Elève::ReprendRemiseAZero()
 {
     if (!RemiseAZeroInterrompue())
-        return true;
+        return;
     const IssueRemise issue = TermineRemiseAZero(QDateTime::currentDateTime());
     if (issue.reussie) {
         AfficheMessage(QStringLiteral("La remise à zéro commencée au dernier lancement a été terminée.\r\n"
                                       "Les anciens fichiers sont conservés dans le dossier ")
                            + issue.archive,
                        IconeMessage::Information, windowTitle());
-        return true;
+        return;
     }
     AfficheMessage(QStringLiteral("La remise à zéro commencée au dernier lancement n'a pas pu être terminée : ")
                        + issue.fichierBloque + QStringLiteral(" n'a pas pu être déplacé ou écrit."),
                    IconeMessage::Exclamation, windowTitle());
-    return false;
 }
 
 bool Choix_Elève::ProposeConversion()

@@ -116,7 +116,7 @@ private:
     QString NomPlace(int place) const;
     void DeplaceSaisie(int cible);
     void DemandeCodeMaintenance(const QString& fenetre);
-    bool ReprendRemiseAZero();
+    void ReprendRemiseAZero();
     bool ProposeConversion();
 
     std::unique_ptr<InstanceUnique> instance_;
