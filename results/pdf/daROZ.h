@@ -184,6 +184,7 @@ private:
     // Fonts, texts and cells (daROZTexte.cpp).
     void trace(const QByteArray& texte);  // one line of the page content
     const LargeursPolice* largeurs(const QString& police);
+    QString policeEnUsage() const;
     double largeurTexte(const QString& texte);
     double largeurCaractere(QChar c);
     int ressourcePolice();

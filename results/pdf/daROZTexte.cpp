@@ -47,6 +47,8 @@ void daROZ::PDFLoadAfm(const QString& dossier)
             noms.append(fichier.chopped(4));
     if (noms.isEmpty())
         return;
+    // By name, so that "/F" numbers do not depend on the listing order of the file system.
+    noms.sort();
     tablePolices_ = noms;
     dossierPolices_ = dossier;
     metriques_.clear();
@@ -82,14 +84,20 @@ double daROZ::PDFGetStringWidth(const QString& texte, const QString& police, int
     return PDFGetStringWidth(texte, nom, taille);
 }
 
+QString daROZ::policeEnUsage() const
+{
+    // Before any PDFSetFont texts are written with the first font of the table: they measure with it.
+    return police_.isEmpty() ? tablePolices_.value(0) : police_;
+}
+
 double daROZ::largeurTexte(const QString& texte)
 {
-    return PDFGetStringWidth(texte, police_, tailleFonte_);
+    return PDFGetStringWidth(texte, policeEnUsage(), tailleFonte_);
 }
 
 double daROZ::largeurCaractere(QChar c)
 {
-    const LargeursPolice* l = largeurs(police_);
+    const LargeursPolice* l = largeurs(policeEnUsage());
     return l ? (*l)[Code(c)] * tailleFonte_ / 1000.0 : 0;
 }
 
