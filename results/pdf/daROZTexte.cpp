@@ -22,6 +22,11 @@ int Code(QChar c)
     return code < 0 ? '?' : code;
 }
 
+bool EstPoliceSymboles(const QString& police)
+{
+    return police.startsWith(QLatin1String("Symbol")) || police.startsWith(QLatin1String("ZapfDingbats"));
+}
+
 } // namespace
 
 void daROZ::trace(const QByteArray& texte)
@@ -156,7 +161,10 @@ void daROZ::ecritPolices()
         ligne("/Subtype /Type1");
         ligne("/Name /F" + EntierPdf(i + 1));
         ligne("/BaseFont /" + tablePolices_[i].toLatin1());
-        ligne("/Encoding /WinAnsiEncoding");
+        // Symbol and ZapfDingbats keep their own encoding: under WinAnsi their codes would name
+        // glyphs they do not have.
+        if (!EstPoliceSymboles(tablePolices_[i]))
+            ligne("/Encoding /WinAnsiEncoding");
         ligne(">>");
         termineObjet(n);
     }
@@ -168,7 +176,8 @@ QByteArray daROZ::soulignement(const QString& texte, double x, double y, bool mo
 {
     const double haut = std::round(largeurTexte(QStringLiteral("up")));
     const int espaces = static_cast<int>(texte.count(QLatin1Char(' ')));
-    double largeur = largeurTexte(texte) + espaces * largeurTexte(QStringLiteral(" ")) + espacementMots_ * espaces;
+    // The text's width already holds its spaces; justified lines widen each space.
+    double largeur = largeurTexte(texte) + espacementMots_ * espaces;
     if (espacementMots_ != 0)
         largeur -= (espaces + 1) * margeCellule_;
     const double epaisseur = -0.002 * largeur;
@@ -299,10 +308,11 @@ void daROZ::PDFCell(const QString& texte, double x, double y, double largeur, do
     if (tailleFonte_ == 0)
         tailleFonte_ = 10;
     const QString bord = bordure_;
-    const int marge = margeCellule_;
-    // The width available to the text, in the mixed measure of the walk: characters are added up
-    // in points, rounded at every character.
-    const double seuil = (largeur - 2 * marge) * 10.0 / tailleFonte_;
+    // The cell margin is in points: a line stands one margin left of x, in any unit.
+    const double marge = margeCellule_ / k_;
+    // The width available to the text in points (the text starts two margins into the frame),
+    // against which the widths of the characters, rounded at every character, are added up.
+    const double seuil = largeur * k_ - 2 * margeCellule_;
     trace("%DEBUT_CELL/%");
     const qsizetype n = texte.size();
     qsizetype debut = 0;
@@ -388,7 +398,7 @@ void daROZ::ligneCellule(const QString& t, double x, double y, double w, double 
     else if (alignement_ == QLatin1String("FJ")) {
         const int espaces = static_cast<int>(t.count(QLatin1Char(' ')));
         espacementMots_ = (w * k - (espaces + 1) * cm - largeurT) / (espaces > 0 ? espaces : 1);
-        trace(NombrePdf(espacementMots_ * k, 3) + " Tw");
+        trace(NombrePdf(espacementMots_, 3) + " Tw");  // already in points
     }
     if (!cadre.isEmpty())
         trace(cadre);

@@ -54,6 +54,8 @@ TEST(DocumentPdf, TheExportPageIsExactToTheByteAndReadsBackItsText)
     EXPECT_TRUE(info.contains("\r\n/Title (Essai)\r\n"));
     EXPECT_TRUE(TexteObjet(pdf, 20).contains("/MediaBox [ 0 0 595 842]"));
     EXPECT_TRUE(TexteObjet(pdf, 4).contains("/BaseFont /Courier\r\n/Encoding /WinAnsiEncoding"));
+    // Symbol (font 9) keeps its own encoding.
+    EXPECT_TRUE(TexteObjet(pdf, 12).contains("/Name /F9\r\n/BaseFont /Symbol\r\n>>"));
     EXPECT_TRUE(ContenuPage(pdf, 1).contains("(Une \x9cuvre \xe0 5 \x80 \\(brouillon\\)) Tj"));
     EXPECT_FALSE(pdf.contains("/F0 "));
 

@@ -1,6 +1,7 @@
 // The text side of the PDF writer: metrics, fonts, texts, cells, links and bookmarks.
 #include "OutilsPdf.h"
 #include "support/Soutien.h"
+#include "results/pdf/FormatsPdf.h"
 #include "results/pdf/MetriquesAfm.h"
 
 namespace {
@@ -138,6 +139,39 @@ TEST(TextePdf, CellsCutTheirTextIntoLines)
             d.PDFCell(QString::fromLatin1(c.texte), c.x, 71, c.largeur, 4);
         }), 1);
         EXPECT_EQ(LignesDeCellule(contenu), c.lignes) << c.nom << "\n" << contenu.toStdString();
+    }
+}
+
+TEST(TextePdf, CellLinesStayInsideTheirFrameInEveryUnitAndSize)
+{
+    struct Cas {
+        int unite;
+        double k;
+        int taille;
+        double x, largeur;
+    } cas[] = {{0, 1, 8, 100, 100}, {0, 1, 20, 100, 150}, {1, 72 / 25.4, 10, 20, 50}, {2, 72 / 2.54, 12, 2, 6}};
+    const QString texte = QStringLiteral("Une cellule dont le texte est assez long pour aller à la ligne plusieurs fois");
+    DossierTest dossier;
+    for (const Cas& c : cas) {
+        const QByteArray contenu = ContenuPage(DocumentDessine(dossier.fichier(QStringLiteral("u.pdf")), [&](daROZ& d) {
+            d.PDFSetUnit(c.unite);
+            d.PDFSetFont(0, c.taille, 0);
+            d.PDFSetBorder(1);
+            d.PDFCell(texte, c.x, 2, c.largeur, 1);
+        }), 1);
+        const auto lignes = LignesDeCellule(contenu);
+        EXPECT_GE(lignes.size(), 3) << c.unite << " " << c.taille;
+        daROZ mesure;
+        mesure.PDFLoadAfm(DossierPolicesProgramme());
+        const double disponible = c.largeur * c.k - 2 * 3;
+        for (const auto& l : lignes) {
+            const QString ligne = QString::fromLatin1(l.first);
+            // Widths are rounded at every character: half a point each at the most.
+            EXPECT_LE(mesure.PDFGetStringWidth(ligne, QStringLiteral("Helvetica"), c.taille), disponible + ligne.size() / 2.0)
+                << c.unite << " " << c.taille << " " << l.first.toStdString();
+            // The text starts one cell margin right of x.
+            EXPECT_EQ(l.second, NombrePdf(c.x * c.k + 3, 2)) << c.unite << " " << c.taille;
+        }
     }
 }
 
