@@ -237,14 +237,24 @@ void daROZ::ecritBloc(int numero)
         decalages_[numero] = total_;
     }
     total_ += objet_.size();
-    if (!PDFEchec()) {
-        if (!fichier_)
-            echoue(nomFichier_.isEmpty() ? QStringLiteral("Aucun nom n'a été donné au fichier PDF.")
-                                         : QStringLiteral("Le fichier PDF %1 n'a pas été créé.").arg(nomFichier_));
-        else if (fichier_->write(objet_) != objet_.size())
-            echoue(QStringLiteral("Le fichier PDF %1 ne peut pas être écrit : %2.").arg(nomFichier_, fichier_->errorString()));
-    }
+    ecritOctets(objet_);
     objet_.clear();
+}
+
+void daROZ::ecritOctets(const QByteArray& octets)
+{
+    if (PDFEchec())
+        return;
+    if (!fichier_)
+        echoue(nomFichier_.isEmpty() ? QStringLiteral("Aucun nom n'a été donné au fichier PDF.")
+                                     : QStringLiteral("Le fichier PDF %1 n'a pas été créé.").arg(nomFichier_));
+    else if (fichier_->write(octets) != octets.size())
+        echoueEcriture();
+}
+
+void daROZ::echoueEcriture()
+{
+    echoue(QStringLiteral("Le fichier PDF %1 ne peut pas être écrit : %2.").arg(nomFichier_, fichier_->errorString()));
 }
 
 // ---- document and pages ------------------------------------------------------------------------
@@ -342,16 +352,14 @@ void daROZ::PDFEndDoc()
         racineSignets_ = 0;
     ecritCatalogue();
     ecritXref();
-    ligne("%%EOF");  // its own line end, with no empty line after it
-    if (!PDFEchec() && fichier_ && fichier_->write(objet_) != objet_.size())
-        echoue(QStringLiteral("Le fichier PDF %1 ne peut pas être écrit : %2.").arg(nomFichier_, fichier_->errorString()));
-    objet_.clear();
+    ecritOctets("%%EOF\r\n");  // its own line end, with no empty line after it
 
+    // The finished file replaces the target now; a failed one is dropped and the target kept.
     if (fichier_) {
         if (PDFEchec())
             fichier_->cancelWriting();
         if (!fichier_->commit() && !PDFEchec())
-            echoue(QStringLiteral("Le fichier PDF %1 ne peut pas être écrit : %2.").arg(nomFichier_, fichier_->errorString()));
+            echoueEcriture();
         fichier_.reset();
     }
     if (PDFEchec())

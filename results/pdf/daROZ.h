@@ -161,7 +161,7 @@ private:
         int parent = -1;  // -1: the outline root
         int precedent = -1, suivant = -1, premier = -1, dernier = -1;
     };
-    enum class Attente { Aucune, Cellule, Rectangle, Ellipse };
+    enum class Attente { Aucune, Rectangle, Ellipse };
 
     // Document (daROZ.cpp).
     Format& format() { return formats_[formatCourant_]; }
@@ -173,6 +173,8 @@ private:
     int commenceObjet();
     void termineObjet(int numero);
     void ecritBloc(int numero);
+    void ecritOctets(const QByteArray& octets);
+    void echoueEcriture();
     void ouvreFlux();
     void fermeFlux();
     void ecritPages();
@@ -232,7 +234,7 @@ private:
     QString bordure_;
     bool remplissage_ = false;
 
-    // Pending link object, left by the last cell line, picture, rectangle or ellipse.
+    // Pending link object, left by the last picture, rectangle or ellipse for PDFLink.
     Attente attente_ = Attente::Aucune;
     QString texteAttente_;
     double largeurAttente_ = 0;

@@ -177,7 +177,7 @@ TEST(DessinPdf, DamagedJpegHeadersAreRefusedWithoutReadingPastTheEnd)
     } cas[] = {
         {"garbage length past the end", debut + QByteArray("\xFF\xE1\xFF\xFF", 4) + remplissage + finale, ResultatJpeg::MarqueursInvalides},
         {"zero length", debut + QByteArray("\xFF\xE1\x00\x00", 4) + remplissage + finale, ResultatJpeg::MarqueursInvalides},
-        {"frame header cut by the end", debut + QByteArray("\xFE\x00\x01", 3) + remplissage.left(250) + QByteArray("\xFF\xC0\x00\x11\x08\xFF\xD9", 7), ResultatJpeg::MarqueursInvalides},
+        {"frame header cut by the end", debut + QByteArray("\xFF\xFE\x00\xFC", 4) + remplissage.left(250) + QByteArray("\xFF\xC0\x00\x11\x08", 5) + finale, ResultatJpeg::MarqueursInvalides},
         {"two components", debut + trame(2) + QByteArray("\xFF\xDA\x00\x02", 4) + remplissage + finale, ResultatJpeg::MarqueursInvalides},
         {"fill bytes before the frame", debut + QByteArray("\xFF\xFF\xFF", 3) + trame(1).mid(1) + QByteArray("\xFF\xDA\x00\x02", 4) + remplissage + finale, ResultatJpeg::Lu},
         {"scan data is not walked", debut + trame(3) + QByteArray("\xFF\xDA\x00\x02", 4) + QByteArray(300, '\xC0') + finale, ResultatJpeg::Lu},
