@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
 #include "core/Messages.h"
+#include "core/Saisies.h"
 #include "core/Script.h"
 #include "core/Tag.h"
 #include "shell/GroupesEleves.h"
@@ -65,6 +66,7 @@ MotPasse::MotPasse(QWidget* parent)
         saisie_[i]->setEchoMode(QLineEdit::Password);
         saisie_[i]->setMaxLength(15);
         saisie_[i]->setFont(police);
+        LimiteAuxCaracteres1252(saisie_[i]);
         saisie_[i]->installEventFilter(this);
         connect(saisie_[i], &QLineEdit::textChanged, this, [this, i] { Change(i); });
     }

@@ -126,13 +126,16 @@ TEST(MotPasse, APupilWithoutPasswordCreatesOne)
         EXPECT_EQ(messages.messages.size(), 2);
         EXPECT_TRUE(ok->isHidden());
     }
-    boite0->setText(QStringLiteral("zèbre"));
-    boite1->setText(QStringLiteral("zèbre"));
+    // Characters that the pupil file cannot store are not taken, typed or pasted.
+    TapeCaracteres(boite0, QStringLiteral("zèĉbre€"));
+    EXPECT_EQ(boite0->text(), QStringLiteral("zèbre€"));
+    boite1->insert(QStringLiteral("zè😀bre€"));
+    EXPECT_EQ(boite1->text(), QStringLiteral("zèbre€"));
     ASSERT_FALSE(ok->isHidden());
     ok->click();
     EXPECT_EQ(TexteEchange, QStringLiteral("elv"));
     EXPECT_EQ(DecrypteTexte(LitCleFichier(QStringLiteral("[_MOP]"), FichierEleve(0, 4)), CleMotsDePasse()),
-              QStringLiteral("zèbre"));
+              QStringLiteral("zèbre€"));
 }
 
 TEST(MotPasse, TheTeacherResetsAPupilsPassword)

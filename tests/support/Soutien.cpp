@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QTest>
 
 #include <ostream>
 
@@ -53,4 +55,14 @@ QByteArray LitOctets(const QString& chemin)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+void TapeCaracteres(QWidget* cible, const QString& texte)
+{
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const qsizetype n = texte[i].isHighSurrogate() && i + 1 < texte.size() ? 2 : 1;
+        const QString caractere = texte.mid(i, n);
+        QTest::sendKeyEvent(QTest::KeyAction::Click, cible, Qt::Key_unknown, caractere, Qt::NoModifier);
+        i += n - 1;
+    }
 }

@@ -35,3 +35,8 @@ private:
 };
 
 QByteArray LitOctets(const QString& chemin);
+
+class QWidget;
+// Types the text into the widget one character at a time, as a keyboard of any layout does: each
+// key event carries its character (a character beyond 16 bits as its two units), with no key code.
+void TapeCaracteres(QWidget* cible, const QString& texte);
