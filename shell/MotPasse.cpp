@@ -98,6 +98,13 @@ MotPasse::MotPasse(QWidget* parent)
     ok_ = Bouton(this, QStringLiteral("Btn_Ok"), QStringLiteral("&OK"), QStringLiteral("Suite"));
     FixeTag(ok_, QStringLiteral("B_IndexDroit"));
     connect(ok_, &QPushButton::clicked, this, &MotPasse::Valide);
+    // The row of Modifier and OK keeps their room while they are hidden, so that they appear
+    // without squeezing the keyboard of a fixed-size window.
+    for (QPushButton* bouton : {modifier_, ok_}) {
+        QSizePolicy politique = bouton->sizePolicy();
+        politique.setRetainSizeWhenHidden(true);
+        bouton->setSizePolicy(politique);
+    }
 
     auto* boites = new QGridLayout;
     boites->addWidget(etiq_[0], 0, 0);
@@ -141,6 +148,12 @@ MotPasse::MotPasse(QWidget* parent)
     else
         PasseEnCreation();
     saisie_[0]->setFocus();
+    AjusteTaille();
+}
+
+void MotPasse::AjusteTaille()
+{
+    layout()->activate();
     setFixedSize(sizeHint());
 }
 
@@ -228,6 +241,8 @@ void MotPasse::Modifie()
     derniereBoite_ = 0;
     etiq_[1]->show();
     saisie_[1]->show();
+    // The confirmation row makes the window taller.
+    AjusteTaille();
 }
 
 void MotPasse::Valide()
