@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -165,9 +166,27 @@ TEST(Feuilletage, TheLastLineOfAFullPageIsWhole)
     ASSERT_EQ(lignes, 20);
     const QRectF derniere = page->document()->documentLayout()->blockBoundingRect(page->document()->lastBlock());
     EXPECT_LE(derniere.bottom(), page->viewport()->height());
+    EXPECT_FALSE(page->verticalScrollBar()->isVisible());
     // The page area ends above the arrows and the page dots.
     EXPECT_LT(page->geometry().bottom(), t.bouton("Btn_Precedente")->geometry().top());
     EXPECT_LE(t.bouton("Btn_Quitter")->geometry().bottom(), t.f->height());
+}
+
+TEST(Feuilletage, APageOfShortLinesScrollsToItsLastLine)
+{
+    // Forty lines of two letters: the first break waits for line 40, past the area's twenty.
+    DossierTest d;
+    d.ecrit(QStringLiteral("court.txt"), Lignes(45, QStringLiteral("ab")).toLatin1());
+    TexteEchange = d.fichier(QStringLiteral("court.txt"));
+    Feuilletage f;
+    f.show();
+    QApplication::processEvents();
+    auto* page = f.findChild<QTextEdit*>(QStringLiteral("Page"));
+    ASSERT_EQ(page->document()->blockCount(), 40);
+    EXPECT_TRUE(page->verticalScrollBar()->isVisible());
+    page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+    const QRectF derniere = page->document()->documentLayout()->blockBoundingRect(page->document()->lastBlock());
+    EXPECT_LE(derniere.bottom() - page->verticalScrollBar()->value(), page->viewport()->height());
 }
 
 TEST(LectureDocument, TheRecordOfAReading)
