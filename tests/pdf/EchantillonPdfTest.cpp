@@ -4,20 +4,12 @@
 #include "support/Soutien.h"
 
 #include <QFile>
-#include <QImage>
-#include <QPainter>
 
 TEST(EchantillonPdf, ADocumentUsingEveryMemberPassesTheReaders)
 {
     DossierTest dossier;
-    QImage image(160, 120, QImage::Format_RGB32);
-    image.fill(QColor(255, 240, 200));
-    QPainter peintre(&image);
-    peintre.setBrush(QColor(40, 120, 200));
-    peintre.drawEllipse(20, 10, 120, 100);
-    peintre.end();
+    dossier.ecrit(QStringLiteral("photo.jpg"), Jpeg(QSize(160, 120), QColor(40, 120, 200)));
     const QString jpeg = dossier.fichier(QStringLiteral("photo.jpg"));
-    ASSERT_TRUE(image.save(jpeg, "JPEG"));
     const QString chemin = dossier.fichier(QStringLiteral("échantillon.pdf"));
 
     daROZ d;
