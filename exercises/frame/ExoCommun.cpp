@@ -105,8 +105,7 @@ QFrame* Trait(QWidget* parent, const QString& nom, double y)
 
 void ChangeImage(QPushButton* bouton, const QString& fichier)
 {
-    DonneImageBouton(bouton, ChargeImage(DossierRessources + fichier),
-                     ChargeImage(DossierRessources + QStringLiteral("B_Desactive.gif")));
+    DonneImageBouton(bouton, ChargeImage(DossierRessources + fichier));
 }
 
 void Active(QWidget* controle, bool actif)

@@ -66,6 +66,8 @@ private:
 
 // PNG bytes of a picture of one colour.
 QByteArray Png(QSize taille = QSize(20, 20), const QColor& couleur = Qt::green);
+// JPEG bytes of a picture of one colour: one grey component when gris, else three.
+QByteArray Jpeg(QSize taille, const QColor& couleur, bool gris = false);
 // Writes such a picture into the folder and returns its full path (pictures are read by their
 // content, so a ".gif" name is fine).
 QString EcritImage(const DossierTest& dossier, const QString& nom, QSize taille, const QColor& couleur);
@@ -73,3 +75,8 @@ QString EcritImage(const DossierTest& dossier, const QString& nom, QSize taille,
 // Copies the program's resources (Ressources, Bases, Lecons: the demo school) into the folder,
 // which ends with "/".
 void CopieEcoleDemo(const QString& cible);
+
+class QWidget;
+// Types the text into the widget one character at a time, as a keyboard of any layout does: each
+// key event carries its character (a character beyond 16 bits as its two units), with no key code.
+void TapeCaracteres(QWidget* cible, const QString& texte);
