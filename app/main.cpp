@@ -1,6 +1,7 @@
 #include "core/Traductions.h"
 #include "exercises/frame/Inscription.h"
 #include "shell/ChoixEleve.h"
+#include "shell/Editeur.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     application.setApplicationName(QStringLiteral("Lumestra3"));
     InstalleTraductionsFrancaises(application);
     InscritExercicesCadre();
+    InscritEditeur();
 
     Choix_Elève fenetre;
     // Start-up may end the program before the window shows: a second instance, or a missing
