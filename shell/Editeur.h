@@ -22,7 +22,7 @@ class QPushButton;
 class QWidget;
 
 class Editeur : public FenetreFixe {
-    Q_OBJECT
+    // Without Q_OBJECT: moc cannot read names with accents, and the window needs no signal of its own.
 public:
     explicit Editeur(QWidget* parent = nullptr);
 

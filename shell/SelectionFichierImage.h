@@ -31,7 +31,7 @@ QRectF PlaceApercu(const QRectF& cadre, QSize image);
 QString VolumeDuDossier(const QString& dossier, const QStringList& volumes);
 
 class SélectionFichierImage : public FenetreFixe {
-    Q_OBJECT
+    // Without Q_OBJECT: moc cannot read names with accents, and the window needs no signal of its own.
 public:
     explicit SélectionFichierImage(QWidget* parent = nullptr);
 
