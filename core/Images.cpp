@@ -1,8 +1,10 @@
 #include "core/Images.h"
 
 #include "platform/Chemins.h"
+#include "platform/ImageWmf.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QIcon>
 #include <QImageReader>
 #include <QKeySequence>
@@ -12,7 +14,12 @@ QImage ChargeImage(const QString& chemin)
 {
     if (chemin.trimmed().isEmpty())
         return QImage();
-    QImageReader lecteur(ResoutSansCasse(chemin));
+    const QString fichier = ResoutSansCasse(chemin);
+    QFile entree(fichier);
+    if (entree.open(QIODevice::ReadOnly) && EstImageWmf(entree.peek(6)))
+        return LitImageWmf(entree.readAll());
+    entree.close();
+    QImageReader lecteur(fichier);
     lecteur.setDecideFormatFromContent(true);
     return lecteur.read();
 }
