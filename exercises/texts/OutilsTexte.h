@@ -1,0 +1,24 @@
+#pragma once
+// What every text exercise window shares beside the flow layout: the page font, text measured
+// in twips, and the comment shown in the message window.
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+// The page font (Data.Police, Data.Taille, Flag.Gras): "Arial" when the page names none, the
+// size kept within 4 to 96 points.
+QFont PolicePage(const QString& nom, int taille, bool gras);
+
+// The width of the text in the font, in twips (rounded).
+int LargeurTwips(const QFont& police, const QString& texte);
+// The height of a line of the font, in twips.
+int HauteurTwips(const QFont& police);
+
+// The message request of a comment or a remark: the window's caption as title, the text (lines
+// broken by "¬"), no logo, no left button, "BtnT_Suite.gif" on the right, the text aligned left
+// when gauche is set.
+QString DemandeCommentaire(const QString& titre, const QString& texte, bool gauche);
+
+// Shows the request in the message window, modally, above the window.
+void MontreDialogue(QWidget* fenetre, const QString& demande);
