@@ -7,13 +7,14 @@ bool ReponseJuste(const QString& reponse, const QString& saisie, ToleranceTrou t
 {
     QString a = reponse.trimmed();
     QString b = saisie.trimmed();
-    if (tolerance.accents) {
-        a = SansAccents(a);
-        b = SansAccents(b);
-    }
+    // Lowered first, so that with both tolerances an upper-case accented letter is mapped too.
     if (tolerance.majuscules) {
         a = a.toLower();
         b = b.toLower();
+    }
+    if (tolerance.accents) {
+        a = SansAccents(a);
+        b = SansAccents(b);
     }
     return a == b;
 }

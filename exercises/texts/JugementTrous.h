@@ -9,7 +9,8 @@ struct ToleranceTrou {
     bool majuscules = false;  // both sides lower-cased
 };
 
-// True when the pupil's text, trimmed, equals the answer, trimmed, once the tolerance applied.
+// True when the pupil's text, trimmed, equals the answer, trimmed, once the tolerance applied
+// (lower case first, then the accents).
 bool ReponseJuste(const QString& reponse, const QString& saisie, ToleranceTrou tolerance);
 
 // The page score of a hole text added to the run: with n holes and e errors, (n - e) / n × 100
