@@ -57,11 +57,6 @@ ExoTrous::ExoTrous(QWidget* parent)
     Etiq_Glisser->hide();
 }
 
-void ExoTrous::PrépareFormulaire()
-{
-    LigneEtiquettes->setGeometry(RectangleTwips(300, 0, 9600, 30));
-}
-
 void ExoTrous::EcranInitialiserType()
 {
     TexteATrous::EcranInitialiserType();

@@ -33,7 +33,6 @@ public:
     QList<int> FilePile() const { return file_; }
 
 protected:
-    void PrépareFormulaire() override;
     void EcranInitialiserType() override;
     void LitEcran(const ClesPage& cles) override;
     void AfficheEcranType() override;

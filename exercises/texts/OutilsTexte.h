@@ -4,7 +4,12 @@
 #include <QFont>
 #include <QString>
 
+class QLabel;
 class QWidget;
+
+// The instruction label of a text window, between the tools of the top bar: plain text,
+// Arial 12 bold, wrapped.
+QLabel* CreeConsigne(QWidget* fenetre, const QString& nom);
 
 // The page font (Data.Police, Data.Taille, Flag.Gras): "Arial" when the page names none, the
 // size kept within 4 to 96 points.

@@ -15,10 +15,6 @@
 
 namespace {
 // The window's design, in twips.
-constexpr int kGaucheConsigne = 1920;
-constexpr int kHautConsigne = 150;
-constexpr int kLargeurConsigne = 7020;
-constexpr int kHauteurConsigne = 540;
 constexpr int kXLigneEtiquettes = 300;
 constexpr int kLongueurLigneEtiquettes = 9600;
 
@@ -28,22 +24,13 @@ const QColor kCyanPale(192, 255, 255);
 TexteATrous::TexteATrous(const TraitsType& traits, const DifferencesTrous& differences, QWidget* parent)
     : ExoCommun(traits, parent), differences_(differences)
 {
-    EtiqConsigne = new QLabel(this);
-    EtiqConsigne->setObjectName(QStringLiteral("EtiqConsigne"));
-    EtiqConsigne->setAccessibleName(QStringLiteral("EtiqConsigne"));
-    EtiqConsigne->setTextFormat(Qt::PlainText);
-    EtiqConsigne->setWordWrap(true);
-    EtiqConsigne->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QFont consigne(QStringLiteral("Arial"));
-    consigne.setPointSize(12);
-    consigne.setBold(true);
-    EtiqConsigne->setFont(consigne);
-    PlaceTwips(EtiqConsigne, kGaucheConsigne, kHautConsigne, kLargeurConsigne, kHauteurConsigne);
+    EtiqConsigne = CreeConsigne(this, QStringLiteral("EtiqConsigne"));
 
     LigneEtiquettes = new QFrame(this);
     LigneEtiquettes->setObjectName(QStringLiteral("LigneEtiquettes"));
     LigneEtiquettes->setFrameShape(QFrame::HLine);
     LigneEtiquettes->setFrameShadow(QFrame::Sunken);
+    PlaceTwips(LigneEtiquettes, kXLigneEtiquettes, 0, kLongueurLigneEtiquettes, 30);
     LigneEtiquettes->hide();
 
     cadre_image = differences_.cadreImage;

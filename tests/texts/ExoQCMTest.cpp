@@ -1,0 +1,155 @@
+// The multiple-choice page: rows without gaps, and the window offscreen with its comments.
+#include "EssaiTextes.h"
+
+#include "core/Couleurs.h"
+#include "core/Globals.h"
+#include "exercises/texts/ControlesTexte.h"
+#include "exercises/texts/ExoQCM.h"
+#include "exercises/texts/LogiqueQCM.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+TEST(RangsQCM, ShownAnswersFillTheRowsWithoutGaps)
+{
+    struct Cas {
+        const char* nom;
+        QList<ReponseQCM> reponses;
+        QList<int> rangs;
+        QString genres;
+    } cas[] = {
+        {"answers 2 and 4 empty, 5 hidden",
+         {{"un", "", true}, {"", "", true}, {"trois", "", false, true}, {"  "}, {"cinq", "", true, false, true}},
+         {0, 2},
+         "VP"},
+        {"right wins over acceptable", {{"a", "", true, true}, {"b"}}, {0, 1}, "VF"},
+        {"nothing shown", {{""}, {"x", "", false, false, true}}, {}, ""},
+    };
+    for (const Cas& c : cas) {
+        QList<int> rangs;
+        QString genres;
+        for (const RangQCM& r : RangsQCM(c.reponses)) {
+            rangs.append(r.reponse);
+            genres += TagGenre(r.genre);
+        }
+        EXPECT_EQ(rangs, c.rangs) << c.nom;
+        EXPECT_EQ(genres, c.genres) << c.nom;
+    }
+}
+
+namespace {
+
+class ExoQCMTest : public TexteTest {
+protected:
+    std::unique_ptr<ExoQCM> Lance(const QList<QByteArray>& ecrans, const QByteArray& parametres = "<Flag.PasserEcran>1</Flag.PasserEcran>")
+    {
+        Demande(Description(ecrans, parametres));
+        auto exo = std::make_unique<ExoQCM>();
+        exo->Charge();
+        exo->show();
+        return exo;
+    }
+    static QPushButton* Bouton(ExoQCM& exo, const char* nom) { return exo.findChild<QPushButton*>(QString::fromUtf8(nom)); }
+    static void Clique(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3)); }
+};
+
+// Two right answers (1 and 3), a wrong one with a comment (2), an acceptable one (4).
+const QByteArray kQuestion =
+    "<Texte.Question>Quels animaux vivent dans l'eau ?</Texte.Question>"
+    "<Texte.Reponse1>le poisson</Texte.Reponse1><Flag.ReponseVrai1>1</Flag.ReponseVrai1>"
+    "<Texte.Commentaire1>Il respire avec ses branchies.</Texte.Commentaire1>"
+    "<Texte.Reponse2>le chat</Texte.Reponse2><Texte.Commentaire2>Le chat n'aime pas l'eau.</Texte.Commentaire2>"
+    "<Texte.Reponse3>la baleine</Texte.Reponse3><Flag.ReponseVrai3>1</Flag.ReponseVrai3>"
+    "<Texte.Reponse4>la grenouille</Texte.Reponse4><Flag.ReponsePossible4>1</Flag.ReponsePossible4>";
+
+} // namespace
+
+TEST_F(ExoQCMTest, ARightAndAWrongAnswerAreNotAllThenTheSecondRightEndsThePageAtFifty)
+{
+    auto exo = Lance({Ecran(kQuestion)});
+    ASSERT_TRUE(Bouton(*exo, "Btn_Vérifier")->isVisibleTo(exo.get()));
+    Clique(exo->Etiq_Réponse[0]);  // a click on the text ticks the box
+    EXPECT_TRUE(exo->Coche_vrai[0]->isChecked());
+    Clique(exo->Coche_vrai[1]);
+    EXPECT_TRUE(exo->Coche_vrai[1]->isChecked());
+    {
+        RepondeurDialogue suite;
+        Bouton(*exo, "Btn_Vérifier")->click();
+        ASSERT_EQ(suite.demandes.size(), 2);
+        EXPECT_EQ(suite.demandes[0], T("le poisson\n-> Réponse exacte : Il respire avec ses branchies.\n\n"
+                                       "le chat\n-> Réponse fausse : Le chat n'aime pas l'eau.\n\n"));
+        EXPECT_EQ(suite.demandes[1], T("Ce n'est pas tout !\n"));
+    }
+    EXPECT_EQ(exo->Etiq_Réponse[0]->palette().color(QPalette::WindowText), CouleurPalette(2));
+    EXPECT_EQ(exo->Etiq_Réponse[1]->palette().color(QPalette::WindowText), CouleurPalette(12));
+    EXPECT_TRUE(exo->Etiq_Réponse[1]->font().strikeOut());
+    EXPECT_TRUE(exo->Coche_vrai[1]->isHidden());
+    // A judged answer no longer changes.
+    Clique(exo->Etiq_Réponse[1]);
+    EXPECT_TRUE(exo->Coche_vrai[1]->isChecked());
+    EXPECT_TRUE(exo->Coche_vrai[1]->isHidden());
+
+    Clique(exo->Etiq_Réponse[2]);
+    Bouton(*exo, "Btn_Vérifier")->click();
+    ASSERT_TRUE(Bouton(*exo, "Btn_Suite")->isVisibleTo(exo.get()));
+    Bouton(*exo, "Btn_Suite")->click();
+    EXPECT_EQ(Bilan("[BILAN.SCORE]"), T("050"));
+    const QString rapport = Bilan("[BILAN.RAPPORT_RTF]");
+    EXPECT_TRUE(rapport.contains(T(" ===> Erreur sur :\\cf1  le chat\\cf0\\par ¬A trouver : 2 - Trouvés : 2 - Erreurs : 1\\par ¬")))
+        << rapport.toStdString();
+}
+
+TEST_F(ExoQCMTest, TheGiveUpTicksTheForgottenRightAnswersInRed)
+{
+    auto exo = Lance({Ecran(kQuestion)});
+    Clique(exo->Etiq_Réponse[3]);  // acceptable: changes neither T nor E
+    RepondeurDialogue oui("Btn_Gauche");
+    Bouton(*exo, "Btn_Passer")->click();
+    EXPECT_TRUE(exo->Coche_vrai[0]->isChecked());
+    EXPECT_EQ(exo->Etiq_Réponse[0]->palette().color(QPalette::WindowText), CouleurPalette(12));
+    EXPECT_EQ(exo->Etiq_Réponse[3]->palette().color(QPalette::WindowText), CouleurPalette(13));
+    ASSERT_TRUE(Bouton(*exo, "Btn_Suite")->isVisibleTo(exo.get()));
+    Bouton(*exo, "Btn_Suite")->click();
+    EXPECT_EQ(Bilan("[BILAN.SCORE]"), T("000"));
+    EXPECT_TRUE(Bilan("[BILAN.RAPPORT_RTF]").contains(T(" ===> Oubli sur :\\cf1  le poisson - la baleine\\cf0\\par ¬"
+                                                         " ===> \\cf1  Abandon sur cette feuille\\cf0\\par ¬"
+                                                         "A trouver : 2 - Trouvés : 0 - Erreurs : 2\\par ¬")));
+}
+
+TEST_F(ExoQCMTest, APageWithoutRightAnswerIsWellDoneWhenNothingIsTicked)
+{
+    auto exo = Lance({Ecran("<Texte.Question>Lequel vole ?</Texte.Question><Texte.Reponse1>la pierre</Texte.Reponse1>"
+                            "<Texte.Reponse2>le poisson</Texte.Reponse2><Flag.ReponseVrai2M>0</Flag.ReponseVrai2M>"
+                            "<Texte.Reponse3>l'oiseau</Texte.Reponse3><Flag.ReponseVrai3>1</Flag.ReponseVrai3><Flag.R3M>1</Flag.R3M>")});
+    // Answer 3 is hidden at this level: two rows.
+    EXPECT_FALSE(exo->Coche_vrai[1]->isHidden());
+    EXPECT_TRUE(exo->Coche_vrai[2]->isHidden());
+    RepondeurDialogue suite;
+    Bouton(*exo, "Btn_Vérifier")->click();
+    ASSERT_EQ(suite.demandes.size(), 1);
+    EXPECT_EQ(suite.demandes[0], T("Bien : il ne fallait effectivement rien cocher dans cette page !\n"));
+    Bouton(*exo, "Btn_Suite")->click();
+    EXPECT_EQ(Bilan("[BILAN.SCORE]"), T("100"));
+}
+
+TEST_F(ExoQCMTest, AWrongAnswerWritesItsLineOnAPageThatDoesNotCount)
+{
+    auto exo = Lance({Ecran(kQuestion, false), Ecran(kQuestion)});
+    Clique(exo->Etiq_Réponse[1]);
+    RepondeurDialogue suite;
+    Bouton(*exo, "Btn_Vérifier")->click();
+    Clique(exo->Etiq_Réponse[0]);
+    Clique(exo->Etiq_Réponse[2]);
+    Bouton(*exo, "Btn_Vérifier")->click();
+    Bouton(*exo, "Btn_Suite")->click();
+    Clique(exo->Etiq_Réponse[0]);
+    Clique(exo->Etiq_Réponse[2]);
+    Bouton(*exo, "Btn_Vérifier")->click();
+    Bouton(*exo, "Btn_Suite")->click();
+    const QString rapport = Bilan("[BILAN.RAPPORT_RTF]");
+    EXPECT_EQ(rapport.count(T("Erreur sur :\\cf1  le chat")), 1);
+    EXPECT_EQ(rapport.count(T("A trouver :")), 1);
+    EXPECT_EQ(Bilan("[BILAN.SCORE]"), T("100"));
+}
