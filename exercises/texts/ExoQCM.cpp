@@ -308,12 +308,12 @@ void ExoQCM::Vérifier(ModeVerification mode)
         }
     }
     if (!commentaire.isEmpty())
-        MontreDialogue(this, DemandeCommentaire(windowTitle(), commentaire, true));
+        MontreMessage(MessageCommentaire(windowTitle(), commentaire, true));
     AjouteRapport(LigneListe(PrefixeErreurs, erreurs));
 
     if (!final && compte.TrouvesPage < compte.ATrouverPage) {
         if (compte.TrouvesPage > 0 && compte.ATrouverPage > 1)
-            MontreDialogue(this, DemandeCommentaire(windowTitle(), QStringLiteral("Ce n'est pas tout !"), false));
+            MontreMessage(MessageCommentaire(windowTitle(), QStringLiteral("Ce n'est pas tout !"), false));
         ActiveCoches(true);
         Icones_Actives(true);
         return;

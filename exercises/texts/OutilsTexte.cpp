@@ -1,7 +1,5 @@
 #include "exercises/texts/OutilsTexte.h"
 
-#include "core/Dialogue.h"
-#include "core/Globals.h"
 #include "core/Nombres.h"
 #include "core/Twips.h"
 
@@ -52,19 +50,13 @@ int HauteurTwips(const QFont& police)
     return Arrondi(QFontMetricsF(police).height() * TwipsParPixel);
 }
 
-QString DemandeCommentaire(const QString& titre, const QString& texte, bool gauche)
+MessageDialogue MessageCommentaire(const QString& titre, const QString& texte, bool gauche)
 {
-    QString demande = QStringLiteral("[TITRE]") + titre + QStringLiteral("\r\n[TEXTE]") + texte
-        + QStringLiteral("\r\n[CHFICHIER_LOGO]\r\n[CHFICHIER_IMAGE_BOUTON_GAUCHE]\r\n[CHFICHIER_IMAGE_BOUTON_DROIT]")
-        + DossierRessources + QStringLiteral("BtnT_Suite.gif\r\n");
+    MessageDialogue message;
+    message.titre = titre;
+    message.texte = texte;
+    message.boutonDroit = ImageRessource(QStringLiteral("BtnT_Suite.gif"));
     if (gauche)
-        demande += QStringLiteral("[ALIGNEMENT]Gauche\r\n");
-    return demande;
-}
-
-void MontreDialogue(QWidget* fenetre, const QString& demande)
-{
-    TexteEchange = demande;
-    Dialogue message(fenetre);
-    message.exec();
+        message.alignement = QStringLiteral("Gauche");
+    return message;
 }

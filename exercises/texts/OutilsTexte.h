@@ -1,6 +1,8 @@
 #pragma once
 // What every text exercise window shares beside the flow layout: the page font, text measured
 // in twips, and the comment shown in the message window.
+#include "core/Dialogue.h"
+
 #include <QFont>
 #include <QString>
 
@@ -20,10 +22,7 @@ int LargeurTwips(const QFont& police, const QString& texte);
 // The height of a line of the font, in twips.
 int HauteurTwips(const QFont& police);
 
-// The message request of a comment or a remark: the window's caption as title, the text (lines
-// broken by "¬"), no logo, no left button, "BtnT_Suite.gif" on the right, the text aligned left
-// when gauche is set.
-QString DemandeCommentaire(const QString& titre, const QString& texte, bool gauche);
-
-// Shows the request in the message window, modally, above the window.
-void MontreDialogue(QWidget* fenetre, const QString& demande);
+// The message of a comment or a remark after a check, for the frame's MontreMessage: the
+// window's caption as title, the text (lines broken by "¬"), no logo, no left button,
+// "BtnT_Suite.gif" on the right, the text aligned left when gauche is set.
+MessageDialogue MessageCommentaire(const QString& titre, const QString& texte, bool gauche);

@@ -1,19 +1,14 @@
 #pragma once
-// What the window tests of the text exercises share: a package of pages made on the fly, the
-// folders of a run in a temporary folder, and answering the message window.
+// What the window tests of the text exercises share: a package of pages made on the fly and
+// the folders of a run in a temporary folder.
+#include "support/Modales.h"
 #include "support/MoteurMediaFactice.h"
 #include "support/Soutien.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
-#include <functional>
 #include <gtest/gtest.h>
-
-class QWidget;
-
-QString T(const char* s);
 
 // One "Ecran" element: its keys as XML, type "Exercice" and counted unless told otherwise.
 QByteArray Ecran(const QByteArray& cles, bool comptee = true);
@@ -22,27 +17,16 @@ QByteArray Description(const QList<QByteArray>& ecrans, const QByteArray& parame
 // A text escaped for XML.
 QByteArray Xml(const char* texte);
 
-// Presses a button ("Btn_Gauche", "Btn_Droit") of each message window as it shows, and keeps
-// the text of each request in demandes.
-class RepondeurDialogue {
-public:
-    explicit RepondeurDialogue(const char* bouton = "Btn_Droit");
-    ~RepondeurDialogue();
-    QStringList demandes;
-    QByteArray bouton;
-};
-
-// The folders of a run in a temporary folder; they are put back afterwards.
+// The folders of a run in a temporary folder, with the pictures of the message window.
 class TexteTest : public ::testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    TexteTest();
     // Writes the package and puts its request into TexteEchange.
-    void Demande(const QByteArray& description, const QList<QPair<QByteArray, QByteArray>>& fichiers = {});
+    void Demande(const QByteArray& description);
     // The key of the record left in TexteEchange.
     static QString Bilan(const char* cle);
 
     DossierTest d;
+    DossiersEssai dossiers{d.chemin()};
     MoteurMediaFactice moteur;
-    QStringList anciens_;
 };

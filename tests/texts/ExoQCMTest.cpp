@@ -3,6 +3,7 @@
 
 #include "core/Couleurs.h"
 #include "core/Globals.h"
+#include "core/Script.h"
 #include "exercises/texts/ControlesTexte.h"
 #include "exercises/texts/ExoQCM.h"
 #include "exercises/texts/LogiqueQCM.h"
@@ -74,14 +75,20 @@ TEST_F(ExoQCMTest, ARightAndAWrongAnswerAreNotAllThenTheSecondRightEndsThePageAt
     EXPECT_TRUE(exo->Coche_vrai[0]->isChecked());
     Clique(exo->Coche_vrai[1]);
     EXPECT_TRUE(exo->Coche_vrai[1]->isChecked());
-    {
-        RepondeurDialogue suite;
-        Bouton(*exo, "Btn_Vérifier")->click();
-        ASSERT_EQ(suite.demandes.size(), 2);
-        EXPECT_EQ(suite.demandes[0], T("le poisson\n-> Réponse exacte : Il respire avec ses branchies.\n\n"
-                                       "le chat\n-> Réponse fausse : Le chat n'aime pas l'eau.\n\n"));
-        EXPECT_EQ(suite.demandes[1], T("Ce n'est pas tout !\n"));
-    }
+    QString commentaire;
+    QString remarque;
+    Scenario scenario;
+    scenario.ajouteDialogue("Btn_Droit", &commentaire);
+    scenario.ajouteDialogue("Btn_Droit", &remarque);
+    scenario.demarre();
+    Bouton(*exo, "Btn_Vérifier")->click();
+    ASSERT_EQ(scenario.faites(), 2);
+    EXPECT_EQ(LitCle(T("[TEXTE]"), commentaire), T("le poisson¬-> Réponse exacte : Il respire avec ses branchies.¬¬"
+                                                   "le chat¬-> Réponse fausse : Le chat n'aime pas l'eau.¬¬"));
+    EXPECT_EQ(LitCle(T("[ALIGNEMENT]"), commentaire), T("Gauche"));
+    EXPECT_TRUE(LitCle(T("[CHFICHIER_IMAGE_BOUTON_DROIT]"), commentaire).endsWith(T("BtnT_Suite.gif")));
+    EXPECT_EQ(LitCle(T("[CHFICHIER_IMAGE_BOUTON_GAUCHE]"), commentaire), QString());
+    EXPECT_EQ(LitCle(T("[TEXTE]"), remarque), T("Ce n'est pas tout !"));
     EXPECT_EQ(exo->Etiq_Réponse[0]->palette().color(QPalette::WindowText), CouleurPalette(2));
     EXPECT_EQ(exo->Etiq_Réponse[1]->palette().color(QPalette::WindowText), CouleurPalette(12));
     EXPECT_TRUE(exo->Etiq_Réponse[1]->font().strikeOut());
@@ -105,7 +112,7 @@ TEST_F(ExoQCMTest, TheGiveUpTicksTheForgottenRightAnswersInRed)
 {
     auto exo = Lance({Ecran(kQuestion)});
     Clique(exo->Etiq_Réponse[3]);  // acceptable: changes neither T nor E
-    RepondeurDialogue oui("Btn_Gauche");
+    RepondDialogue("Btn_Gauche");
     Bouton(*exo, "Btn_Passer")->click();
     EXPECT_TRUE(exo->Coche_vrai[0]->isChecked());
     EXPECT_EQ(exo->Etiq_Réponse[0]->palette().color(QPalette::WindowText), CouleurPalette(12));
@@ -126,10 +133,10 @@ TEST_F(ExoQCMTest, APageWithoutRightAnswerIsWellDoneWhenNothingIsTicked)
     // Answer 3 is hidden at this level: two rows.
     EXPECT_FALSE(exo->Coche_vrai[1]->isHidden());
     EXPECT_TRUE(exo->Coche_vrai[2]->isHidden());
-    RepondeurDialogue suite;
+    QString demande;
+    RepondDialogue("Btn_Droit", &demande);
     Bouton(*exo, "Btn_Vérifier")->click();
-    ASSERT_EQ(suite.demandes.size(), 1);
-    EXPECT_EQ(suite.demandes[0], T("Bien : il ne fallait effectivement rien cocher dans cette page !\n"));
+    EXPECT_EQ(LitCle(T("[TEXTE]"), demande), T("Bien : il ne fallait effectivement rien cocher dans cette page !"));
     Bouton(*exo, "Btn_Suite")->click();
     EXPECT_EQ(Bilan("[BILAN.SCORE]"), T("100"));
 }
@@ -137,8 +144,11 @@ TEST_F(ExoQCMTest, APageWithoutRightAnswerIsWellDoneWhenNothingIsTicked)
 TEST_F(ExoQCMTest, AWrongAnswerWritesItsLineOnAPageThatDoesNotCount)
 {
     auto exo = Lance({Ecran(kQuestion, false), Ecran(kQuestion)});
+    Scenario commentaires;  // the wrong answer's comment, then the right one's twice
+    for (int i = 0; i < 3; ++i)
+        commentaires.ajouteDialogue("Btn_Droit");
+    commentaires.demarre();
     Clique(exo->Etiq_Réponse[1]);
-    RepondeurDialogue suite;
     Bouton(*exo, "Btn_Vérifier")->click();
     Clique(exo->Etiq_Réponse[0]);
     Clique(exo->Etiq_Réponse[2]);
@@ -151,5 +161,6 @@ TEST_F(ExoQCMTest, AWrongAnswerWritesItsLineOnAPageThatDoesNotCount)
     const QString rapport = Bilan("[BILAN.RAPPORT_RTF]");
     EXPECT_EQ(rapport.count(T("Erreur sur :\\cf1  le chat")), 1);
     EXPECT_EQ(rapport.count(T("A trouver :")), 1);
+    EXPECT_EQ(commentaires.faites(), 3);
     EXPECT_EQ(Bilan("[BILAN.SCORE]"), T("100"));
 }

@@ -96,7 +96,7 @@ TEST_F(ExoTrousTest, TheGiveUpJudgesBlankAndWrongHolesAndKeepsTheJudgedOnes)
     // Hole 1 stays blank, hole 2 is right but not judged yet, hole 4 wrong again.
     Tape(*exo, 2, "trois");
     Tape(*exo, 4, "sept");
-    RepondeurDialogue oui("Btn_Gauche");
+    RepondDialogue("Btn_Gauche");
     Bouton(*exo, "Btn_Passer")->click();
     EXPECT_EQ(exo->SaisieTrou[1]->text(), T("deux"));
     EXPECT_EQ(exo->SaisieTrou[4]->text(), T("cinq"));

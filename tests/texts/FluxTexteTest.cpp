@@ -7,7 +7,6 @@
 
 namespace {
 
-QString T(const char* s) { return QString::fromUtf8(s); }
 
 const QList<DelimiteursTrou> kChevrons{{QLatin1Char('<'), QLatin1Char('>')}};
 

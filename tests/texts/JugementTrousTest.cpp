@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-QString T(const char* s) { return QString::fromUtf8(s); }
-}
-
 TEST(ReponseJuste, AccentsAndCaseAreToleratedOnlyWhenAsked)
 {
     struct Cas {
