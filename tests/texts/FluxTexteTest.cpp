@@ -7,7 +7,6 @@
 
 namespace {
 
-
 const QList<DelimiteursTrou> kChevrons{{QLatin1Char('<'), QLatin1Char('>')}};
 
 // "M:word" for a word, "T:content" for a hole, "/" for a line end.
