@@ -195,6 +195,7 @@ void ExoQCM::AfficheEcranType()
         FixeTag(Etiq_Réponse[k], r.commentaire);
         Etiq_Réponse[k]->show();
         FixeTag(Coche_vrai[k], TagGenre(rangs[k].genre));
+        Coche_vrai[k]->setAccessibleName(r.texte);
         Coche_vrai[k]->show();
         if (rangs[k].genre == GenreReponse::Vraie) {
             ++Compte().ATrouverPage;

@@ -140,7 +140,6 @@ void ExoTrous::PrepareTrous()
     Liste_AGlisser = tags;
     for (int i = 0; i < tags.size(); ++i)
         AjouteEtiquette();
-    AjouteItems(int(tags.size()));
 }
 
 void ExoTrous::AjouteEtiquette()

@@ -121,6 +121,7 @@ void TexteATrous::CreeTrous(const QStringList& tags)
     for (int i = 1; i < SaisieTrou.size(); ++i)
         setTabOrder(SaisieTrou[i - 1], SaisieTrou[i]);
     Compte().ATrouverPage = int(tags.size());
+    AjouteItems(int(tags.size()));
 }
 
 int TexteATrous::HauteurTrou() const
@@ -182,8 +183,9 @@ void TexteATrous::Place(bool premiere)
     }
     const int decalage = (hauteurTrou - hauteurMot) / 2;
     for (int i = 0; i < EtiqMot.size() && i < places.mots.size(); ++i) {
-        EtiqMot[i]->setText(mots[i]);
-        PlaceTwips(EtiqMot[i], places.mots[i].x(), places.mots[i].y() + decalage, LargeurTwips(police_, mots[i]) + 15,
+        const QString mot = premiere ? mots[i] : MotApresVerification(mots[i]);
+        EtiqMot[i]->setText(mot);
+        PlaceTwips(EtiqMot[i], places.mots[i].x(), places.mots[i].y() + decalage, LargeurTwips(police_, mot) + 15,
                    hauteurMot);
         EtiqMot[i]->show();
     }
@@ -248,6 +250,8 @@ void TexteATrous::Vérifier(ModeVerification mode)
         SaisieTrou_Change(0);
         return;
     }
+    if (compte.ATrouverPage == 0)
+        JoueWav(Son(QStringLiteral("reussi")), 1);
     FinDePage();
 }
 

@@ -61,6 +61,8 @@ protected:
     virtual int HautTexte() const;
     // What the give-up hides first (the gap-fill pile).
     virtual void CacheAvantAbandon() {}
+    // The caption a word label takes again when the text is laid out after a check.
+    virtual QString MotApresVerification(const QString& mot) const { return mot; }
     // A change in a hole; the family's rule: Btn_Vérifier shows once every hole is filled and
     // the page is open.
     virtual void SaisieTrou_Change(int i);
@@ -76,7 +78,8 @@ protected:
     void PrepareTexte();
     // The holes of the text, in order (blank ones left out).
     QList<MorceauTexte> Trous() const { return TrousDe(morceaux_); }
-    // Creates one hole for each answer, tagged with it, in the page font, and sets N.
+    // Creates one hole for each tag, in the page font, sets N and adds the holes to the run's
+    // items (every exercise page shown, and again at each restart).
     void CreeTrous(const QStringList& tags);
     // First layout: creates the word labels and places labels and holes.
     void PlaceTexte();
