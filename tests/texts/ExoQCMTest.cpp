@@ -4,10 +4,14 @@
 #include "core/Couleurs.h"
 #include "core/Globals.h"
 #include "core/Script.h"
+#include "core/BoiteImage.h"
+#include "core/Twips.h"
+#include "support/FabriqueZip.h"
 #include "exercises/texts/ControlesTexte.h"
 #include "exercises/texts/ExoQCM.h"
 #include "exercises/texts/LogiqueQCM.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -163,4 +167,40 @@ TEST_F(ExoQCMTest, AWrongAnswerWritesItsLineOnAPageThatDoesNotCount)
     EXPECT_EQ(rapport.count(T("A trouver :")), 1);
     EXPECT_EQ(commentaires.faites(), 3);
     EXPECT_EQ(Bilan("[BILAN.SCORE]"), T("100"));
+}
+
+TEST_F(ExoQCMTest, TheQuestionStandsUnderTheDocumentOrThePictureOrInTheMiddle)
+{
+    struct Cas {
+        const char* nom;
+        bool document;
+        bool image;
+        int hautQuestions;  // twips
+    } cas[] = {
+        {"neither", false, false, (7470 - 2175) / 2},
+        {"document only", true, false, 4725},
+        {"picture only", false, true, 4725},
+        {"both", true, true, 4725},
+    };
+    d.ecrit(QStringLiteral("doc.rtf"), "{\\rtf1\\ansi Un petit texte.\\par }");
+    d.ecrit(QStringLiteral("image.png"), Png(QSize(400, 300)));
+    for (const Cas& c : cas) {
+        QByteArray cles = "<Texte.Question>Q ?</Texte.Question><Texte.Reponse1>oui</Texte.Reponse1>";
+        if (c.document)
+            cles += "<Data.DocumentRTF.Fichier>doc.rtf</Data.DocumentRTF.Fichier>";
+        if (c.image)
+            cles += "<Data.ImageFichier>image.png</Data.ImageFichier>";
+        const QString paquet = d.fichier(QStringLiteral("qcm.zip"));
+        EcritZip(paquet, {{"Lu_Exercice.xml", Description({Ecran(cles)})},
+                          {"doc.rtf", LitOctets(d.fichier(QStringLiteral("doc.rtf")))},
+                          {"image.png", LitOctets(d.fichier(QStringLiteral("image.png")))}});
+        TexteEchange = QStringLiteral("[CHFICHIER_EXERCICE_ZIP]") + paquet + QStringLiteral("\r\n");
+        ExoQCM exo;
+        exo.Charge();
+        EXPECT_EQ(exo.Support_Questions->y(), TwipsVersPixels(c.hautQuestions)) << c.nom;
+        EXPECT_EQ(exo.AfficheDocumentRTF->isVisibleTo(&exo), c.document) << c.nom;
+        EXPECT_EQ(exo.findChild<QLabel*>(QStringLiteral("aperçu"))->isVisibleTo(&exo), c.image) << c.nom;
+        if (c.document && c.image)  // side by side: the document on the left, the picture on the right
+            EXPECT_LT(exo.AfficheDocumentRTF->geometry().right(), exo.findChild<QLabel*>(QStringLiteral("aperçu"))->x()) << c.nom;
+    }
 }
