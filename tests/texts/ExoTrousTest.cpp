@@ -216,3 +216,16 @@ TEST_F(ExoTrousTest, APageWithoutHoleSaysSoAndClosesWithoutResult)
     EXPECT_EQ(messages.messages[0].titre, T("Abandon"));
     EXPECT_EQ(TexteEchange, demande);
 }
+
+TEST_F(ExoTrousTest, WhatThePupilTypesEntersTheReportAsPlainText)
+{
+    auto exo = Lance({Ecran("<Texte.Exercice>" + Xml("Le <chat> dort.") + "</Texte.Exercice>")});
+    exo->SaisieTrou[0]->setMaxLength(100);
+    Tape(*exo, 0, "[BILAN.NMPM]9\\par {x}");
+    Verifie(*exo);
+    Tape(*exo, 0, "chat");
+    Verifie(*exo);
+    Termine(*exo);
+    EXPECT_TRUE(Rapport().contains(T(" ===> Erreur sur :\\cf1  (BILAN.NMPM)9/par (x)\\cf0"))) << Rapport().toStdString();
+    EXPECT_EQ(Bilan("[BILAN.NMPM]"), QString());
+}
