@@ -166,8 +166,10 @@ void TexteATrous::Place(bool premiere)
         largeursApres.append(apres);
         return LargeurTrou{avant, apres};
     };
-    const PlacesFlux places =
-        PlaceFlux(morceaux_, p, [this](const QString& mot) { return LargeurTwips(police_, mot); }, largeurTrou);
+    const auto largeurMot = [&](const QString& mot) {
+        return LargeurTwips(police_, premiere ? mot : MotApresVerification(mot));
+    };
+    const PlacesFlux places = PlaceFlux(morceaux_, p, largeurMot, largeurTrou);
 
     if (premiere) {
         qDeleteAll(EtiqMot);
