@@ -103,6 +103,7 @@ ExoDocument::ExoDocument(QWidget* parent)
     // explained to the pupil, then the window closes.
     afficherTXT_->setEnabled(false);
     afficherPDF_->setEnabled(false);
+    consigneOrale_->setEnabled(false);
     if (!OuvrePaquet(this, paquet, [this] { FermeParEchap(); }))
         return;
     pagesLues_ = true;
