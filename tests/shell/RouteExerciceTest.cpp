@@ -1,6 +1,7 @@
 // The whole road of one exercise run, offscreen, on a copy of the demo school: the main window
 // starts, a pupil is chosen, the work button opens the chooser, the reader runs, the page-turner
 // is read to its end, the run is recorded and its report shown.
+#include "core/Dialogue.h"
 #include "core/Globals.h"
 #include "core/Script.h"
 #include "exercises/frame/ExoDocument.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -139,4 +141,52 @@ TEST(RouteExercice, AReadingIsRecordedFromTheMainWindowToTheReport)
                     .match(ligne)
                     .hasMatch())
         << ligne.toStdString();
+}
+
+TEST(RouteExercice, ADamagedPackageIsExplainedAndNothingIsRecorded)
+{
+    MoteurMediaFactice media;
+    DossierTest d;
+    CopieDossier(QStringLiteral(LUMESTRA_RESOURCES), d.fichier(QStringLiteral("prog/")));
+    // The chooser offers only packages that exist: this one is there, but damaged.
+    d.ecrit(QStringLiteral("prog/Bases/DEFA/lecture_chat.zip"), "PK\x03\x04 coupé en route");
+    InscritExercicesCadre();
+
+    Choix_Elève fenetre;
+    ASSERT_TRUE(fenetre.Demarre({d.fichier(QStringLiteral("prog")), d.fichier(QStringLiteral("docs")),
+                                 d.fichier(QStringLiteral("tmp/"))}));
+    fenetre.ClicPlace(0);
+    const QString avant = ChargeFichierTexte(fenetre.FichierEleveCourant);
+
+    QString message;
+    Scenario scenario;
+    scenario.ajoute([](QWidget* w) {  // the chooser: launch the first exercise
+        auto* choix = qobject_cast<ChoixExercice*>(w);
+        if (!choix)
+            return false;
+        choix->findChild<QListWidget*>(QStringLiteral("Liste_Exercices"))->setCurrentRow(0);
+        QTimer::singleShot(0, choix->findChild<QPushButton*>(QStringLiteral("Btn_Ok")), &QPushButton::click);
+        return true;
+    });
+    scenario.ajoute([&message](QWidget* w) {  // the message over the reader, closed
+        auto* avis = qobject_cast<Dialogue*>(w);
+        if (!avis)
+            return false;
+        message = avis->findChild<QLabel*>(QStringLiteral("etiq_texte"))->text().trimmed();
+        QTimer::singleShot(0, avis->findChild<QPushButton*>(QStringLiteral("Btn_Droit")), &QPushButton::click);
+        return true;
+    });
+    scenario.ajoute([](QWidget* w) {  // back in the chooser
+        auto* choix = qobject_cast<ChoixExercice*>(w);
+        if (!choix)
+            return false;
+        QTimer::singleShot(0, choix, &QDialog::reject);
+        return true;
+    });
+    scenario.demarre();
+    fenetre.Travaille();
+
+    EXPECT_EQ(scenario.faites(), 3);
+    EXPECT_EQ(message, QStringLiteral("Le fichier de cet exercice est endommagé."));
+    EXPECT_EQ(ChargeFichierTexte(fenetre.FichierEleveCourant), avant);
 }
