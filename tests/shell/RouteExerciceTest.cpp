@@ -62,6 +62,17 @@ private:
     int faites_ = 0;
 };
 
+// The chooser's step: launch the first exercise.
+bool LancePremierExercice(QWidget* w)
+{
+    auto* choix = qobject_cast<ChoixExercice*>(w);
+    if (!choix)
+        return false;
+    choix->findChild<QListWidget*>(QStringLiteral("Liste_Exercices"))->setCurrentRow(0);
+    QTimer::singleShot(0, choix->findChild<QPushButton*>(QStringLiteral("Btn_Ok")), &QPushButton::click);
+    return true;
+}
+
 } // namespace
 
 TEST(RouteExercice, AReadingIsRecordedFromTheMainWindowToTheReport)
@@ -82,14 +93,7 @@ TEST(RouteExercice, AReadingIsRecordedFromTheMainWindowToTheReport)
     bool journalVu = false;
     QString ligneChoix;
     Scenario scenario;
-    scenario.ajoute([](QWidget* w) {  // the chooser: launch the first exercise
-        auto* choix = qobject_cast<ChoixExercice*>(w);
-        if (!choix)
-            return false;
-        choix->findChild<QListWidget*>(QStringLiteral("Liste_Exercices"))->setCurrentRow(0);
-        QTimer::singleShot(0, choix->findChild<QPushButton*>(QStringLiteral("Btn_Ok")), &QPushButton::click);
-        return true;
-    });
+    scenario.ajoute(LancePremierExercice);
     scenario.ajoute([](QWidget* w) {  // the reader: a slow, careful reading
         auto* exo = qobject_cast<ExoDocument*>(w);
         if (!exo)
@@ -160,14 +164,7 @@ TEST(RouteExercice, ADamagedPackageIsExplainedAndNothingIsRecorded)
 
     QString message;
     Scenario scenario;
-    scenario.ajoute([](QWidget* w) {  // the chooser: launch the first exercise
-        auto* choix = qobject_cast<ChoixExercice*>(w);
-        if (!choix)
-            return false;
-        choix->findChild<QListWidget*>(QStringLiteral("Liste_Exercices"))->setCurrentRow(0);
-        QTimer::singleShot(0, choix->findChild<QPushButton*>(QStringLiteral("Btn_Ok")), &QPushButton::click);
-        return true;
-    });
+    scenario.ajoute(LancePremierExercice);
     scenario.ajoute([&message](QWidget* w) {  // the message over the reader, closed
         auto* avis = qobject_cast<Dialogue*>(w);
         if (!avis)
