@@ -6,18 +6,6 @@
 #include "core/FicGestionFichiers.h"
 #include "core/Globals.h"
 
-namespace {
-
-// A notice of the message window with its one button, "Fermer".
-QString DemandeAvis(const QString& texte)
-{
-    const QString fin = QStringLiteral("\r\n");
-    return QStringLiteral("[TITRE] - Exercice") + fin + QStringLiteral("[TEXTE]") + texte + fin
-        + QStringLiteral("[CHFICHIER_IMAGE_BOUTON_DROIT]") + DossierRessources + QStringLiteral("BtnT_Fermer.gif") + fin;
-}
-
-} // namespace
-
 EtatPaquet DeballePaquet(const QString& cheminPaquet)
 {
     EtatPaquet etat = EtatPaquet::Pret;
@@ -60,7 +48,9 @@ bool OuvrePaquet(QWidget* fenetre, const QString& cheminPaquet, std::function<vo
     if (etat == EtatPaquet::Pret)
         return true;
     ApresAffichage(fenetre, [fenetre, texte = TextePaquet(etat), fermeture = std::move(fermeture)] {
-        TexteEchange = DemandeAvis(texte);
+        TexteEchange = DemandeDialogue({.titre = QStringLiteral("Exercice"),
+                                        .texte = texte,
+                                        .boutonDroit = ImageRessource(QStringLiteral("BtnT_Fermer.gif"))});
         {
             Dialogue avis(fenetre);
             avis.exec();

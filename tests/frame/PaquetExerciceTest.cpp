@@ -6,14 +6,13 @@
 #include "exercises/frame/Inscription.h"
 #include "exercises/frame/PaquetExercice.h"
 #include "support/FabriqueZip.h"
+#include "support/Modales.h"
 #include "support/MoteurMediaFactice.h"
 #include "support/Soutien.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 #include <functional>
 
@@ -23,53 +22,30 @@ const QByteArray Pages = "<?xml version=\"1.0\"?><Exercice><Parametres/><Ecran><
                          "<Flag.BilanComptabiliser>1</Flag.BilanComptabiliser><Data.Essai.Items>1</Data.Essai.Items>"
                          "<Data.Essai.Trouves>1</Data.Essai.Trouves></Ecran></Exercice>";
 
-// Runs the action on the message window as soon as it shows.
-void QuandMessage(std::function<void(Dialogue*)> action)
-{
-    QTimer::singleShot(10, [action] {
-        if (auto* fenetre = qobject_cast<Dialogue*>(QApplication::activeModalWidget()))
-            action(fenetre);
-        else
-            QuandMessage(action);
-    });
-}
-
 class PaquetTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        anciens_ = {DossierTampon, DossierRessources, TexteEchange};
-        DossierTampon = d.fichier(QStringLiteral("Tampon/"));
-        DossierRessources = d.fichier(QStringLiteral("Ressources/"));
-        QDir().mkpath(DossierTampon);
         InscritExercicesCadre();
         InscritTypeCadre<ExoEssai>(QStringLiteral("ExoEssai"));
     }
-    void TearDown() override
-    {
-        InscritExercice(QStringLiteral("ExoEssai"), {});
-        DossierTampon = anciens_[0];
-        DossierRessources = anciens_[1];
-        TexteEchange = anciens_[2];
-    }
+    void TearDown() override { InscritExercice(QStringLiteral("ExoEssai"), {}); }
     // What an earlier run left in the scratch folder.
     void Restes() const
     {
-        d.ecrit(QStringLiteral("Tampon/Lu_Exercice.xml"), Pages);
-        d.ecrit(QStringLiteral("Tampon/Meta.xml"), "<Meta/>");
-        d.ecrit(QStringLiteral("Tampon/images/ancien.gif"), "GIF89a");
-        d.ecrit(QStringLiteral("Tampon/.cache"), "x");
+        d.ecrit(QStringLiteral("tampon/Lu_Exercice.xml"), Pages);
+        d.ecrit(QStringLiteral("tampon/Meta.xml"), "<Meta/>");
+        d.ecrit(QStringLiteral("tampon/images/ancien.gif"), "GIF89a");
+        d.ecrit(QStringLiteral("tampon/.cache"), "x");
     }
-    bool TamponVide() const
+    static bool TamponVide()
     {
         return QDir(DossierTampon).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
     DossierTest d;
+    DossiersEssai dossiers{d.chemin()};
     MoteurMediaFactice moteur;
-
-private:
-    QStringList anciens_;
 };
 
 } // namespace
@@ -108,7 +84,7 @@ TEST_F(PaquetTest, APackageThatCannotBeUsedIsExplainedAndNothingIsRecorded)
             TexteEchange = QStringLiteral("[CHFICHIER_EXERCICE_ZIP]") + paquet + QStringLiteral("\r\n");
             QString vu;
             bool fenetreVisible = false;
-            QuandMessage([&](Dialogue* avis) {
+            QuandModale<Dialogue>([&](Dialogue* avis) {
                 vu = avis->findChild<QLabel*>(QStringLiteral("etiq_texte"))->text().trimmed();
                 fenetreVisible = avis->parentWidget() && avis->parentWidget()->isVisible();
                 avis->findChild<QPushButton*>(QStringLiteral("Btn_Droit"))->click();
