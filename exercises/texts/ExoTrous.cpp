@@ -3,6 +3,7 @@
 #include "core/Couleurs.h"
 #include "core/Curseurs.h"
 #include "core/Messages.h"
+#include "core/ModuleMultimedia.h"
 #include "core/PagesExercice.h"
 #include "core/ServiceSons.h"
 #include "core/Tag.h"
@@ -119,8 +120,12 @@ void ExoTrous::AbandonneSansTrou()
     FermePage();
     AfficheMessage(QStringLiteral("Il n'y a pas de trou défini dans cette page"), IconeMessage::Critique,
                    QStringLiteral("Abandon"), BoutonsMessage::Ok, this);
-    // Closed as Esc closes it, once the window runs: no result is handed back.
-    QTimer::singleShot(0, this, [this] { reject(); });
+    // Closed as Esc closes it, once the page has been shown (and the window, when this is the
+    // first page): no result is handed back, and the instruction just started stops.
+    QTimer::singleShot(0, this, [this] {
+        MciFerme(AliasCanalSon);
+        FermeParEchap();
+    });
 }
 
 void ExoTrous::PrepareTrous()

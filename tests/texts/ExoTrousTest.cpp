@@ -10,6 +10,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -205,16 +206,31 @@ TEST_F(ExoTrousTest, ThePageShownFirstStartsEmptyAndItsRestartIsWrittenAndCounte
 
 TEST_F(ExoTrousTest, APageWithoutHoleSaysSoAndClosesWithoutResult)
 {
-    EnregistreurMessages messages;
-    Demande(Description({Ecran("<Texte.Exercice>Pas de trou ici, ni &lt; &gt;.</Texte.Exercice>")}));
-    const QString demande = TexteEchange;
-    ExoTrous exo;
-    exo.Charge();
-    EXPECT_EQ(exo.exec(), QDialog::Rejected);
-    ASSERT_EQ(messages.messages.size(), 1);
-    EXPECT_EQ(messages.messages[0].texte, T("Il n'y a pas de trou défini dans cette page"));
-    EXPECT_EQ(messages.messages[0].titre, T("Abandon"));
-    EXPECT_EQ(TexteEchange, demande);
+    // On the first page, the window closes as soon as it shows; on a later one, at once, even
+    // though an earlier page counted.
+    for (const bool plusTard : {false, true}) {
+        EnregistreurMessages messages;
+        QList<QByteArray> ecrans{Ecran("<Texte.Exercice>Pas de trou ici, ni &lt; &gt;.</Texte.Exercice>")};
+        if (plusTard)
+            ecrans.prepend(Ecran("<Texte.Exercice>" + Xml("Un <deux>") + "</Texte.Exercice>"));
+        Demande(Description(ecrans));
+        const QString demande = TexteEchange;
+        ExoTrous exo;
+        exo.Charge();
+        if (plusTard) {
+            QTimer::singleShot(0, &exo, [&exo] {
+                Tape(exo, 0, "deux");
+                Verifie(exo);
+                Termine(exo);
+            });
+        }
+        EXPECT_EQ(exo.exec(), QDialog::Rejected);
+        ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_EQ(messages.messages[0].texte, T("Il n'y a pas de trou défini dans cette page"));
+        EXPECT_EQ(messages.messages[0].titre, T("Abandon"));
+        EXPECT_EQ(messages.messages[0].icone, IconeMessage::Critique);
+        EXPECT_EQ(TexteEchange, demande);
+    }
 }
 
 TEST_F(ExoTrousTest, WhatThePupilTypesEntersTheReportAsPlainText)
