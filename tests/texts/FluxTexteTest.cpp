@@ -128,3 +128,16 @@ TEST(PlaceFlux, LinesThatReachThePictureRunBesideIt)
     EXPECT_EQ(a.mots[3], QPoint(1520, 2020));
     EXPECT_EQ(a.mots[4], QPoint(1720, 2020));
 }
+
+TEST(PlaceFlux, AHoleJudgedNowBreaksWithItsOldWidthThenTheTextClosesUp)
+{
+    // "aaaaaaaaaaa " ends at 1620; the hole still 500 wide would pass 2080: a new line, even
+    // though its 100 of text would fit. The word after it follows its new width.
+    const PlacesFlux a = Place("aaaaaaaaaaa <x> b\r\n", Parametres(), {500, 100});
+    EXPECT_EQ(a.trous[0], QPoint(420, 1300));
+    EXPECT_EQ(a.mots[1], QPoint(520, 1300));
+    // Narrowed at an earlier check, it now fits on the line and pulls the words up.
+    const PlacesFlux b = Place("aaaaaaaaaaa <x> b\r\n", Parametres(), {100, 100});
+    EXPECT_EQ(b.trous[0], QPoint(1620, 1000));
+    EXPECT_EQ(b.mots[1], QPoint(1720, 1000));
+}
