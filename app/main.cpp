@@ -1,5 +1,7 @@
+#include "core/ServiceSons.h"
 #include "core/Traductions.h"
 #include "exercises/frame/Inscription.h"
+#include "exercises/texts/InscriptionTextes.h"
 #include "shell/ChoixEleve.h"
 #include "shell/Editeur.h"
 
@@ -11,6 +13,10 @@ int main(int argc, char* argv[])
     application.setApplicationName(QStringLiteral("Lumestra3"));
     InstalleTraductionsFrancaises(application);
     InscritExercicesCadre();
+    InscritExercicesTextes();
+    // The media backend loads now, while the program starts, rather than late on a pupil's first
+    // feedback sound.
+    PrepareSons();
     InscritEditeur();
 
     Choix_Elève fenetre;

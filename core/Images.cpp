@@ -15,13 +15,16 @@ QImage ChargeImage(const QString& chemin)
     if (chemin.trimmed().isEmpty())
         return QImage();
     const QString fichier = ResoutSansCasse(chemin);
-    QFile entree(fichier);
-    if (entree.open(QIODevice::ReadOnly) && EstImageWmf(entree.peek(6)))
-        return LitImageWmf(entree.readAll());
-    entree.close();
     QImageReader lecteur(fichier);
     lecteur.setDecideFormatFromContent(true);
-    return lecteur.read();
+    const QImage image = lecteur.read();
+    if (!image.isNull())
+        return image;
+    // Qt reads no metafile: the packages' ".wmf" pictures are drawn by our own reader.
+    QFile f(fichier);
+    if (!f.open(QIODevice::ReadOnly))
+        return image;
+    return LitMetafichier(f.readAll());
 }
 
 QImage ImageGrisee(const QImage& image)

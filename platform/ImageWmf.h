@@ -1,13 +1,11 @@
 #pragma once
-// Windows metafiles (WMF), which packages and methods may use for pictures: drawn by libwmf into
-// a picture that the rest of the program uses like any other.
+// Windows metafiles (WMF), which Qt does not read: drawn into a picture by libwmf.
 #include <QByteArray>
 #include <QImage>
 
-// True when the bytes begin as a metafile does: the placeable header's key, or a plain
-// metafile's header (type 1 or 2, header size 9 words).
-bool EstImageWmf(const QByteArray& debut);
+// True when the bytes begin as a metafile does (the placeable header, or a standard header).
+bool EstMetafichier(const QByteArray& octets);
 
-// The metafile drawn at 96 dots an inch (its own size when it gives none), on white; a null
-// image when it cannot be read or would be larger than 8,000 pixels a side.
-QImage LitImageWmf(const QByteArray& donnees);
+// The metafile drawn at its natural size (at most 2000 pixels a side); a null image when the
+// bytes cannot be read as a metafile.
+QImage LitMetafichier(const QByteArray& octets);

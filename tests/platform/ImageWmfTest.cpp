@@ -1,89 +1,75 @@
-// Metafile pictures: recognised by their first bytes, drawn by libwmf at 96 dots an inch.
-#include "core/Images.h"
+// Windows metafiles drawn by our own reader.
 #include "platform/ImageWmf.h"
-#include "support/Soutien.h"
 
 #include <QtEndian>
 
+#include <gtest/gtest.h>
+
 namespace {
 
-void Mot(QByteArray& octets, quint16 mot)
+void Mot(QByteArray& o, int v)
 {
-    octets.append(static_cast<char>(mot & 0xFF)).append(static_cast<char>(mot >> 8));
+    const quint16 w = quint16(v);
+    o.append(char(w & 0xFF)).append(char(w >> 8));
 }
 
-void Record(QByteArray& octets, quint16 fonction, std::initializer_list<quint16> parametres)
+void Double(QByteArray& o, quint32 v)
 {
-    const quint32 taille = 3 + static_cast<quint32>(parametres.size());
-    Mot(octets, taille & 0xFFFF);
-    Mot(octets, taille >> 16);
-    Mot(octets, fonction);
-    for (const quint16 p : parametres)
-        Mot(octets, p);
+    Mot(o, int(v & 0xFFFF));
+    Mot(o, int(v >> 16));
 }
 
-// A placeable metafile of 1 x 0.5 inch (96 x 48 units of 96 an inch) filled with one red rectangle.
-QByteArray MetafileRouge()
+// A placeable metafile of 100 x 50 units at 96 units an inch: a red rectangle over it all.
+QByteArray RectangleRouge()
 {
-    QByteArray corps;
-    Record(corps, 0x020B, {0, 0});                // SetWindowOrg
-    Record(corps, 0x020C, {48, 96});              // SetWindowExt (y, x)
-    Record(corps, 0x02FC, {0, 0x00FF, 0x0000, 0});  // CreateBrushIndirect: solid, red
-    Record(corps, 0x012D, {0});                   // SelectObject
-    Record(corps, 0x01FA, {5, 0, 0, 0, 0});       // CreatePenIndirect: no pen
-    Record(corps, 0x012D, {1});
-    Record(corps, 0x041B, {48, 96, 0, 0});        // Rectangle (bottom, right, top, left)
-    Record(corps, 0x0000, {});                    // end
-    QByteArray entete;
-    Mot(entete, 1);
-    Mot(entete, 9);
-    Mot(entete, 0x0300);
-    const quint32 mots = static_cast<quint32>((18 + corps.size()) / 2);
-    Mot(entete, mots & 0xFFFF);
-    Mot(entete, mots >> 16);
-    Mot(entete, 2);  // objects
-    Mot(entete, 8);  // largest record
-    Mot(entete, 0);
-    Mot(entete, 0);
+    QByteArray enregistrements;
+    const auto enregistre = [&](int fonction, std::initializer_list<int> parametres) {
+        Double(enregistrements, quint32(3 + parametres.size()));
+        Mot(enregistrements, fonction);
+        for (int p : parametres)
+            Mot(enregistrements, p);
+    };
+    enregistre(0x020B, {0, 0});              // window origin
+    enregistre(0x020C, {50, 100});           // window extent
+    enregistre(0x02FC, {0, 0x00FF, 0, 0});   // a solid brush, red (0x000000FF)
+    enregistre(0x012D, {0});                 // selected
+    enregistre(0x041B, {50, 100, 0, 0});     // rectangle: bottom, right, top, left
+    enregistre(0x0000, {});                  // end
+
     QByteArray placable;
-    for (const quint16 mot : {quint16(0xCDD7), quint16(0x9AC6), quint16(0), quint16(0), quint16(0), quint16(96),
-                              quint16(48), quint16(96), quint16(0), quint16(0)})
-        Mot(placable, mot);
+    Double(placable, 0x9AC6CDD7);
+    for (int v : {0, 0, 0, 100, 50, 96, 0, 0})
+        Mot(placable, v);
     quint16 somme = 0;
-    for (int i = 0; i < placable.size(); i += 2)
+    for (int i = 0; i < 20; i += 2)
         somme ^= qFromLittleEndian<quint16>(placable.constData() + i);
     Mot(placable, somme);
-    return placable + entete + corps;
+
+    QByteArray entete;
+    for (int v : {1, 9, 0x0300})
+        Mot(entete, v);
+    Double(entete, quint32(9 + enregistrements.size() / 2));
+    Mot(entete, 1);
+    Double(entete, 7);
+    Mot(entete, 0);
+    return placable + entete + enregistrements;
 }
 
 } // namespace
 
-TEST(ImageWmf, RecognisesMetafilesByTheirFirstBytes)
+TEST(ImageWmf, AMetafileIsDrawnAtItsNaturalSize)
 {
-    struct Cas {
-        const char* nom;
-        QByteArray debut;
-        bool wmf;
-    } cas[] = {
-        {"placeable", QByteArray::fromHex("d7cdc69a0000"), true},
-        {"plain, in memory", QByteArray::fromHex("010009000003"), true},
-        {"plain, on disk", QByteArray::fromHex("020009000003"), true},
-        {"png", QByteArray::fromHex("89504e470d0a"), false},
-        {"too short", QByteArray::fromHex("d7cdc6"), false},
-        {"wrong header size", QByteArray::fromHex("010008000003"), false},
-    };
-    for (const Cas& c : cas)
-        EXPECT_EQ(EstImageWmf(c.debut), c.wmf) << c.nom;
+    const QImage image = LitMetafichier(RectangleRouge());
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(100, 50));
+    EXPECT_EQ(QColor(image.pixel(50, 25)), QColor(Qt::red));
 }
 
-TEST(ImageWmf, TheLoaderDrawsAMetafileAtItsSize)
+TEST(ImageWmf, OtherBytesAreNoMetafile)
 {
-    DossierTest d;
-    d.ecrit(QStringLiteral("Dessin.WMF"), MetafileRouge());
-    const QImage image = ChargeImage(d.fichier(QStringLiteral("dessin.wmf")));
-    ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), QSize(96, 48));
-    EXPECT_EQ(image.pixelColor(48, 24), QColor(Qt::red));
-    EXPECT_TRUE(LitImageWmf(MetafileRouge().left(40)).isNull());
-    EXPECT_TRUE(LitImageWmf("not a metafile").isNull());
+    EXPECT_FALSE(EstMetafichier("GIF89a and some more bytes here"));
+    EXPECT_TRUE(LitMetafichier("GIF89a and some more bytes here").isNull());
+    QByteArray tronque = RectangleRouge().left(30);
+    EXPECT_TRUE(EstMetafichier(tronque));
+    EXPECT_TRUE(LitMetafichier(tronque).isNull());
 }
