@@ -92,7 +92,7 @@ QListWidget* ListeTitres(QWidget* parent, const QString& nom, double largeur, do
 QLineEdit* Ligne(QWidget* parent, const QString& nom, const QString& libelle, double haut, double gauche, double largeur,
                  const QString& tag = QString())
 {
-    Etiquette(parent, QStringLiteral("Libelle_") + nom, libelle, gauche - 1080, haut + 30, 1050, 285);
+    Etiquette(parent, QStringLiteral("Libelle_") + nom, libelle, gauche - 1380, haut + 30, 1350, 285);
     auto* saisie = Nomme(new QLineEdit(parent), nom);
     LimiteAuxCaracteres1252(saisie);
     FixeTag(saisie, tag);
@@ -106,7 +106,7 @@ QPlainTextEdit* Texte(QWidget* parent, const QString& nom, const QString& libell
     if (libelleDessus)
         Etiquette(parent, QStringLiteral("Libelle_") + nom, libelle, gauche, haut - 270, 1500, 255);
     else
-        Etiquette(parent, QStringLiteral("Libelle_") + nom, libelle, gauche - 1080, haut + 30, 1050, 285);
+        Etiquette(parent, QStringLiteral("Libelle_") + nom, libelle, gauche - 1380, haut + 30, 1350, 285);
     auto* saisie = Nomme(new QPlainTextEdit(parent), nom);
     FixeTag(saisie, tag);
     PlaceTwips(saisie, gauche, haut, largeur, hauteur);
@@ -178,16 +178,16 @@ void Editeur::ConstruitMéthodes()
     Etiq_MéthodeDossier->setFont(QFont(QStringLiteral("Arial"), 8.25));
     ColoreEtiquette(Etiq_MéthodeDossier, QColor(128, 128, 128));
 
-    Saisie_CheminMéthode = Ligne(p, QStringLiteral("Saisie_CheminMéthode"), QStringLiteral("Dossier :"), 420, 5790, 900);
+    Saisie_CheminMéthode = Ligne(p, QStringLiteral("Saisie_CheminMéthode"), QStringLiteral("Dossier :"), 420, 5910, 900);
     Saisie_CheminMéthode->setMaxLength(4);
-    Saisie_MéthodeTitre = Ligne(p, QStringLiteral("Saisie_Méthode_0"), QStringLiteral("Titre :"), 810, 5790, 3450,
+    Saisie_MéthodeTitre = Ligne(p, QStringLiteral("Saisie_Méthode_0"), QStringLiteral("Titre :"), 810, 5910, 3450,
                                 QStringLiteral("[TITRE]"));
-    Saisie_MéthodeImage = Ligne(p, QStringLiteral("Saisie_Méthode_1"), QStringLiteral("Image :"), 1200, 5790, 3030,
+    Saisie_MéthodeImage = Ligne(p, QStringLiteral("Saisie_Méthode_1"), QStringLiteral("Image :"), 1200, 5910, 3030,
                                 QStringLiteral("[IMAGE]"));
-    Btn_MéthodeImageParcourir = Bouton(p, QStringLiteral("Btn_MéthodeImageParcourir"), QStringLiteral("..."), 8850, 1185, 390,
+    Btn_MéthodeImageParcourir = Bouton(p, QStringLiteral("Btn_MéthodeImageParcourir"), QStringLiteral("..."), 8970, 1200, 390,
                                        QStringLiteral("Choisir l'image de la méthode"));
-    PlaceTwips(Btn_MéthodeImageParcourir, 8850, 1200, 390, 315);
-    Saisie_MéthodeCommentaire = Texte(p, QStringLiteral("Saisie_Méthode_2"), QStringLiteral("Commentaire :"), 5790, 1590,
+    PlaceTwips(Btn_MéthodeImageParcourir, 8970, 1200, 390, 315);
+    Saisie_MéthodeCommentaire = Texte(p, QStringLiteral("Saisie_Méthode_2"), QStringLiteral("Commentaire :"), 5910, 1590,
                                       3450, 600, QStringLiteral("[COMMENTAIRE]"));
     Saisie_MéthodeCommentaire->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Image_Méthode = Nomme(new QLabel(p), QStringLiteral("Image_Méthode"));
@@ -195,13 +195,13 @@ void Editeur::ConstruitMéthodes()
     Image_Méthode->setFrameShape(QFrame::Box);
     PlaceTwips(Image_Méthode, 9600, 420, 2400, 1800);
 
-    Btn_MéthodeNouvelle = Bouton(p, QStringLiteral("Btn_MéthodeNouvelle"), QStringLiteral("Nouvelle"), 4710, 2310, 1140,
+    Btn_MéthodeNouvelle = Bouton(p, QStringLiteral("Btn_MéthodeNouvelle"), QStringLiteral("Nouvelle"), 4650, 2310, 1050,
                                  QStringLiteral("Créer une nouvelle méthode"));
-    Btn_MéthodeSupprimer = Bouton(p, QStringLiteral("Btn_MéthodeSupprimer"), QStringLiteral("Supprimer"), 5940, 2310, 1140);
-    Btn_MéthodeEnregistrer = Bouton(p, QStringLiteral("Btn_MéthodeEnregistrer"), QStringLiteral("Enregistrer"), 7170, 2310, 1140);
+    Btn_MéthodeSupprimer = Bouton(p, QStringLiteral("Btn_MéthodeSupprimer"), QStringLiteral("Supprimer"), 5760, 2310, 1140);
+    Btn_MéthodeEnregistrer = Bouton(p, QStringLiteral("Btn_MéthodeEnregistrer"), QStringLiteral("Enregistrer"), 6960, 2310, 1200);
     Btn_MéthodeModifierLeçons = Bouton(p, QStringLiteral("Btn_MéthodeModifierLeçons"), QStringLiteral("Créer/Modifier des leçons"),
-                                       8400, 2310, 2160);
-    Btn_Quitter = Bouton(p, QStringLiteral("Btn_Quitter"), QStringLiteral("&Retour"), 10650, 2310, 1350);
+                                       8220, 2310, 2460);
+    Btn_Quitter = Bouton(p, QStringLiteral("Btn_Quitter"), QStringLiteral("&Retour"), 10740, 2310, 1260);
 
     connect(Liste_Méthodes, &QListWidget::itemClicked, this, [this] { Liste_Méthodes_Click(); });
     connect(Saisie_CheminMéthode, &QLineEdit::textChanged, this, [this] { Méthode_TesteBoutons(); });
@@ -225,11 +225,11 @@ void Editeur::ConstruitLeçons()
     Etiq_NbreLeçons = Compte(p, QStringLiteral("Etiq_NbreLeçons"), 5415);
     Liste_Leçons = ListeTitres(p, QStringLiteral("Liste_Leçons"), 5415, 2130);
 
-    Saisie_NomficLeçon = Ligne(p, QStringLiteral("Saisie_NomficLeçon"), QStringLiteral("Fichier :"), 420, 6810, 1500);
+    Saisie_NomficLeçon = Ligne(p, QStringLiteral("Saisie_NomficLeçon"), QStringLiteral("Fichier :"), 420, 6930, 1500);
     Saisie_NomficLeçon->setMaxLength(9);
-    Saisie_LeçonTitre = Ligne(p, QStringLiteral("Saisie_Leçon_0"), QStringLiteral("Titre :"), 810, 6810, 5310,
+    Saisie_LeçonTitre = Ligne(p, QStringLiteral("Saisie_Leçon_0"), QStringLiteral("Titre :"), 810, 6930, 5190,
                               QStringLiteral("[TITRE]"));
-    Saisie_LeçonCommentaire = Texte(p, QStringLiteral("Saisie_Leçon_1"), QStringLiteral("Commentaire :"), 6810, 1200, 5310,
+    Saisie_LeçonCommentaire = Texte(p, QStringLiteral("Saisie_Leçon_1"), QStringLiteral("Commentaire :"), 6930, 1200, 3870,
                                     600, QStringLiteral("[COMMENTAIRE]"));
     Saisie_LeçonScript = Texte(p, QStringLiteral("Saisie_Leçon_2"), QStringLiteral("Script :"), 120, 2910, 12000, 1440,
                                QStringLiteral("[SCRIPT]"), true);
@@ -242,12 +242,12 @@ void Editeur::ConstruitLeçons()
     Etiq_Chapitre = p->findChild<QLabel*>(QStringLiteral("Etiq_ComboChapitre"));
     ComboSection = BoiteCode(p, QStringLiteral("ComboSection"), QStringLiteral("Section"), 6690);
     ComboRang = BoiteCode(p, QStringLiteral("ComboRang"), QStringLiteral("Rang"), 7650);
-    Etiquette(p, QStringLiteral("Etiq_Exercice"), QStringLiteral("Exercice :"), 8640, 1890, 1500, 240);
-    Etiq_TitreExo = Etiquette(p, QStringLiteral("Etiq_TitreExo"), QString(), 8640, 2100, 2340, 780);
+    Etiquette(p, QStringLiteral("Etiq_Exercice"), QStringLiteral("Exercice :"), 8640, 1860, 1500, 240);
+    Etiq_TitreExo = Etiquette(p, QStringLiteral("Etiq_TitreExo"), QString(), 8640, 2070, 3480, 810);
     Etiq_TitreExo->setAlignment(Qt::AlignCenter);
     Etiq_TitreExo->setWordWrap(true);
     ColoreEtiquette(Etiq_TitreExo, CouleurPalette(1));
-    Btn_Ajouter = Bouton(p, QStringLiteral("Btn_Ajouter"), QStringLiteral("Ajouter"), 11070, 2130, 1050);
+    Btn_Ajouter = Bouton(p, QStringLiteral("Btn_Ajouter"), QStringLiteral("Ajouter"), 10920, 1380, 1200);
     Btn_Ajouter->setEnabled(false);
 
     Btn_ImprimerLeçons = Bouton(p, QStringLiteral("Btn_ImprimerLeçons"), QStringLiteral("<- Imprimer"), 120, 4500, 1500,

@@ -117,6 +117,7 @@ SélectionFichierImage::SélectionFichierImage(QWidget* parent)
                    kCadre.height() - 30);
     aperçu->setScaledContents(true);
     etiq_largeur = Taille(this, QStringLiteral("etiq_largeur"), QStringLiteral("0000"), 5280);
+    etiq_largeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Taille(this, QStringLiteral("etiq_x"), QStringLiteral("x"), 5820)->resize(TwipsVersPixels(150), TwipsVersPixels(255));
     etiq_hauteur = Taille(this, QStringLiteral("etiq_hauteur"), QStringLiteral("0000"), 6000);
     Btn_Supprimer = BoutonTag(this, QStringLiteral("Btn_Supprimer"), QStringLiteral("Btn_Poubelle"),
