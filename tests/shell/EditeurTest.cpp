@@ -16,6 +16,7 @@
 #include "support/Modales.h"
 #include "support/Soutien.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -495,4 +496,35 @@ TEST(EditeurDemo, ALessonBuiltFromTheCatalogueMatchesTheShippedLesson)
     const QString premiere = livree.section(QLatin1Char('|'), 0, 0);
     ASSERT_TRUE(NomLeconValide(nomLecon)) << nomLecon.toStdString();
     EXPECT_EQ(LitOctets(dossier + nomLecon), EncodeWindows1252(QStringLiteral("[TITRE]B Encore\r\n[SCRIPT]") + premiere + QStringLiteral("|\r\n")));
+}
+
+// ---- Every control named, and the close box asking as "&Retour" does
+
+TEST(EditeurFenetre, EveryControlHasAnAccessibleNameAndTheCloseBoxAsksFirst)
+{
+    Ecole ecole;
+    TexteEchange = DemandeFichierImage(QStringLiteral("*.gif"), QString(), ecole.d.chemin());
+    SélectionFichierImage choix;
+    Editeur e;
+    for (QWidget* fenetre : {static_cast<QWidget*>(&e), static_cast<QWidget*>(&choix)})
+        for (QWidget* controle : fenetre->findChildren<QWidget*>())
+            if (qobject_cast<QLabel*>(controle) || qobject_cast<QAbstractButton*>(controle)
+                || qobject_cast<QLineEdit*>(controle) || qobject_cast<QPlainTextEdit*>(controle)
+                || qobject_cast<QListWidget*>(controle) || qobject_cast<QComboBox*>(controle))
+                EXPECT_FALSE(controle->accessibleName().isEmpty()) << controle->objectName().toStdString();
+
+    e.show();
+    ChoisitMethode(e, QStringLiteral("M001"));
+    Controle<QLineEdit>(&e, "Saisie_Méthode_0")->setText(QStringLiteral("Lecture CE1"));
+    {
+        EnregistreurMessages messages(ReponseMessage::Non);
+        e.close();
+        ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_EQ(messages.messages[0].texte, QStringLiteral("On abandonne la modification en cours ?"));
+        EXPECT_TRUE(e.isVisible());
+    }
+    EnregistreurMessages messages(ReponseMessage::Oui);
+    e.close();
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(LitOctets(ecole.methode + QStringLiteral("descriptif.txt")), QByteArray("[TITRE]Lecture\r\n"));
 }
