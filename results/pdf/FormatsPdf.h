@@ -18,5 +18,10 @@ QByteArray EntierPdf(qint64 valeur);
 // character as one Windows-1252 byte.
 QByteArray ChainePdf(const QString& texte);
 
+// The same for the document information, whose strings readers decode as PDFDocEncoding: the
+// characters that Windows-1252 places between 0x80 and 0x9F ("€", "œ", "’") take their codes
+// there; a character that neither holds becomes "?".
+QByteArray ChaineInfoPdf(const QString& texte);
+
 // A setter's message box: critical icon, title made of the subject and "daROZ 4.0".
 void SignaleErreurPdf(const QString& sujet, const QString& texte);

@@ -280,13 +280,13 @@ void daROZ::PDFBeginDoc()
 
     const int info = commenceObjet();
     ligne("<<");
-    ligne("/Producer (" + ChainePdf(producteur_) + ")");
-    ligne("/Author (" + ChainePdf(auteur_) + ")");
+    ligne("/Producer (" + ChaineInfoPdf(producteur_) + ")");
+    ligne("/Author (" + ChaineInfoPdf(auteur_) + ")");
     ligne("/CreationDate (D:" + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + ")");
-    ligne("/Creator (" + ChainePdf(createur_) + ")");
-    ligne("/Keywords (" + ChainePdf(motsCles_) + ")");
-    ligne("/Subject (" + ChainePdf(sujet_) + ")");
-    ligne("/Title (" + ChainePdf(titre_) + ")");
+    ligne("/Creator (" + ChaineInfoPdf(createur_) + ")");
+    ligne("/Keywords (" + ChaineInfoPdf(motsCles_) + ")");
+    ligne("/Subject (" + ChaineInfoPdf(sujet_) + ")");
+    ligne("/Title (" + ChaineInfoPdf(titre_) + ")");
     ligne("/ModDate ()");
     ligne(">>");
     termineObjet(info);

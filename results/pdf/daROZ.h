@@ -97,17 +97,25 @@ public:
     // Fonts, texts, cells, links and bookmarks.
     double PDFGetStringWidth(const QString& texte, QString& police, int taille);
     double PDFGetStringWidth(const QString& texte, const QString& police, int taille);
+    // Font codes 0 Helvetica, 1 Courier, 2 Times, 3 Symbol, 4 ZapfDingbats; style digits 1 italic,
+    // 2 bold, 3 underline (the next text or cell only).
     void PDFSetFont(int police, int taille, int style);
+    // An x or y of 0 stands for the current position; the left margin is added to x.
     void PDFTextOut(const QString& texte, double x = 0, double y = 0);
     void PDFSetRotation(double degres) { rotation_ = -degres; }
     double PDFTextHeight() const { return tailleFonte_ * k_; }
-    void PDFSetAlignement(int code);
+    void PDFSetAlignement(int code);  // 0 centre, 1 left, 2 right, 3 justified
     QString PDFGetAlignement() const;
-    void PDFSetBorder(int code);
+    void PDFSetBorder(int code);  // 0 none, 1 frame, 2 top, 3 bottom, 4 left, 5 right, or digits
     void PDFSetFill(bool oui) { remplissage_ = oui; }
+    // Wraps the text into lines of the cell's height, each drawn one cell margin left of x. Cells
+    // carry no link: the argument is accepted and not used.
     void PDFCell(const QString& texte, double x, double y, double largeur, double hauteur,
                  const QString& lien = QString());
+    // Draws the text underlined with a link over it, or marks the link of the picture, rectangle
+    // or ellipse just drawn; an empty URL links to the text itself.
     void PDFLink(double x, double y, const QString& texte, const QString& url);
+    // Level 0 is the top; a y of -1 stands for the current y. Written when PDFUseOutlines is set.
     void PDFSetBookmark(const QString& titre, int niveau = 0, double y = -1);
 
     // Colours: a number &HBBGGRR, a text "#RRGGBB" or red, green and blue.
@@ -125,17 +133,20 @@ public:
     QString PDFGetDrawColor() const { return QString::fromLatin1(couleurFond_); }
 
     // Lines, shapes and pictures.
-    void PDFSetLineStyle(int code);
+    void PDFSetLineStyle(int code);  // 0 solid, 1 dashes, 2 dash-dot, 3 dash-dot-dot
     void PDFSetLineWidth(double largeur) { epaisseur_ = largeur; }
-    void PDFSetDrawMode(int code);
+    void PDFSetDrawMode(int code);  // 0 stroke, 1 fill, 2 both
     void PDFDrawLine(double x1, double y1, double x2, double y2);
     void PDFDrawLineHor(double x, double y, double longueur);
     void PDFDrawLineVer(double x, double y, double longueur);
     void PDFDrawRectangle(double x, double y, double largeur, double hauteur, const QString& lien = QString());
     void PDFDrawPolygon(const QList<double>& coordonnees);
     void PDFDrawEllipse(double x, double y, double largeur, double hauteur = 0, const QString& lien = QString());
+    // Pixel sizes of a JPEG picture; 0 after a message.
     double PDFImageWidth(const QString& fichier);
     double PDFImageHeight(const QString& fichier);
+    // A JPEG picture, embedded as it is; a width or height of 0 keeps the proportions, both 0
+    // draw one pixel to the point.
     void PDFImage(const QString& fichier, double x, double y, double largeur = 0, double hauteur = 0,
                   const QString& lien = QString());
 

@@ -3,23 +3,14 @@
 #include "support/Soutien.h"
 #include "results/pdf/LecteurJpeg.h"
 
-#include <QImage>
-#include <QPainter>
 
 namespace {
 
-// A JPEG picture made here: grey or in colour.
+// A JPEG picture written into the folder: grey or in colour.
 QString EcritJpeg(const DossierTest& dossier, const QString& nom, int largeur, int hauteur, bool gris)
 {
-    QImage image(largeur, hauteur, gris ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.fillRect(0, 0, largeur / 2, hauteur / 2, gris ? Qt::darkGray : Qt::red);
-    p.fillRect(largeur / 2, hauteur / 2, largeur / 2, hauteur / 2, gris ? Qt::black : Qt::blue);
-    p.end();
-    const QString chemin = dossier.fichier(nom);
-    EXPECT_TRUE(image.save(chemin, "JPEG"));
-    return chemin;
+    dossier.ecrit(nom, Jpeg(QSize(largeur, hauteur), gris ? Qt::darkGray : Qt::red, gris));
+    return dossier.fichier(nom);
 }
 
 // The lines of the page content from the line after the marker to the closing marker.

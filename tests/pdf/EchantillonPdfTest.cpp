@@ -4,27 +4,19 @@
 #include "support/Soutien.h"
 
 #include <QFile>
-#include <QImage>
-#include <QPainter>
 
 TEST(EchantillonPdf, ADocumentUsingEveryMemberPassesTheReaders)
 {
     DossierTest dossier;
-    QImage image(160, 120, QImage::Format_RGB32);
-    image.fill(QColor(255, 240, 200));
-    QPainter peintre(&image);
-    peintre.setBrush(QColor(40, 120, 200));
-    peintre.drawEllipse(20, 10, 120, 100);
-    peintre.end();
+    dossier.ecrit(QStringLiteral("photo.jpg"), Jpeg(QSize(160, 120), QColor(40, 120, 200)));
     const QString jpeg = dossier.fichier(QStringLiteral("photo.jpg"));
-    ASSERT_TRUE(image.save(jpeg, "JPEG"));
     const QString chemin = dossier.fichier(QStringLiteral("échantillon.pdf"));
 
     daROZ d;
     d.PDFPathConfiguration(dossier.chemin());
     d.PDFLoadAfm(DossierPolicesProgramme());
     d.PDFTitle(QStringLiteral("Échantillon (tout)"));
-    d.PDFAuthor(QStringLiteral("Zoé"));
+    d.PDFAuthor(QStringLiteral("Zoé – l’œuvre à 5 €"));
     d.PDFSubject(QStringLiteral("Dessins"));
     d.PDFKeywords(QStringLiteral("essai\\pdf"));
     d.PDFCreator(QStringLiteral("Lumestra3"));
@@ -141,6 +133,12 @@ TEST(EchantillonPdf, ADocumentUsingEveryMemberPassesTheReaders)
         EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << " in " << texte.toStdString();
     const SortieProgramme images = LanceVerificateur(QStringLiteral("pdfimages"), {QStringLiteral("-list"), chemin});
     EXPECT_EQ(images.sortie.count("160   120  rgb"), 2) << images.sortie.toStdString();
+
+    // The document information reads back as written.
+    const SortieProgramme info = LanceVerificateur(QStringLiteral("pdfinfo"), {chemin});
+    EXPECT_TRUE(info.sortie.contains("Title:           Échantillon (tout)\n")) << info.sortie.toStdString();
+    EXPECT_TRUE(info.sortie.contains("Author:          Zoé – l’œuvre à 5 €\n")) << info.sortie.toStdString();
+    EXPECT_TRUE(info.sortie.contains("Keywords:        essai\\pdf\n")) << info.sortie.toStdString();
 
     // PDFInit gives the settings back their defaults.
     d.PDFInit();
