@@ -1,5 +1,6 @@
 #include "core/RegistreExercices.h"
 
+#include "core/Messages.h"
 #include "core/Script.h"
 #include "core/Textes.h"
 
@@ -30,6 +31,12 @@ QString PaquetDemande(const QString& demande)
     return LitCle(kClePaquet, demande);
 }
 
+QString DemandeBilanEleve(const QString& cheminEleve, const QString& nomEleve)
+{
+    return QStringLiteral("[NOMFIC_BILAN]") + CheminSur(cheminEleve) + QStringLiteral("\r\n[NOM_ELEVE]")
+        + ValeurSure(nomEleve) + QStringLiteral("\r\n");
+}
+
 void InscritExercice(const QString& type, FabriqueExercice fabrique)
 {
     if (fabrique)
@@ -54,4 +61,11 @@ bool LanceFenetreExercice(const QString& type, QWidget* parent)
         return false;
     fenetre->exec();
     return true;
+}
+
+void OuvreFenetre(const QString& nom, QWidget* parent, const QString& titre)
+{
+    if (!LanceFenetreExercice(nom, parent))
+        AfficheMessage(QStringLiteral("Cette fenêtre n'est pas encore disponible."), IconeMessage::Information, titre,
+                       BoutonsMessage::Ok, parent);
 }

@@ -39,12 +39,6 @@ QPushButton* Bouton(QWidget* parent, const char* nom, const char* tag, const QSt
 
 } // namespace
 
-QString DemandeBilanEleve(const QString& cheminEleve, const QString& nomEleve)
-{
-    return QStringLiteral("[NOMFIC_BILAN]") + CheminSur(cheminEleve) + QStringLiteral("\r\n[NOM_ELEVE]")
-        + ValeurSure(nomEleve) + QStringLiteral("\r\n");
-}
-
 Bilan_Histogramme::Bilan_Histogramme(QWidget* parent)
     : FenetreFixe(parent)
 {

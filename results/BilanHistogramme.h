@@ -4,10 +4,11 @@
 // score. The pupil pages through them, reads a row whole by clicking it, exports every result
 // line to "Bilan_Eleve.csv" and the page shown with older results to "Bilan.pdf".
 //
-// Request (DemandeBilanEleve): "[NOMFIC_BILAN]" the pupil file's full path, CR LF,
-// "[NOM_ELEVE]" the pupil's name, CR LF. The window reads the pupil file and never writes it;
+// Request (DemandeBilanEleve, core/RegistreExercices.h): "[NOMFIC_BILAN]" the pupil file's
+// full path, CR LF, "[NOM_ELEVE]" the pupil's name, CR LF. The window reads the pupil file and never writes it;
 // it answers nothing: TexteEchange is "" once it has closed.
 #include "core/FenetreFixe.h"
+#include "core/RegistreExercices.h"
 #include "results/PaginationBilan.h"
 
 #include <QStringList>
@@ -16,9 +17,6 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class RangeesBilan;
-
-// The request of the window.
-QString DemandeBilanEleve(const QString& cheminEleve, const QString& nomEleve);
 
 class Bilan_Histogramme : public FenetreFixe {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "core/Saisies.h"
 #include "core/Messages.h"
 #include "core/Nombres.h"
+#include "core/RegistreExercices.h"
 #include "core/Script.h"
 #include "core/ServiceSons.h"
 #include "core/ClesBrouillage.h"
@@ -190,6 +191,8 @@ Choix_Elève::Choix_Elève(QWidget* parent)
 
     quitter_ = BoutonImage(centre, "Btn_Quitter", "B_Quitter", QStringLiteral("Quitter"));
     connect(quitter_, &QPushButton::clicked, this, &QWidget::close);
+    bilan_ = BoutonImage(centre, "Btn_Bilan", "B_Histogramme", QStringLiteral("Bilan individuel"));
+    connect(bilan_, &QPushButton::clicked, this, [this] { Btn_Bilan_Click(); });
 
     auto* haut = new QHBoxLayout;
     haut->addWidget(logo_);
@@ -211,6 +214,7 @@ Choix_Elève::Choix_Elève(QWidget* parent)
     milieu->addWidget(supportNoms_, 1, Qt::AlignCenter);
     milieu->addLayout(methode);
     auto* bas = new QHBoxLayout;
+    bas->addWidget(bilan_);
     bas->addStretch();
     bas->addWidget(travailler_);
     bas->addSpacing(TwipsVersPixels(600));
@@ -409,9 +413,11 @@ void Choix_Elève::TesteBoutons()
     for (int place = 0; place < NombrePlaces; ++place)
         ColorePlace(place, false);
     travailler_->setEnabled(false);
+    bilan_->setEnabled(false);
     if (EleveCourant >= 0 && !NomPlace(EleveCourant).trimmed().isEmpty() && saisieNom_->isHidden()) {
         ColorePlace(EleveCourant, true);
         travailler_->setEnabled(listeLecons_->currentRow() >= 0);
+        bilan_->setEnabled(ChargeFichierTexte(FichierEleveCourant).contains(QLatin1String("[DT]")));
     }
 }
 
@@ -652,4 +658,13 @@ bool Choix_Elève::ConnexionProfesseur()
     cocheDeconnexion_->setText(kDeconnexionProfesseur);
     cocheDeconnexion_->setChecked(false);
     return true;
+}
+
+void Choix_Elève::Btn_Bilan_Click()
+{
+    if (!ConnexionEleve())
+        return;
+    TexteEchange = DemandeBilanEleve(FichierEleveCourant, NomPlace(EleveCourant));
+    OuvreFenetre(QStringLiteral("Bilan_Histogramme"), this, windowTitle());
+    TesteBoutons();
 }

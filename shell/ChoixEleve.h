@@ -58,6 +58,9 @@ public:
     // The work button: the exercise chooser for the selected pupil and lesson.
     void Travaille();
 
+    // The results button: the pupil's own results.
+    void Btn_Bilan_Click();
+
     // Log-in: true when the selected pupil, or the teacher, may go on.
     bool ConnexionEleve();
     bool ConnexionProfesseur();
@@ -107,6 +110,7 @@ private:
     QPushButton* classePrecedente_ = nullptr;
     QPushButton* classeSuivante_ = nullptr;
     QPushButton* quitter_ = nullptr;
+    QPushButton* bilan_ = nullptr;
     QLabel* etiqTitre_ = nullptr;
     QLabel* etiqCommentaire_ = nullptr;
     QLabel* dessinMethode_ = nullptr;

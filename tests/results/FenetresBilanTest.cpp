@@ -6,9 +6,13 @@
 #include "results/Bilan.h"
 #include "results/BilanHistogramme.h"
 #include "results/EcoleBilans.h"
+#include "results/InscriptionBilans.h"
+#include "shell/ChoixEleve.h"
+#include "support/Modales.h"
 
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -16,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include "pdf/OutilsPdf.h"
 
 namespace {
 
@@ -218,6 +224,54 @@ TEST_F(FenetresBilan, AnExportThatCannotBeWrittenIsAWarningAndTheOldFileStays)
     Bouton(&groupe, "Btn_CSV")->click();
     ASSERT_EQ(messages.messages.size(), 3);
     EXPECT_TRUE(messages.messages.last().texte.startsWith(T("Bilan.csv n'a pas pu être créé")));
+}
+
+TEST(RouteBilan, APupilOpensHisResultsFromTheMainWindowAndExportsThem)
+{
+    DossierTest d;
+    CopieEcoleDemo(d.fichier(QStringLiteral("prog/")));
+    // The font metrics the build lays out beside the program.
+    for (const QFileInfo& police : QDir(QStringLiteral(LUMESTRA_POLICES)).entryInfoList(QDir::Files))
+        d.ecrit(QStringLiteral("prog/Ressources/Fonts/") + police.fileName(), LitOctets(police.filePath()));
+    InscritFenetresBilans();
+    QStringList ouverts;
+    RemplaceOuvreurDocuments([&](const QString& c) { ouverts.append(c); return true; });
+
+    Choix_Elève fenetre;
+    ASSERT_TRUE(fenetre.Demarre({d.chemin() + QStringLiteral("prog"), d.chemin() + QStringLiteral("docs"),
+                                 d.chemin() + QStringLiteral("tmp/")}));
+    fenetre.ClicPlace(0);
+    auto* bilan = fenetre.findChild<QPushButton*>(QStringLiteral("Btn_Bilan"));
+    ASSERT_NE(bilan, nullptr);
+    EXPECT_FALSE(bilan->isEnabled());
+    const QString eleve = fenetre.FichierEleveCourant;
+    ASSERT_TRUE(SauveFichierTexte(eleve, ChargeFichierTexte(eleve) + EcoleBilans::Ligne("20261201", "090", "lecture_chat.zip")
+                                             + QStringLiteral("\r\n")
+                                             + EcoleBilans::Ligne("20261202", "040", "lecture_eau.zip")
+                                             + QStringLiteral("\r\n")));
+    fenetre.TesteBoutons();
+    ASSERT_TRUE(bilan->isEnabled());
+
+    QString detail;
+    bool vue = false;
+    EnregistreurMessages messages(ReponseMessage::Oui);
+    QuandModale<Bilan_Histogramme>([&](Bilan_Histogramme* resultats) {
+        vue = true;
+        QTest::mouseClick(resultats->findChild<QLabel*>(QStringLiteral("Etiqu_1")), Qt::LeftButton);
+        detail = resultats->findChild<QLabel*>(QStringLiteral("Etiq_Complet"))->text();
+        resultats->findChild<QPushButton*>(QStringLiteral("Btn_Imprimer"))->click();
+        resultats->findChild<QPushButton*>(QStringLiteral("Btn_Quitter"))->click();
+    });
+    bilan->click();
+    RemplaceOuvreurDocuments({});
+    EXPECT_TRUE(vue);
+    EXPECT_TRUE(detail.startsWith(QStringLiteral("01/12/2026 - "))) << detail.toStdString();
+    EXPECT_TRUE(detail.endsWith(QStringLiteral("Score : 90%"))) << detail.toStdString();
+    ASSERT_EQ(messages.messages.size(), 1);
+    ASSERT_EQ(ouverts.size(), 1);
+    EXPECT_TRUE(ouverts.first().endsWith(QLatin1String("/Bilan.pdf")));
+    EXPECT_TRUE(VerifieAvecLecteurs(ouverts.first()).contains(QStringLiteral("01/12/2026")));
+    EXPECT_TRUE(TexteEchange.isEmpty());
 }
 
 } // namespace
