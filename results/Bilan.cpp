@@ -38,6 +38,8 @@ QPushButton* BoutonTexte(QWidget* parent, const char* nom, const QString& texte,
 {
     auto* bouton = new QPushButton(texte, parent);
     bouton->setObjectName(QString::fromLatin1(nom));
+    // The small font of the window's buttons, so that the longest caption fits its width.
+    bouton->setFont(QFont(QStringLiteral("Arial"), 8));
     PlaceTwips(bouton, gauche, haut, largeur, hauteur);
     return bouton;
 }
@@ -69,7 +71,9 @@ Bilan::Bilan(QWidget* parent, const QDate& aujourdhui)
     : FenetreFixe(parent)
 {
     setObjectName(QStringLiteral("Bilan"));
-    FixeTailleExterieure(this, 13815, 5670);
+    // The buttons' row reaches 5535 twips down, below the inner height that an outer height of
+    // 5670 leaves: the height is taken as the inner one, so that the buttons show whole.
+    FixeTailleInterieure(this, 13815 - LargeurCadreFenetre, 5670);
     const QFont arial(QStringLiteral("Arial"), 9);
     const QFont arialMoyen(QStringLiteral("Arial"), 10);
 
