@@ -8,6 +8,7 @@
 #include "results/EcoleBilans.h"
 #include "results/InscriptionBilans.h"
 #include "shell/ChoixEleve.h"
+#include "shell/MenuProfesseur.h"
 #include "support/Modales.h"
 
 #include <QComboBox>
@@ -272,6 +273,26 @@ TEST(RouteBilan, APupilOpensHisResultsFromTheMainWindowAndExportsThem)
     EXPECT_TRUE(ouverts.first().endsWith(QLatin1String("/Bilan.pdf")));
     EXPECT_TRUE(VerifieAvecLecteurs(ouverts.first()).contains(QStringLiteral("01/12/2026")));
     EXPECT_TRUE(TexteEchange.isEmpty());
+}
+
+TEST_F(FenetresBilan, TheTeacherMenuOpensTheGroupResults)
+{
+    ecole.Groupe(0, T("CM1 bleu"));
+    Eleve(3, 0, T("Zoé"));
+    Eleve(5, 1, T("Léo"));
+    InscritFenetresBilans();
+    TexteEchange = QStringLiteral("00");
+    Menu_Professeur menu;
+    QStringList classement;
+    QuandModale<Bilan>([&](Bilan* bilan) {
+        bilan->findChild<QComboBox*>(QStringLiteral("Liste_jours"))->setEditText(QStringLiteral("29-02-2016"));
+        bilan->findChild<QPushButton*>(QStringLiteral("Btn_Actualiser"))->click();
+        classement = bilan->Liste_Items();
+        bilan->findChild<QPushButton*>(QStringLiteral("Btn_Quitter"))->click();
+    });
+    menu.Btn_Choix_Click(3);
+    EXPECT_EQ(classement, QStringList({T("  4% - soit 1.2 points sur 30 possibles - Zoé"),
+                                       T("  8% - soit 4 points sur 50 possibles - Léo")}));
 }
 
 } // namespace
