@@ -14,6 +14,12 @@
 
 namespace {
 
+void Ecrit(const QString& chemin, const QString& texte)
+{
+    if (!SauveFichierTexte(chemin, texte))
+        qFatal("cannot write %s", qPrintable(chemin));
+}
+
 // A school of one group: 32 pupil files of 5,000 lines over ten lessons of a method.
 class EcoleChargee {
 public:
@@ -26,15 +32,15 @@ public:
         DossierDocuments = racine + QStringLiteral("docs/");
         QDir().mkpath(DossierEtablissement);
         QDir().mkpath(DossierLecons + QStringLiteral("DEFA"));
-        SauveFichierTexte(DossierLecons + QStringLiteral("DEFA/descriptif.txt"), QStringLiteral("[TITRE]Découverte\r\n"));
+        Ecrit(DossierLecons + QStringLiteral("DEFA/descriptif.txt"), QStringLiteral("[TITRE]Découverte\r\n"));
         for (int l = 0; l < 10; ++l) {
             QString script;
             for (int e = 0; e < 6; ++e)
                 script += QStringLiteral("[EXERCICE]ExoDocument¬[DC.TITLE]Exercice %1¬[DC.IDENTIFIER]exercice%1.zip¬|").arg(e);
-            SauveFichierTexte(DossierLecons + QStringLiteral("DEFA/L_00%1.txt").arg(l),
-                              QStringLiteral("[TITRE]Leçon %1\r\n[SCRIPT]").arg(l) + script + QStringLiteral("\r\n"));
+            Ecrit(DossierLecons + QStringLiteral("DEFA/L_00%1.txt").arg(l),
+                  QStringLiteral("[TITRE]Leçon %1\r\n[SCRIPT]").arg(l) + script + QStringLiteral("\r\n"));
         }
-        SauveFichierTexte(DossierEtablissement + QStringLiteral("00___grp.txt"), QStringLiteral("[NOM]CM2\r\n"));
+        Ecrit(DossierEtablissement + QStringLiteral("00___grp.txt"), QStringLiteral("[NOM]CM2\r\n"));
         for (int p = 0; p < 32; ++p) {
             QFile f(DossierEtablissement + QStringLiteral("00%1_elv.txt").arg(p, 2, 10, QLatin1Char('0')));
             f.open(QIODevice::WriteOnly);
