@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
 #include "core/Script.h"
+#include "core/Tag.h"
 #include "core/Textes.h"
 #include "core/Twips.h"
 #include "results/ExportsBilan.h"
@@ -115,12 +116,10 @@ void Bilan_Histogramme::AffichePage()
 void Bilan_Histogramme::Affiche(const QList<int>& indices)
 {
     InitialisePage();
-    details_.clear();
     for (int i = 0; i < indices.size(); ++i) {
         const RangeeResultat rangee = RangeeEntree(items_.at(indices.at(i)));
         rangees_->Montre(i, rangee.legende, rangee.pourcentBarre);
-        rangees_->Etiqu(i)->setProperty("Tag", rangee.detail);
-        details_.append(rangee.detail);
+        FixeTag(rangees_->Etiqu(i), rangee.detail);
     }
     TesteBoutons();
 }
@@ -134,9 +133,9 @@ void Bilan_Histogramme::TesteBoutons()
 
 void Bilan_Histogramme::Etiqu_Click(int i)
 {
-    if (i < 0 || i >= details_.size())
+    if (i < 0 || i >= RangeesBilan::kNombre || rangees_->Etiqu(i)->isHidden())
         return;
-    Etiq_Complet->setText(details_.at(i));
+    Etiq_Complet->setText(TagDe(rangees_->Etiqu(i)));
     const QRect rangee = RectangleTwips(60, rangees_->Haut(i), 180, RangeesBilan::kHauteur);
     Pointeur->setGeometry(rangee.left(), rangee.center().y() - 1, rangee.width(), 3);
     Pointeur->show();

@@ -56,5 +56,4 @@ private:
     QPushButton* Btn_Imprimer = nullptr;
     QPushButton* Btn_Suivante = nullptr;
     QPushButton* Btn_Quitter = nullptr;
-    QList<QString> details_;
 };

@@ -91,14 +91,6 @@ void RangeesBilan::Montre(int i, const QString& legende, int pourcent)
     barre_[i]->show();
 }
 
-int RangeesBilan::Visibles() const
-{
-    int n = 0;
-    for (QLabel* etiquette : etiqu_)
-        n += etiquette->isVisibleTo(etiquette->parentWidget()) ? 1 : 0;
-    return n;
-}
-
 bool RangeesBilan::eventFilter(QObject* objet, QEvent* evenement)
 {
     if (evenement->type() == QEvent::MouseButtonPress) {

@@ -42,8 +42,6 @@ public:
     QFrame* Barre(int i) const { return barre_[i]; }
     // The row's top in twips.
     double Haut(int i) const { return haut_ + kPas * i; }
-    // The number of rows shown.
-    int Visibles() const;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
