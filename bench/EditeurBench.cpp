@@ -23,10 +23,10 @@ void Editeur_OuvreLeconsEtChoisitSection_5000Lignes(benchmark::State& state)
     DossierBases = racine + QStringLiteral("Bases/");
     QDir().mkpath(DossierLecons + QStringLiteral("M001"));
     QDir().mkpath(DossierBases);
-    SauveFichierTexte(DossierLecons + QStringLiteral("M001/descriptif.txt"), QStringLiteral("[TITRE]Lecture\r\n"));
+    bool ecrit = SauveFichierTexte(DossierLecons + QStringLiteral("M001/descriptif.txt"), QStringLiteral("[TITRE]Lecture\r\n"));
     for (int i = 1; i <= 30; ++i)
-        SauveFichierTexte(DossierLecons + QStringLiteral("M001/L_%1.TXT").arg(i, 3, 10, QLatin1Char('0')),
-                          QStringLiteral("[TITRE]Leçon %1\r\n[SCRIPT]x|\r\n").arg(i));
+        ecrit = ecrit && SauveFichierTexte(DossierLecons + QStringLiteral("M001/L_%1.TXT").arg(i, 3, 10, QLatin1Char('0')),
+                                           QStringLiteral("[TITRE]Leçon %1\r\n[SCRIPT]x|\r\n").arg(i));
     // 20 chapters of 25 sections of 10 exercises.
     QString catalogue;
     for (int c = 1; c <= 20; ++c)
@@ -39,7 +39,9 @@ void Editeur_OuvreLeconsEtChoisitSection_5000Lignes(benchmark::State& state)
                                  .arg(c, 2, 10, QLatin1Char('0'))
                                  .arg(s, 2, 10, QLatin1Char('0'))
                                  .arg(r, 2, 10, QLatin1Char('0'));
-    SauveFichierTexte(DossierBases + QStringLiteral("Acces_Rapide.dat"), catalogue);
+    ecrit = ecrit && SauveFichierTexte(DossierBases + QStringLiteral("Acces_Rapide.dat"), catalogue);
+    if (!ecrit)
+        state.SkipWithError("the fixture could not be written");
 
     Editeur editeur;
     auto* methodes = editeur.findChild<QListWidget*>(QStringLiteral("Liste_Méthodes"));

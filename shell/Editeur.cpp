@@ -321,6 +321,15 @@ void Editeur::LeçonChange()
     Leçon_TesteBoutons();
 }
 
+bool Editeur::CopieImage(const QString& source, const QString& cible)
+{
+    if (CopieFichier(source, cible))
+        return true;
+    AfficheMessage(QStringLiteral("L'image n'a pas pu être copiée dans ") + cible, IconeMessage::Critique, windowTitle(),
+                   BoutonsMessage::Ok, this);
+    return false;
+}
+
 bool Editeur::Abandonne()
 {
     return AfficheMessage(kAbandon, IconeMessage::Question, windowTitle(), BoutonsMessage::OuiNon, this)
@@ -456,7 +465,7 @@ void Editeur::Btn_MéthodeEnregistrer_Click()
             const QString source = AvecSeparateurFinal(LitCle(QStringLiteral("[DOSSIER]"), reponse)) + nom;
             const QString cible = NomRelatifSur(nom) && !nom.contains(QLatin1Char('/')) ? dossierMéthode_ + nom : QString();
             if (FichierExiste(source) && !cible.isEmpty())
-                CopieFichier(source, cible);
+                CopieImage(source, cible);
             FixeTag(Btn_MéthodeImageParcourir, QString());
         }
         const QString texte = TexteDescriptif(ValeurSaisie(Saisie_MéthodeTitre->text(), false),
@@ -515,7 +524,7 @@ void Editeur::Btn_MéthodeImageParcourir_Click()
         } else if (!dossierMéthode_.isEmpty()) {
             const QString cible = dossierMéthode_ + nom;
             if (QFileInfo(cible).canonicalFilePath() != QFileInfo(source).canonicalFilePath())
-                CopieFichier(source, cible);
+                CopieImage(source, cible);
             MontreImage(cible);
         } else {
             FixeTag(Btn_MéthodeImageParcourir, reponse);

@@ -78,6 +78,8 @@ private:
     void RemplitMéthodes();
     void RemplitLeçons();
     void MontreImage(const QString& chemin);
+    // Copies the method's picture; false, with a message, when it cannot.
+    bool CopieImage(const QString& source, const QString& cible);
     // "On abandonne la modification en cours ?": true to go on.
     bool Abandonne();
     // The first entry of the list whose identifier (from the character after the width) is the

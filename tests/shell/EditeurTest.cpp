@@ -510,8 +510,9 @@ TEST(EditeurFenetre, EveryControlHasAnAccessibleNameAndTheCloseBoxAsksFirst)
         for (QWidget* controle : fenetre->findChildren<QWidget*>())
             if (qobject_cast<QLabel*>(controle) || qobject_cast<QAbstractButton*>(controle)
                 || qobject_cast<QLineEdit*>(controle) || qobject_cast<QPlainTextEdit*>(controle)
-                || qobject_cast<QListWidget*>(controle) || qobject_cast<QComboBox*>(controle))
+                || qobject_cast<QListWidget*>(controle) || qobject_cast<QComboBox*>(controle)) {
                 EXPECT_FALSE(controle->accessibleName().isEmpty()) << controle->objectName().toStdString();
+            }
 
     e.show();
     ChoisitMethode(e, QStringLiteral("M001"));
