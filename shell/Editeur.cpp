@@ -498,6 +498,10 @@ void Editeur::Btn_MéthodeSupprimer_Click()
         return;
     if (DossierMethodeSupprimable(dossierMéthode_))
         SupprimeDossier(dossierMéthode_);
+    else
+        AfficheMessage(QStringLiteral("Ce dossier mène hors du dossier des méthodes : il n'est pas supprimé.\n")
+                           + dossierMéthode_,
+                       IconeMessage::Exclamation, windowTitle(), BoutonsMessage::Ok, this);
     dossierMéthode_.clear();
     Méthode_InitialiseEcran();
     RemplitMéthodes();

@@ -271,6 +271,17 @@ TEST(EditeurMethode, DeletingRemovesTheFolderButNothingALinkPointsTo)
     EXPECT_TRUE(QFileInfo::exists(ecole.d.fichier(QStringLiteral("ailleurs/garde.txt"))));
     EXPECT_EQ(Controle<QListWidget>(&e, "Liste_Méthodes")->count(), 0);
     EXPECT_FALSE(Controle<QPushButton>(&e, "Btn_MéthodeSupprimer")->isEnabled());
+
+    // A method folder that is itself a link leads out of the methods: nothing is removed.
+    ecole.d.ecrit(QStringLiteral("ailleurs/descriptif.txt"), "[TITRE]Ailleurs\r\n");
+    ASSERT_TRUE(QFile::link(ecole.d.fichier(QStringLiteral("ailleurs")), DossierLecons + QStringLiteral("LIEN")));
+    Editeur autre;
+    ChoisitMethode(autre, QStringLiteral("LIEN"));
+    messages.messages.clear();
+    autre.Btn_MéthodeSupprimer_Click();
+    EXPECT_EQ(messages.messages.size(), 2);
+    EXPECT_TRUE(QFileInfo::exists(ecole.d.fichier(QStringLiteral("ailleurs/descriptif.txt"))));
+    EXPECT_TRUE(QFileInfo::exists(ecole.d.fichier(QStringLiteral("ailleurs/garde.txt"))));
 }
 
 TEST(EditeurLogique, DrawsFreeNamesAndStopsAfterAThousandTries)
@@ -315,6 +326,17 @@ TEST(EditeurLecon, ABlankTitleGetsAWordAndTheNextLessonIsReady)
     EXPECT_NE(nom->text(), premier);
     EXPECT_FALSE(e.LeçonModifiée());
     EXPECT_TRUE(messages.messages.isEmpty());
+
+    // A new lesson may not take the name of an existing one, nor a name of another form.
+    for (const char* refuse : {"L_001.TXT", "L_1.TXT"}) {
+        messages.messages.clear();
+        nom->setText(QString::fromUtf8(refuse));
+        Controle<QLineEdit>(&e, "Saisie_Leçon_0")->setText(QStringLiteral("Autre"));
+        e.Btn_LeçonEnregistrer_Click();
+        EXPECT_EQ(messages.messages.size(), 1) << refuse;
+    }
+    EXPECT_EQ(LitOctets(ecole.methode + QStringLiteral("L_001.TXT")), QByteArray("[TITRE]B Sons\r\n[COMMENTAIRE]Les|sons\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(ecole.methode + QStringLiteral("L_1.TXT")));
 }
 
 TEST(EditeurLecon, TheSheetOfAMethodWithoutComment)
