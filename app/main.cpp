@@ -5,6 +5,7 @@
 #include "results/InscriptionBilans.h"
 #include "shell/ChoixEleve.h"
 #include "shell/Editeur.h"
+#include "shell/ParametresGroupe.h"
 
 #include <QApplication>
 
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     // feedback sound.
     PrepareSons();
     InscritEditeur();
+    InscritParametresGroupe();
 
     Choix_Elève fenetre;
     // Start-up may end the program before the window shows: a second instance, or a missing

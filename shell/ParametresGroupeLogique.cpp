@@ -131,10 +131,10 @@ IssueRenumerotation SupprimeGroupe(int numero, const QList<int>& suivants)
             restants.append(NomSeul(FichierDe(-1, place)));
     if (restants.isEmpty())
         return {};
-    return Echec(QStringLiteral("Les groupes ont été renumérotés, mais ces fichiers du groupe supprimé n'ont pas pu être "
+    return IssueRenumerotation{true, QStringLiteral("Les groupes ont été renumérotés, mais ces fichiers du groupe supprimé n'ont pas pu être "
                                 "effacés : %1. Effacez-les du dossier de l'établissement avant de déplacer ou de "
                                 "supprimer un autre groupe.")
-                     .arg(restants.join(QStringLiteral(", "))));
+                                       .arg(restants.join(QStringLiteral(", ")))};
 }
 
 bool EnregistreGroupe(int numero, const QString& nom, const QString& methode, bool motPasseEleves,

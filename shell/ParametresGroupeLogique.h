@@ -12,8 +12,8 @@
 
 // What a renumbering came to.
 struct IssueRenumerotation {
-    bool reussi = true;
-    QString message;    // for the teacher, "" when it went through
+    bool reussi = true; // every group took its new number (false: every file is as it was)
+    QString message;    // for the teacher, "" when all went well
 };
 
 // The "XX" name of a group file or pupil file (slot 0 to 31, -1 for the group file).
@@ -24,7 +24,8 @@ IssueRenumerotation EchangeGroupes(int a, int b);
 
 // Deletes the group with its pupil files; each group of suivants (the numbers of the later
 // groups, in list order) takes the number of the group before it, the first one the number of
-// the deleted group. Groups keep their gaps: only the listed numbers move.
+// the deleted group. Groups keep their gaps: only the listed numbers move. When the deleted
+// group's files cannot be deleted at the end, the renumbering stands and the message names them.
 IssueRenumerotation SupprimeGroupe(int numero, const QList<int>& suivants);
 
 // The group file with "[NOM]", "[METHODE]", "[MOT_PASSE_ELEVE]" and "[EVALSTRICT]" set, in that

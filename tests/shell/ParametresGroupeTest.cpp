@@ -137,3 +137,58 @@ TEST(ParametresGroupe, TheGroupFileAndThePupilPasswords)
     EXPECT_EQ(SupprimeMotsPasseGroupe(1), 1);
     EXPECT_EQ(LitOctets(e.d.fichier(QStringLiteral("0104_elv.txt"))), QByteArray("[_NOM]Zoé\r\n[_MOP]\r\n1;2\r\n"));
 }
+
+#include "shell/ParametresGroupe.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+TEST(ParametresGroupe, TheWindowMovesDeletesAndSettlesEdits)
+{
+    EcoleGroupes e;
+    DossierLecons = e.d.chemin() + QStringLiteral("Lecons/");
+    e.d.ecrit(QStringLiteral("Lecons/DEFA/descriptif.txt"), "[TITRE]Progression\r\n");
+    e.groupe(0, {0});
+    e.groupe(1, {0, 2});
+    e.groupe(2, {1});
+    EnregistreurMessages messages(ReponseMessage::Oui);
+    Parametres_Groupe f;
+    auto* groupes = f.findChild<QListWidget*>(QStringLiteral("Liste_groupes"));
+    auto* methodes = f.findChild<QListWidget*>(QStringLiteral("Liste_Méthodes"));
+    auto bouton = [&f](const char* nom) { return f.findChild<QPushButton*>(QString::fromLatin1(nom)); };
+    ASSERT_EQ(groupes->count(), 3);
+    EXPECT_EQ(f.GroupeAffiche(), 0);
+    EXPECT_EQ(methodes->currentRow(), -1);
+    EXPECT_FALSE(bouton("Btn_MonterGroupe")->isEnabled());
+    EXPECT_FALSE(bouton("Btn_Enregistrer")->isEnabled());
+
+    // A method chosen, then another group: the edit is saved on Yes.
+    methodes->setCurrentRow(0);
+    EXPECT_TRUE(f.GroupeModifié());
+    groupes->setCurrentRow(1);
+    ASSERT_EQ(messages.messages.size(), 2);
+    EXPECT_EQ(messages.messages[0].texte, T("Voulez-vous enregistrer les modifications de ce groupe ?"));
+    EXPECT_EQ(LitOctets(e.d.fichier(QStringLiteral("00___grp.txt"))),
+              QByteArray("[NOM]G0\r\n[METHODE]DEFA\r\n[MOT_PASSE_ELEVE]0\r\n[EVALSTRICT]0\r\n"));
+    EXPECT_EQ(f.GroupeAffiche(), 1);
+
+    // Group 01 moved up: it is now group 00, shown and selected.
+    QTest::mouseClick(bouton("Btn_MonterGroupe"), Qt::LeftButton);
+    EXPECT_EQ(groupes->item(0)->text(), QStringLiteral("G1"));
+    EXPECT_EQ(groupes->item(1)->text(), QStringLiteral("G0"));
+    EXPECT_EQ(groupes->currentRow(), 0);
+    EXPECT_EQ(f.GroupeAffiche(), 0);
+    EXPECT_EQ(NomEleve(0, 2), QStringLiteral("E0102"));
+
+    // The last group deleted: nothing selected, no command that needs a group.
+    groupes->setCurrentRow(2);
+    messages.messages.clear();
+    QTest::mouseClick(bouton("Btn_SupprimerGroupe"), Qt::LeftButton);
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(groupes->count(), 2);
+    EXPECT_FALSE(groupes->currentItem() && groupes->currentItem()->isSelected());
+    for (const char* nom : {"Btn_SupprimerGroupe", "Btn_MonterGroupe", "Btn_DescendreGroupe"})
+        EXPECT_FALSE(bouton(nom)->isEnabled()) << nom;
+    EXPECT_FALSE(QFileInfo::exists(e.d.fichier(QStringLiteral("02___grp.txt"))));
+}
