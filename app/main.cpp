@@ -5,6 +5,7 @@
 #include "results/InscriptionBilans.h"
 #include "shell/ChoixEleve.h"
 #include "shell/Editeur.h"
+#include "shell/ParametresGeneraux.h"
 #include "shell/ParametresGroupe.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     PrepareSons();
     InscritEditeur();
     InscritParametresGroupe();
+    InscritParametresGeneraux();
 
     Choix_Elève fenetre;
     // Start-up may end the program before the window shows: a second instance, or a missing

@@ -32,14 +32,16 @@ Parametres_Groupe::Parametres_Groupe(QWidget* parent)
 {
     setObjectName(QStringLiteral("Parametres_Groupe"));
     setAccessibleName(QStringLiteral("Parametres_Groupe"));
+    // Texts measured for the window's size in twips.
+    setFont(QFont(QStringLiteral("Arial"), 8));
 
     EtiquetteNommee(this, QStringLiteral("Label1"), QStringLiteral("Ordre d'apparition des groupes"), 720, 120, 3300, 255);
     Liste_groupes = Nomme(new QListWidget(this), QStringLiteral("Liste_groupes"));
     PlaceTwips(Liste_groupes, 720, 390, 3300, 3030);
-    Btn_MonterGroupe = BoutonNomme(this, QStringLiteral("Btn_MonterGroupe"), QString(), 120, 1320, 480, 480,
+    Btn_MonterGroupe = BoutonNomme(this, QStringLiteral("Btn_MonterGroupe"), QStringLiteral("▲"), 120, 1320, 480, 480,
                                    QStringLiteral("Remonter le groupe"));
     FixeTag(Btn_MonterGroupe, QStringLiteral("Btn_FlecheHaut"));
-    Btn_DescendreGroupe = BoutonNomme(this, QStringLiteral("Btn_DescendreGroupe"), QString(), 120, 1920, 480, 480,
+    Btn_DescendreGroupe = BoutonNomme(this, QStringLiteral("Btn_DescendreGroupe"), QStringLiteral("▼"), 120, 1920, 480, 480,
                                       QStringLiteral("Descendre le groupe"));
     FixeTag(Btn_DescendreGroupe, QStringLiteral("Btn_FlecheBas"));
     Btn_SupprimerGroupe = BoutonNomme(this, QStringLiteral("Btn_SupprimerGroupe"), QStringLiteral("&Supprimer le groupe"),
