@@ -4,6 +4,8 @@
 #include "exercises/texts/InscriptionTextes.h"
 #include "results/InscriptionBilans.h"
 #include "shell/ChoixEleve.h"
+#include "shell/CreationLogFTP.h"
+#include "shell/EditScript.h"
 #include "shell/Editeur.h"
 #include "shell/ParametresGeneraux.h"
 #include "shell/ParametresGroupe.h"
@@ -24,6 +26,8 @@ int main(int argc, char* argv[])
     InscritEditeur();
     InscritParametresGroupe();
     InscritParametresGeneraux();
+    InscritCreationLogFTP();
+    InscritEditScript();
 
     Choix_Elève fenetre;
     // Start-up may end the program before the window shows: a second instance, or a missing

@@ -1,0 +1,87 @@
+#include "core/ClesBrouillage.h"
+#include "core/Crypte.h"
+#include "core/Globals.h"
+#include "core/ParametresFTP.h"
+#include "core/Script.h"
+#include "shell/CreationLogFTP.h"
+#include "shell/EditScript.h"
+#include "support/Soutien.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+struct Ressources {
+    DossierTest d;
+    Ressources() { DossierRessources = d.chemin() + QStringLiteral("Ressources/"); }
+};
+
+QLineEdit* Boite(QWidget& f, int i) { return f.findChild<QLineEdit*>(QStringLiteral("Saisie_%1").arg(i)); }
+
+} // namespace
+
+TEST(CreationLogFTP, HostUserAndPasswordGiveThreeLinesReadBack)
+{
+    Ressources r;
+    {
+        CréationLogFTP f;
+        for (int i = 0; i < 7; ++i)
+            EXPECT_TRUE(Boite(f, i)->text().isEmpty());
+        EXPECT_EQ(Boite(f, 4)->echoMode(), QLineEdit::Password);
+        Boite(f, 1)->setText(QStringLiteral("   "));
+        Boite(f, 2)->setText(QStringLiteral(" ftp.ecole.fr "));
+        Boite(f, 3)->setText(QStringLiteral("prof"));
+        Boite(f, 4)->setText(QStringLiteral("s3cret"));
+        QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Btn_Ok")), Qt::LeftButton);
+    }
+    // Written scrambled into a folder created for it.
+    const QString brouille = ChargeFichierTexte(FichierParametresFTP());
+    EXPECT_FALSE(brouille.contains(QStringLiteral("s3cret")));
+    EXPECT_EQ(DecrypteTexte(brouille, CleFTP()), QStringLiteral("[HOTE]ftp.ecole.fr\r\n[UTILISATEUR]prof\r\n[MOT_PASSE]s3cret\r\n"));
+
+    // Read back; the TLS box adds its line after the seven fields.
+    CréationLogFTP f;
+    EXPECT_EQ(Boite(f, 2)->text(), QStringLiteral("ftp.ecole.fr"));
+    EXPECT_EQ(Boite(f, 4)->text(), QStringLiteral("s3cret"));
+    auto* tls = f.findChild<QCheckBox*>(QStringLiteral("Coche_TLS"));
+    EXPECT_FALSE(tls->isChecked());
+    tls->setChecked(true);
+    Boite(f, 6)->setText(QStringLiteral("/rmo/"));
+    f.Btn_Ok_Click();
+    EXPECT_EQ(DecrypteTexte(ChargeFichierTexte(FichierParametresFTP()), CleFTP()),
+              QStringLiteral("[HOTE]ftp.ecole.fr\r\n[UTILISATEUR]prof\r\n[MOT_PASSE]s3cret\r\n[DOSSIER_R_RMO]/rmo/\r\n"
+                             "[TLS_OBLIGATOIRE]1\r\n"));
+    ParametresFTP lus;
+    ASSERT_TRUE(LitParametresFTP(&lus));
+    EXPECT_TRUE(lus.tlsObligatoire);
+    EXPECT_EQ(lus.dossierRMO, QStringLiteral("/rmo/"));
+
+    // Closed by its title bar, the window writes nothing.
+    const QByteArray avant = LitOctets(FichierParametresFTP());
+    CréationLogFTP g;
+    Boite(g, 2)->clear();
+    g.show();
+    g.close();
+    EXPECT_EQ(LitOctets(FichierParametresFTP()), avant);
+}
+
+TEST(EditScript, APlainFileIsLeftScrambled)
+{
+    Ressources r;
+    r.d.ecrit(QStringLiteral("Ressources/Param.txt"), "[APPLI]Lumestra|3\r\n[VERSION]3.1\r\n");
+    EditScript f;
+    auto* texte = f.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    EXPECT_EQ(texte->toPlainText(), QStringLiteral("[APPLI]Lumestra|3\n[VERSION]3.1"));
+    QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Btn_Ok")), Qt::LeftButton);
+    const QString stocke = ChargeFichierTexte(FichierParamAppli());
+    EXPECT_FALSE(stocke.startsWith(QLatin1Char('[')));
+    EXPECT_EQ(DecrypteTexte(stocke, CleParamAppli()), QStringLiteral("[APPLI]Lumestra|3\r\n[VERSION]3.1"));
+    // The start-up reads it so.
+    EXPECT_EQ(LitCleFichierCrypte(QStringLiteral("[APPLI]"), FichierParamAppli(), CleParamAppli()), QStringLiteral("Lumestra|3"));
+    EditScript g;
+    EXPECT_EQ(g.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText(), texte->toPlainText());
+}
