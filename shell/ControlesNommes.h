@@ -1,6 +1,7 @@
 #pragma once
 // Controls of the teacher's windows, each named after its role: the name is both the object's
 // name (found by tests and by the window look) and the accessible name.
+#include "core/HabilleFeuille.h"
 #include "core/Twips.h"
 
 #include <QCheckBox>
@@ -43,4 +44,14 @@ inline QCheckBox* CocheNommee(QWidget* parent, const QString& nom, const QString
     auto* coche = Nomme(new QCheckBox(texte, parent), nom);
     PlaceTwips(coche, gauche, haut, largeur, hauteur);
     return coche;
+}
+
+// The common window look on a white window, and the caption followed by the window's suffix.
+inline void HabilleFeuilleBlanche(QWidget* fenetre, const QString& suffixe)
+{
+    HabilleFeuille(fenetre);
+    QPalette blanc = fenetre->palette();
+    blanc.setColor(QPalette::Window, Qt::white);
+    fenetre->setPalette(blanc);
+    fenetre->setWindowTitle(fenetre->windowTitle() + suffixe);
 }

@@ -64,11 +64,7 @@ CréationLogFTP::CréationLogFTP(QWidget* parent)
     Btn_Ok = BoutonNomme(this, QStringLiteral("Btn_Ok"), QStringLiteral("&Ok"), 5505, 3240, 1335, 375);
     connect(Btn_Ok, &QPushButton::clicked, this, [this] { Btn_Ok_Click(); });
 
-    HabilleFeuille(this);
-    QPalette blanc = palette();
-    blanc.setColor(QPalette::Window, Qt::white);
-    setPalette(blanc);
-    setWindowTitle(windowTitle() + QStringLiteral(" - Paramètres FTP"));
+    HabilleFeuilleBlanche(this, QStringLiteral(" - Paramètres FTP"));
     FixeTailleInterieure(this, 6960, 3720);
 }
 

@@ -42,11 +42,7 @@ EditScript::EditScript(QWidget* parent)
     Btn_Ok = BoutonNomme(this, QStringLiteral("Btn_Ok"), QStringLiteral("&Ok"), 4620, 2985, 1335, 375);
     connect(Btn_Ok, &QPushButton::clicked, this, [this] { Btn_Ok_Click(); });
 
-    HabilleFeuille(this);
-    QPalette blanc = palette();
-    blanc.setColor(QPalette::Window, Qt::white);
-    setPalette(blanc);
-    setWindowTitle(windowTitle() + QStringLiteral(" - Paramétrage"));
+    HabilleFeuilleBlanche(this, QStringLiteral(" - Paramétrage"));
     FixeTailleInterieure(this, 6075, 3480);
 }
 

@@ -86,11 +86,7 @@ Parametres_Groupe::Parametres_Groupe(QWidget* parent)
     connect(Btn_Enregistrer, &QPushButton::clicked, this, [this] { Btn_Enregistrer_Click(); });
     connect(Btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    HabilleFeuille(this);
-    QPalette blanc = palette();
-    blanc.setColor(QPalette::Window, Qt::white);
-    setPalette(blanc);
-    setWindowTitle(windowTitle() + QStringLiteral(" - Paramètres des groupes"));
+    HabilleFeuilleBlanche(this, QStringLiteral(" - Paramètres des groupes"));
     FixeTailleExterieure(this, 9090, 4680);
 
     affichage_ = true;
