@@ -5,6 +5,7 @@
 #include "results/InscriptionBilans.h"
 #include "shell/ChoixEleve.h"
 #include "shell/CreationLogFTP.h"
+#include "shell/DossiersInstall.h"
 #include "shell/EditScript.h"
 #include "shell/Editeur.h"
 #include "shell/ParametresGeneraux.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
     InscritParametresGeneraux();
     InscritCreationLogFTP();
     InscritEditScript();
+    InscritDossiersInstall();
 
     Choix_Elève fenetre;
     // Start-up may end the program before the window shows: a second instance, or a missing

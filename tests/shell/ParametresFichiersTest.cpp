@@ -85,3 +85,45 @@ TEST(EditScript, APlainFileIsLeftScrambled)
     EditScript g;
     EXPECT_EQ(g.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText(), texte->toPlainText());
 }
+
+#include "shell/DossiersInstall.h"
+
+#include <QFileInfo>
+
+TEST(DossiersInstall, WritesOnlyTheFoldersThatDifferFromTheirDefaults)
+{
+    DossierTest d;
+    DossierAppli = d.chemin();
+    const QString chemins = d.fichier(QStringLiteral("chemins.txt"));
+    const ValeursDossiers defauts = DefautsDossiersInstall();
+    EXPECT_EQ(defauts[0], d.chemin() + QStringLiteral("Bilans/"));
+    EXPECT_TRUE(defauts[2].endsWith(QStringLiteral("/tampon/"))) << defauts[2].toStdString();
+    EnregistreurMessages messages;
+    auto appliquer = [](DossiersInstall& f) {
+        QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Btn_Appliquer")), Qt::LeftButton);
+    };
+    {   // Nothing changed: the file goes.
+        d.ecrit(QStringLiteral("chemins.txt"), "[tampon]\r\n");
+        DossiersInstall f;
+        EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Saisie_2"))->text(), defauts[2]);
+        appliquer(f);
+        EXPECT_FALSE(QFileInfo::exists(chemins));
+        ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_EQ(messages.messages[0].texte, T("Les modifications seront prises en compte au prochain lancement du logiciel."));
+    }
+    {   // The USB preset: three keys.
+        DossiersInstall f;
+        QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Btn_CleUSB")), Qt::LeftButton);
+        appliquer(f);
+        EXPECT_EQ(LitOctets(chemins), QByteArray("[etablissement]{app}Bilans\\\r\n[documents]{app}Sorties\\\r\n"
+                                                 "[tampon]{app}Tampon\\\r\n"));
+    }
+    {   // Read back, then a box made empty and another put back to its default.
+        DossiersInstall f;
+        EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Saisie_1"))->text(), QStringLiteral("{app}Sorties\\"));
+        f.findChild<QLineEdit*>(QStringLiteral("Saisie_1"))->clear();
+        QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Btn_Defaut_2")), Qt::LeftButton);
+        appliquer(f);
+        EXPECT_EQ(LitOctets(chemins), QByteArray("[etablissement]{app}Bilans\\\r\n[documents]\r\n"));
+    }
+}
