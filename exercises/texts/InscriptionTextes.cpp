@@ -1,10 +1,12 @@
 #include "exercises/texts/InscriptionTextes.h"
 
 #include "exercises/texts/ExoQCM.h"
+#include "exercises/texts/ExoRelieTexte.h"
 #include "exercises/texts/ExoTrous.h"
 
 void InscritExercicesTextes()
 {
     InscritTypeCadre<ExoQCM>(QStringLiteral("ExoQCM"));
+    InscritTypeCadre<ExoRelieTexte>(QStringLiteral("ExoRelieTexte"));
     InscritTypeCadre<ExoTrous>(QStringLiteral("ExoTrous"));
 }
