@@ -6,6 +6,7 @@
 #include "core/Script.h"
 #include "exercises/texts/ControlesTexte.h"
 #include "exercises/texts/ExoQCM.h"
+#include "exercises/texts/ExoRelieTexte.h"
 #include "exercises/texts/ExoTrous.h"
 #include "exercises/texts/InscriptionTextes.h"
 #include "shell/ChoixEleve.h"
@@ -38,7 +39,7 @@ void Abandonne(QWidget* exo)
 
 // Runs the lesson's exercise of that row of the chooser; the exercise window is handed to
 // travail once it shows. Returns the line added to the pupil's file.
-QString Route(int exercice, const std::function<void(QDialog*)>& travail)
+QString Route(int exercice, const std::function<void(QDialog*)>& travail, const char* lecon = "C Compléter et choisir ")
 {
     MoteurMediaFactice media;
     media.finAussitot = true;
@@ -51,7 +52,7 @@ QString Route(int exercice, const std::function<void(QDialog*)>& travail)
     fenetre.ClicPlace(0);
     auto* lecons = fenetre.findChild<QListWidget*>(QStringLiteral("Liste_leçons"));
     // Each entry holds the lesson's title, then its file name far to the right.
-    const auto trouvees = lecons->findItems(QStringLiteral("C Compléter et choisir "), Qt::MatchStartsWith);
+    const auto trouvees = lecons->findItems(QString::fromUtf8(lecon), Qt::MatchStartsWith);
     EXPECT_EQ(trouvees.size(), 1);
     if (trouvees.isEmpty())
         return {};
@@ -92,16 +93,17 @@ QString Route(int exercice, const std::function<void(QDialog*)>& travail)
 }
 
 // The result line expected, the duration and the words a minute left free.
-QRegularExpression Ligne(const char* identifiant, const char* niveau, int items, int justes, int fautes, const char* score)
+QRegularExpression Ligne(const char* identifiant, const char* niveau, int items, int justes, int fautes, const char* score,
+                         const char* lecon = "DEFAL_003")
 {
     const QString jour = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    return QRegularExpression(QStringLiteral("^\\[DT\\]%1\\|\\[FC\\]%2\\|\\[ID\\]DEFAL_003\\|\\[N\\]%3\\|\\[M\\]%4\\|\\[J\\]%5\\|"
+    return QRegularExpression(QStringLiteral("^\\[DT\\]%1\\|\\[FC\\]%2\\|\\[ID\\]%8\\|\\[N\\]%3\\|\\[M\\]%4\\|\\[J\\]%5\\|"
                                              "\\[F\\]%6\\|\\[TP\\] ?\\d+\\|\\[NM\\]\\|\\[SC\\]%7\\r\\n$")
                                   .arg(jour, QRegularExpression::escape(QLatin1String(identifiant)), QLatin1String(niveau))
                                   .arg(items)
                                   .arg(justes)
                                   .arg(fautes)
-                                  .arg(QLatin1String(score)));
+                                  .arg(QLatin1String(score), QLatin1String(lecon)));
 }
 
 } // namespace
@@ -161,4 +163,43 @@ TEST(RouteTextes, AMultipleChoiceRunIsRecordedFromTheMainWindow)
     });
     // Page 1: 1 found, 1 error: 0; the pages given up add nothing.
     EXPECT_TRUE(Ligne("qcm_questions.zip", "M", 8, 1, 8, "000").match(ajout).hasMatch()) << ajout.toStdString();
+}
+
+TEST(RouteTextes, ALinkingRunIsRecordedFromTheMainWindow)
+{
+    const QString ajout = Route(
+        0,
+        [](QDialog* fenetre) {
+            auto* exo = qobject_cast<ExoRelieTexte*>(fenetre);
+            ASSERT_NE(exo, nullptr);
+            ASSERT_EQ(exo->texte_gauche.size(), 5);
+            // Page 1: the cow and the hen swap their young, then each gets its own.
+            const auto relie = [exo](const char* gauche, const char* droite) {
+                for (int k = 0; k < 5; ++k)
+                    if (exo->texte_gauche[k]->text() == QString::fromUtf8(gauche) && !exo->Plateau().Rangs()[k].accroche)
+                        QTest::mouseClick(exo->texte_gauche[k], Qt::LeftButton);
+                for (int k = 0; k < 5; ++k)
+                    if (exo->texte_droit[k]->text() == QString::fromUtf8(droite) && !exo->Plateau().Rangs()[k].accroche) {
+                        QTest::mouseClick(exo->texte_droit[k], Qt::LeftButton);
+                        return;
+                    }
+            };
+            relie("la vache", "le poussin");
+            relie("la poule", "le veau");
+            relie("la chèvre", "le chevreau");
+            relie("le cheval", "le poulain");
+            relie("la chatte", "le chaton");
+            QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+            relie("la vache", "le veau");
+            relie("la poule", "le poussin");
+            QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+            QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+            // Page 2 is shown first, then started and given up.
+            QTest::mouseClick(Bouton(exo, "Btn_Commencer"), Qt::LeftButton);
+            Abandonne(exo);
+            QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+        },
+        "F Relier et remettre en ordre ");
+    // Page 1: (5 - 2) / 5 = 60; page 2: 0.
+    EXPECT_TRUE(Ligne("relier_animaux.zip", "M", 9, 5, 6, "030", "DEFAL_006").match(ajout).hasMatch()) << ajout.toStdString();
 }
