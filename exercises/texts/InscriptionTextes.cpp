@@ -1,11 +1,13 @@
 #include "exercises/texts/InscriptionTextes.h"
 
+#include "exercises/texts/ExoDesordrePhrase.h"
 #include "exercises/texts/ExoQCM.h"
 #include "exercises/texts/ExoRelieTexte.h"
 #include "exercises/texts/ExoTrous.h"
 
 void InscritExercicesTextes()
 {
+    InscritTypeCadre<ExoDesordrePhrase>(QStringLiteral("ExoDesordrePhrase"));
     InscritTypeCadre<ExoQCM>(QStringLiteral("ExoQCM"));
     InscritTypeCadre<ExoRelieTexte>(QStringLiteral("ExoRelieTexte"));
     InscritTypeCadre<ExoTrous>(QStringLiteral("ExoTrous"));
