@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/Script.h"
 #include "exercises/texts/ControlesTexte.h"
+#include "exercises/texts/ExoDesordrePhrase.h"
 #include "exercises/texts/ExoQCM.h"
 #include "exercises/texts/ExoRelieTexte.h"
 #include "exercises/texts/ExoTrous.h"
@@ -35,6 +36,17 @@ void Abandonne(QWidget* exo)
 {
     RepondDialogue("Btn_Gauche");
     Bouton(exo, "Btn_Passer")->click();
+}
+
+// Chooses the level "Moyen".
+void ChoisitMoyen(QWidget* exo)
+{
+    QPushButton* moyen = nullptr;
+    for (QPushButton* b : exo->findChildren<QPushButton*>(QStringLiteral("Btn_Niveau")))
+        if (b->accessibleName() == QLatin1String("Moyen"))
+            moyen = b;
+    ASSERT_NE(moyen, nullptr);
+    QTest::mouseClick(moyen, Qt::LeftButton);
 }
 
 // Runs the lesson's exercise of that row of the chooser; the exercise window is handed to
@@ -141,12 +153,7 @@ TEST(RouteTextes, AMultipleChoiceRunIsRecordedFromTheMainWindow)
     const QString ajout = Route(1, [](QDialog* fenetre) {
         auto* exo = qobject_cast<ExoQCM*>(fenetre);
         ASSERT_NE(exo, nullptr);
-        QPushButton* moyen = nullptr;
-        for (QPushButton* b : exo->findChildren<QPushButton*>(QStringLiteral("Btn_Niveau")))
-            if (b->accessibleName() == QLatin1String("Moyen"))
-                moyen = b;
-        ASSERT_NE(moyen, nullptr);
-        QTest::mouseClick(moyen, Qt::LeftButton);
+        ChoisitMoyen(exo);
         // Page 1 at level "Moyen": the horse is wrong (its comment shows), then the cow.
         ASSERT_FALSE(exo->Coche_vrai[2]->isHidden());
         QTest::mouseClick(exo->Etiq_Réponse[1], Qt::LeftButton);
@@ -202,4 +209,31 @@ TEST(RouteTextes, ALinkingRunIsRecordedFromTheMainWindow)
         "F Relier et remettre en ordre ");
     // Page 1: (5 - 2) / 5 = 60; page 2: 0.
     EXPECT_TRUE(Ligne("relier_animaux.zip", "M", 9, 5, 6, "030", "DEFAL_006").match(ajout).hasMatch()) << ajout.toStdString();
+}
+
+TEST(RouteTextes, ASentenceReorderingRunIsRecordedFromTheMainWindow)
+{
+    const QString ajout = Route(
+        1,
+        [](QDialog* fenetre) {
+            auto* exo = qobject_cast<ExoDesordrePhrase*>(fenetre);
+            ASSERT_NE(exo, nullptr);
+            ChoisitMoyen(exo);
+            // Page 1 at level "Moyen": four elements and the intruder; "boit" first is the error.
+            ASSERT_EQ(exo->EtiqMot.size(), 5);
+            for (int i : {1, 0, 2, 3})
+                QTest::mouseClick(exo->EtiqMot[i], Qt::LeftButton);
+            QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+            for (int i : {0, 1, 2, 3})
+                QTest::mouseClick(exo->EtiqMot[i], Qt::LeftButton);
+            QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+            QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+            for (int page = 2; page <= 3; ++page) {
+                Abandonne(exo);
+                QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+            }
+        },
+        "F Relier et remettre en ordre ");
+    // Page 1: (4 - 1) / 4 = 75; pages 2 and 3: 0.
+    EXPECT_TRUE(Ligne("ordre_phrases.zip", "M", 13, 4, 1, "025", "DEFAL_006").match(ajout).hasMatch()) << ajout.toStdString();
 }
