@@ -1,5 +1,6 @@
 #include "exercises/texts/InscriptionTextes.h"
 
+#include "exercises/texts/ExoDesordreParag.h"
 #include "exercises/texts/ExoDesordrePhrase.h"
 #include "exercises/texts/ExoQCM.h"
 #include "exercises/texts/ExoRelieTexte.h"
@@ -7,6 +8,7 @@
 
 void InscritExercicesTextes()
 {
+    InscritTypeCadre<ExoDesordreParag>(QStringLiteral("ExoDesordreParag"));
     InscritTypeCadre<ExoDesordrePhrase>(QStringLiteral("ExoDesordrePhrase"));
     InscritTypeCadre<ExoQCM>(QStringLiteral("ExoQCM"));
     InscritTypeCadre<ExoRelieTexte>(QStringLiteral("ExoRelieTexte"));
