@@ -21,6 +21,12 @@ QByteArray Description(const QList<QByteArray>& ecrans, const QByteArray& parame
 // A text escaped for XML.
 QByteArray Xml(const char* texte);
 
+class ExoDesordreParag;
+// Moves the paragraph in that place up and waits for the exchange to end.
+void MonteParagraphe(ExoDesordreParag& exo, int place);
+// Puts the paragraphs in order with the arrows.
+void RangeParagraphes(ExoDesordreParag& exo);
+
 // The folders of a run in a temporary folder, with the pictures of the message window.
 class TexteTest : public ::testing::Test {
 protected:

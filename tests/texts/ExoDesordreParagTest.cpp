@@ -65,24 +65,8 @@ TEST(OrdreParagraphes, AcceptedParagraphsCannotBeDisplaced)
 namespace {
 class ExoDesordreParagTest : public TexteTest {
 protected:
-    // Moves the paragraph in that place up and waits for the exchange to end.
-    static void Monte(ExoDesordreParag& exo, int place)
-    {
-        Clique(exo.Btn_Monter[place]);
-        QTRY_VERIFY_WITH_TIMEOUT(!exo.EchangeEnCours(), 5000);
-    }
-    // Puts the text in order with the arrows.
-    static void Range(ExoDesordreParag& exo)
-    {
-        for (bool change = true; change;) {
-            change = false;
-            for (int p = 1; p < exo.Ordre().Nombre(); ++p)
-                if (exo.Ordre().ParagrapheEn(p - 1) > exo.Ordre().ParagrapheEn(p)) {
-                    Monte(exo, p);
-                    change = true;
-                }
-        }
-    }
+    static void Monte(ExoDesordreParag& exo, int place) { MonteParagraphe(exo, place); }
+    static void Range(ExoDesordreParag& exo) { RangeParagraphes(exo); }
 };
 QByteArray Texte(int n)
 {

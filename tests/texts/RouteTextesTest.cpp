@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/Script.h"
 #include "exercises/texts/ControlesTexte.h"
+#include "exercises/texts/ExoDesordreParag.h"
 #include "exercises/texts/ExoDesordrePhrase.h"
 #include "exercises/texts/ExoQCM.h"
 #include "exercises/texts/ExoRelieTexte.h"
@@ -13,6 +14,7 @@
 #include "shell/ChoixEleve.h"
 #include "shell/ChoixExercice.h"
 #include "shell/Journal.h"
+#include "EssaiTextes.h"
 #include "support/Modales.h"
 #include "support/MoteurMediaFactice.h"
 #include "support/Soutien.h"
@@ -236,4 +238,28 @@ TEST(RouteTextes, ASentenceReorderingRunIsRecordedFromTheMainWindow)
         "F Relier et remettre en ordre ");
     // Page 1: (4 - 1) / 4 = 75; pages 2 and 3: 0.
     EXPECT_TRUE(Ligne("ordre_phrases.zip", "M", 13, 4, 1, "025", "DEFAL_006").match(ajout).hasMatch()) << ajout.toStdString();
+}
+
+TEST(RouteTextes, AParagraphReorderingRunIsRecordedFromTheMainWindow)
+{
+    const QString ajout = Route(
+        2,
+        [](QDialog* fenetre) {
+            auto* exo = qobject_cast<ExoDesordreParag*>(fenetre);
+            ASSERT_NE(exo, nullptr);
+            // Page 1: the last two paragraphs the wrong way round, then in order.
+            ASSERT_EQ(exo->Saisie_Paragraphe.size(), 4);
+            RangeParagraphes(*exo);
+            MonteParagraphe(*exo, 3);
+            QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+            MonteParagraphe(*exo, 3);
+            QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+            QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+            // Page 2 (three paragraphs, none in its place) given up.
+            Abandonne(exo);
+            QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+        },
+        "F Relier et remettre en ordre ");
+    // Page 1: (4 - 1) / 4 = 75; page 2: 0 found, 3 errors; 75 / 2 rounds to 38.
+    EXPECT_TRUE(Ligne("ordre_histoire.zip", "M", 7, 4, 4, "038", "DEFAL_006").match(ajout).hasMatch()) << ajout.toStdString();
 }
