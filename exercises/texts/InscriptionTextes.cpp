@@ -1,5 +1,6 @@
 #include "exercises/texts/InscriptionTextes.h"
 
+#include "exercises/texts/ExoAssocie.h"
 #include "exercises/texts/ExoDesordreParag.h"
 #include "exercises/texts/ExoDesordrePhrase.h"
 #include "exercises/texts/ExoQCM.h"
@@ -8,6 +9,7 @@
 
 void InscritExercicesTextes()
 {
+    InscritTypeCadre<ExoAssocie>(QStringLiteral("ExoAssocie"));
     InscritTypeCadre<ExoDesordreParag>(QStringLiteral("ExoDesordreParag"));
     InscritTypeCadre<ExoDesordrePhrase>(QStringLiteral("ExoDesordrePhrase"));
     InscritTypeCadre<ExoQCM>(QStringLiteral("ExoQCM"));
