@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/Script.h"
 #include "exercises/texts/ControlesTexte.h"
+#include "exercises/texts/ExoAssocie.h"
 #include "exercises/texts/ExoDesordreParag.h"
 #include "exercises/texts/ExoDesordrePhrase.h"
 #include "exercises/texts/ExoQCM.h"
@@ -262,4 +263,35 @@ TEST(RouteTextes, AParagraphReorderingRunIsRecordedFromTheMainWindow)
         "F Relier et remettre en ordre ");
     // Page 1: (4 - 1) / 4 = 75; page 2: 0 found, 3 errors; 75 / 2 rounds to 38.
     EXPECT_TRUE(Ligne("ordre_histoire.zip", "M", 7, 4, 4, "038", "DEFAL_006").match(ajout).hasMatch()) << ajout.toStdString();
+}
+
+TEST(RouteTextes, ASortingRunIsRecordedFromTheMainWindow)
+{
+    const QString ajout = Route(
+        3,
+        [](QDialog* fenetre) {
+            auto* exo = qobject_cast<ExoAssocie*>(fenetre);
+            ASSERT_NE(exo, nullptr);
+            ChoisitMoyen(exo);
+            // Page 1: the hen goes with the fruit, then with the animals.
+            const QStringList animaux = {QStringLiteral("la vache"), QStringLiteral("le cheval")};
+            bool pouleFausse = true;
+            for (int essai = 0; essai < 2; ++essai) {
+                while (!exo->Tri().Courant().isEmpty()) {
+                    const QString item = exo->Tri().Courant();
+                    const bool animal = animaux.contains(item) || (item == QStringLiteral("la poule") && !pouleFausse);
+                    QTest::mouseClick(exo->Btn_Ajout[animal ? 0 : 1], Qt::LeftButton);
+                }
+                QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+                pouleFausse = false;
+            }
+            QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+            for (int page = 2; page <= 3; ++page) {
+                Abandonne(exo);
+                QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+            }
+        },
+        "F Relier et remettre en ordre ");
+    // Page 1: (6 - 1) / 6 rounds to 83; pages 2 and 3 (8 and 9 items at this level): 0.
+    EXPECT_TRUE(Ligne("trier_mots.zip", "M", 23, 6, 1, "028", "DEFAL_006").match(ajout).hasMatch()) << ajout.toStdString();
 }
