@@ -32,13 +32,15 @@ Depart_RMO::Depart_RMO(DossiersMiseAJour dossiers, RegleSignature regle, Horloge
     : FenetreFixe(parent), dossiers_(std::move(dossiers)), regle_(std::move(regle)), horloge_(std::move(horloge))
 {
     setObjectName(QStringLiteral("Depart_RMO"));
-    setWindowTitle(QStringLiteral("Programmes Korvelin - Mises à jour"));
+    setWindowTitle(TitreMiseAJour);
     setAutoFillBackground(true);
     QPalette fond = palette();
     fond.setColor(QPalette::Window, Qt::white);
     setPalette(fond);
-    // Taller than the bare window by the line that tells the signature rule.
-    FixeTailleExterieure(this, 4575, 2340 + 480);
+    setFont(QFont(QStringLiteral("Arial"), 8));
+    // The controls' places are inside the frame; the window is taller by the line that tells
+    // the signature rule.
+    FixeTailleInterieure(this, 4575, 2760);
 
     etiqCommentaire_ = Etiquette(this, "Etiq_Commentaire",
                                  QStringLiteral("Le programme va se connecter au serveur FTP. Une connexion internet doit "
@@ -84,7 +86,7 @@ Depart_RMO::Depart_RMO(DossiersMiseAJour dossiers, RegleSignature regle, Horloge
     QFont petit = etiqSignature_->font();
     petit.setPointSizeF(7.5);
     etiqSignature_->setFont(petit);
-    PlaceTwips(etiqSignature_, 60, 2250, 4455, 420);
+    PlaceTwips(etiqSignature_, 60, 2250, 4455, 450);
 
     telechargement_ = [this] { LanceTelechargement(dossiers_, regle_, this); };
     // The extraction folder (and the update folder with it) must exist before anything lands.

@@ -335,7 +335,7 @@ bool Installation::InstallePaquets(const QString& dossier, const SuiviInstallati
             AfficheMessage(QStringLiteral("Une erreur est survenue lors de l'installation :") + QString::number(EIO)
                                + QStringLiteral(" La liste des mises à jour installées n'a pas pu être écrite.")
                                + CRLF + QStringLiteral("L'historique va s'ouvrir."),
-                           IconeMessage::Critique, QStringLiteral("Programmes Korvelin - Mises à jour"));
+                           IconeMessage::Critique, TitreMiseAJour);
             LanceDocument(FichierHistorique());
         }
     }

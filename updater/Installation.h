@@ -27,6 +27,9 @@
 #include <functional>
 #include <optional>
 
+// The caption of the update window, which also titles the installation's messages.
+inline const QString TitreMiseAJour = QStringLiteral("Programmes Korvelin - Mises à jour");
+
 // The folders of the update program; each ends with "/".
 struct DossiersMiseAJour {
     QString appli;           // the program folder

@@ -25,7 +25,8 @@ WebImport::WebImport(const QString& parametres, RegleSignature regle, Horloge ho
     QPalette fond = palette();
     fond.setColor(QPalette::Window, Qt::white);
     setPalette(fond);
-    FixeTailleExterieure(this, 9780, 3330);
+    // The controls' places are inside the frame, the buttons reaching down to 3255.
+    FixeTailleInterieure(this, 9690, 3330);
 
     saisieEtat_ = new QPlainTextEdit(this);
     saisieEtat_->setObjectName(QStringLiteral("Saisie_état"));
