@@ -1,12 +1,13 @@
 """An FTP server for the tests, on 127.0.0.1 and a free port, which it prints on its first line.
 
     serveur_ftp.py --racine DIR --utilisateur U --mot-passe P [--tls CERT] [--coupe N]
-                   [--coupe-envoi N] [--sans-mlsd]
+                   [--coupe-envoi N] [--sans-mlsd] [--debit N]
 
 --tls CERT: speaks TLS only (control and data), with a self-signed certificate written to CERT.
 --coupe N: drops the data connection of an upload once N bytes have come in.
 --coupe-envoi N: drops the data connection of a download once N bytes have gone out.
 --sans-mlsd: answers MLSD as an unknown command, as older servers do.
+--debit N: sends downloads at N bytes a second at most, as a slow line would.
 """
 import argparse
 import logging
@@ -25,6 +26,7 @@ parser.add_argument("--tls")
 parser.add_argument("--coupe", type=int, default=0)
 parser.add_argument("--coupe-envoi", type=int, default=0)
 parser.add_argument("--sans-mlsd", action="store_true")
+parser.add_argument("--debit", type=int, default=0)
 args = parser.parse_args()
 logging.basicConfig(level=logging.WARNING)
 
@@ -87,6 +89,13 @@ if args.tls:
     gestionnaire.tls_control_required = True
     gestionnaire.tls_data_required = True
     gestionnaire.dtp_handler = coupant(DonneesTLS)
+elif args.debit:
+    from pyftpdlib.handlers import ThrottledDTPHandler
+
+    class Lent(ThrottledDTPHandler):
+        write_limit = args.debit
+    gestionnaire = FTPHandler
+    gestionnaire.dtp_handler = coupant(Lent)
 else:
     gestionnaire = FTPHandler
     gestionnaire.dtp_handler = coupant(DTPHandler)

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -202,4 +203,32 @@ TEST_F(Serveur, TheLogOfARunWithNothingNew)
                          "-------------------------\r\n"));
     EXPECT_FALSE(journal.contains(kMotPasse));
     EXPECT_FALSE(QFile::exists(dossiers.actualisation + QStringLiteral("RMO_Telechargees.dat")));
+}
+
+TEST_F(Serveur, ClosingTheWindowDuringATransferCancelsIt)
+{
+    EcritZip(racine + QStringLiteral("rmo/E-1.zip"), {{"gros.bin", Aleatoire(400000)}});
+    SigneFichier(cle, racine + QStringLiteral("rmo/E-1.zip"));
+    ServeurFtp serveur(racine, QStringLiteral("ecole"), kMotPasse, {false, 0, 0, false, 40000});
+    ParametresFTP p;
+    p.hote = serveur.hote();
+    p.utilisateur = QStringLiteral("ecole");
+    p.motPasse = kMotPasse;
+    p.dossierRMO = QStringLiteral("rmo");
+    WebImport fenetre(ParametresTelechargement(p, dossiers.actualisation), RegleSignature{cle.ligne(), false});
+    fenetre.show();
+    QSignalSpy fin(&fenetre, &WebImport::transfertTermine);
+    fenetre.findChild<QPushButton*>(QStringLiteral("Btn_Connecter"))->click();
+    // Closing while the pack comes in: the window stays until the transfer has stopped.
+    QTest::qWait(1500);
+    fenetre.close();
+    EXPECT_TRUE(fenetre.isVisible());
+    ASSERT_TRUE(fin.wait(8000));
+    QTest::qWait(50);
+    EXPECT_FALSE(fenetre.isVisible());
+    const QString journal = ChargeFichierTexte(fenetre.FichierJournal());
+    EXPECT_TRUE(journal.contains(T(" Koctets) => Echec"))) << journal.toStdString();
+    EXPECT_TRUE(journal.endsWith(QStringLiteral("-------------------------\r\n")));
+    EXPECT_FALSE(QFile::exists(dossiers.actualisation + QStringLiteral("E-1.zip")));
+    EXPECT_FALSE(QFile::exists(dossiers.actualisation + QStringLiteral("E-1.zip.part")));
 }
