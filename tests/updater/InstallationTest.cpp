@@ -118,6 +118,9 @@ TEST_F(Mise, AFileIsCopiedWhenAbsentOrOlderThanItsDate)
         const QDateTime dateSource = datePaquet.addSecs(-86400);
         if (c.source)
             Ecrit(dossiers.extraction + QStringLiteral("lecon.txt"), "nouveau", dateSource);
+        QFile::setPermissions(dossiers.extraction + QStringLiteral("lecon.txt"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                  | QFileDevice::ReadOther | QFileDevice::ExeOther);
         const QString cible = dossiers.appli + QStringLiteral("Lecons/lecon.txt");
         if (c.cible)
             Ecrit(cible, "ancien", datePaquet.addSecs(-c.ecartSecondes));
@@ -136,6 +139,10 @@ TEST_F(Mise, AFileIsCopiedWhenAbsentOrOlderThanItsDate)
             EXPECT_EQ(LitOctets(cible), QByteArray("nouveau"));
             // The copy keeps the date of the pack's file.
             EXPECT_EQ(QFileInfo(cible).lastModified(), dateSource);
+            // A new file is readable by all and not executable, whatever mode the pack's file had.
+            if (!c.cible) {
+                EXPECT_EQ(int(QFile::permissions(cible)) & 0x1044, 0x0044);
+            }
             EXPECT_TRUE(lignes.contains(c.cible ? T("> Copie réussie de : ") + cible
                                                 : T("> Copie sans remplacement réussie de : ") + cible));
         } else if (c.cible) {
