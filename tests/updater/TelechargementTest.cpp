@@ -136,6 +136,16 @@ TEST_F(Serveur, AWrongPasswordIsAConnectionProblemAndAFailedListingNeverLooksEmp
     EXPECT_EQ(lignes, QStringList({T("> Ouverture de transfert FTP ;"), T("> Problème de connexion. Erreur :  530")}));
     EXPECT_FALSE(QFile::exists(dossiers.actualisation + QStringLiteral("RMO_Telechargees.dat")));
 
+    // A folder the server refuses: the listing runs in the login folder, and the run failed.
+    d.ecrit(QStringLiteral("ftp/E-0.zip"), "racine");
+    EtatTelechargement ailleurs = Etat(serveur);
+    ailleurs.dossierDistant = QStringLiteral("absent");
+    EXPECT_FALSE(Telecharge(ailleurs));
+    EXPECT_EQ(lignes.mid(1, 2), QStringList({T("> Connexion établie avec le serveur ;"),
+                                             T("> Problème d'accès au dossier. Erreur :  550")}));
+    EXPECT_TRUE(lignes.contains(T("> Réception de E-0.zip (1 Koctets) => Echec")));   // not signed
+    QFile::remove(dossiers.actualisation + QStringLiteral("RMO_Telechargees.dat"));
+
     // A server without MLSD is listed with LIST.
     ServeurFtp ancien(racine, QStringLiteral("ecole"), kMotPasse, {false, 0, 0, true});
     const ListeFtp liste = ListeDossierFtp(Etat(ancien).connexion, QStringLiteral("rmo"));
