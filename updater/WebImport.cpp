@@ -25,6 +25,7 @@ WebImport::WebImport(const QString& parametres, RegleSignature regle, Horloge ho
     QPalette fond = palette();
     fond.setColor(QPalette::Window, Qt::white);
     setPalette(fond);
+    setFont(QFont(QStringLiteral("Arial"), 8));
     // The controls' places are inside the frame, the buttons reaching down to 3255.
     FixeTailleInterieure(this, 9690, 3330);
 
