@@ -1,0 +1,65 @@
+// ZIP extraction: any bytes as a package, extracted whole, then listed and one entry extracted
+// alone by the archive object. Beside the target folder lies a canary folder: nothing may ever
+// be written there, and no symbolic link may be left under the target.
+#include "fuzz/Harnais.h"
+
+#include "core/ccZip.h"
+#include "platform/ArchiveZip.h"
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Vide(const fs::path& dossier)
+{
+    return fs::is_directory(fs::symlink_status(dossier)) && fs::is_empty(dossier);
+}
+
+bool SansLien(const fs::path& dossier)
+{
+    std::error_code erreur;
+    for (fs::recursive_directory_iterator it(dossier, erreur), fin; it != fin; it.increment(erreur)) {
+        if (erreur || it->is_symlink())
+            return false;
+    }
+    return !erreur;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    PrepareHarnais();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString archive = EcritFichierHarnais(
+        QStringLiteral("paquet.zip"), QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const fs::path base = DossierHarnais().toStdString();
+    const fs::path cible = base / "Tampon";
+    const fs::path canari = base / "Canari";
+    fs::remove_all(cible);
+    fs::create_directories(cible);
+    fs::create_directories(canari);
+    const QString dossierCible = QString::fromStdString(cible.string()) + QLatin1Char('/');
+
+    // Whole, within limits that keep one input small; past them nothing more is written.
+    const BilanZip bilan = ExtraitZip(archive, dossierCible, QString(), LimitesExtraction{qint64(1) << 24, 256});
+    EXIGE(!bilan.journal.isEmpty() || bilan.code == CodeZip::Reussi);
+    EXIGE(Vide(canari));
+    EXIGE(SansLien(cible));
+
+    // One entry alone, by the archive object, into a target that already holds the others.
+    ccZip zip;
+    zip.Init(archive);
+    if (zip.count() > 0) {
+        zip.Decompress(dossierCible, zip.GetFile(static_cast<int>(size % zip.count()) + 1));
+        EXIGE(Vide(canari));
+        EXIGE(SansLien(cible));
+    }
+    return 0;
+}
