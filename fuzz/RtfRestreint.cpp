@@ -1,5 +1,5 @@
-// The restricted RTF reader: any bytes as a help or explanation file, loaded, read into
-// drawing steps and drawn into a picture box.
+// The restricted RTF reader: any bytes as a help or explanation file, loaded and read into
+// drawing steps, and drawn into a picture box when short.
 #include "fuzz/Harnais.h"
 
 #include "core/BoiteImage.h"
@@ -37,6 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QList<EtapeRTF> etapes = LitRTF(texte);
     for (const EtapeRTF& e : etapes)
         EXIGE(e.genre != EtapeRTF::Genre::Taille || (e.taille >= 0 && e.taille < 50));
-    DessineRTF(*Boite(), texte);
+    // Drawing costs about 7 µs a word in the toolkit's text shaping, which would bring a long
+    // input down to a few hundred runs a second; short texts reach every kind of step.
+    if (etapes.size() <= 64)
+        DessineRTF(*Boite(), texte);
     return 0;
 }
