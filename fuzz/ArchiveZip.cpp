@@ -54,8 +54,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString archive = EcritFichierHarnais(
-        QStringLiteral("paquet.zip"), QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const QString archive = EcritFichierHarnais(QStringLiteral("paquet.zip"), OctetsDe(data, size));
     const fs::path base = DossierHarnais().toStdString();
     const fs::path cible = base / "Tampon";
     const fs::path canari = base / "Canari";

@@ -45,8 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::span<const TraitsType> types = TableTypes();
     const TraitsType& traits = types[data[1] % types.size()];
     const QString chemin = EcritFichierHarnais(QStringLiteral("Lu_Exercice.xml"),
-                                               QByteArray(reinterpret_cast<const char*>(data) + 2,
-                                                          static_cast<qsizetype>(size) - 2));
+                                               OctetsDe(data + 2, size - 2));
 
     LitParametres(chemin);
     const ClesPage cles = ClesPage::Lit(chemin, index, niveau);

@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QList<QByteArray> parties = PartiesDe(data, size, 2);
-    const QString cle = TexteDe(reinterpret_cast<const uint8_t*>(parties[0].constData()), parties[0].size());
-    const QString texte = TexteDe(reinterpret_cast<const uint8_t*>(parties[1].constData()), parties[1].size());
+    const QString cle = TexteDe(parties[0]);
+    const QString texte = TexteDe(parties[1]);
 
     // What a settings file may hold in place of a scrambled text.
     DecrypteTexte(texte, cle);

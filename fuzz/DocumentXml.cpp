@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray octets(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QByteArray octets = OctetsDe(data, size);
     DecodeTexteXml(octets);
 
     const QString chemin = EcritFichierHarnais(QStringLiteral("Meta.xml"), octets);

@@ -25,9 +25,19 @@ void PrepareHarnais()
     RemplaceGestionnaireMessages([](const MessageDemande&) { return ReponseMessage::Non; });
 }
 
+QByteArray OctetsDe(const uint8_t* data, size_t size)
+{
+    return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
 QString TexteDe(const uint8_t* data, size_t size)
 {
     return DecodeWindows1252(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+QString TexteDe(const QByteArray& octets)
+{
+    return DecodeWindows1252(octets);
 }
 
 QList<QByteArray> PartiesDe(const uint8_t* data, size_t size, int n)

@@ -17,8 +17,12 @@
 // "Non" at once, so that no input can make a harness wait on a window.
 void PrepareHarnais();
 
+// The input as bytes.
+QByteArray OctetsDe(const uint8_t* data, size_t size);
+
 // The input read as a file of the program reads it: Windows-1252, one character a byte.
 QString TexteDe(const uint8_t* data, size_t size);
+QString TexteDe(const QByteArray& octets);
 
 // The input cut at each byte 0x01 into at most n parts (the last one keeps the rest); missing
 // parts are empty. Seeds join their parts with that byte.

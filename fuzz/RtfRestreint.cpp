@@ -29,9 +29,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString texte = ChargeRTF(EcritFichierHarnais(QStringLiteral("aide.rtf"),
-                                                        QByteArray(reinterpret_cast<const char*>(data),
-                                                                   static_cast<qsizetype>(size))));
+    const QString texte = ChargeRTF(EcritFichierHarnais(QStringLiteral("aide.rtf"), OctetsDe(data, size)));
     EXIGE(texte.size() <= static_cast<qsizetype>(size));
     TexteHorsGroupes(texte);
     const QList<EtapeRTF> etapes = LitRTF(texte);

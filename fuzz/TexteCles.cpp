@@ -16,10 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QList<QByteArray> parties = PartiesDe(data, size, 3);
 
     // The program's keys are bracketed and never hold a line end.
-    QString cle = TexteDe(reinterpret_cast<const uint8_t*>(parties[0].constData()), parties[0].size());
+    QString cle = TexteDe(parties[0]);
     cle.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
     cle = QLatin1Char('[') + cle + QLatin1Char(']');
-    QString valeur = TexteDe(reinterpret_cast<const uint8_t*>(parties[1].constData()), parties[1].size());
+    QString valeur = TexteDe(parties[1]);
 
     const QString texte = ChargeFichierTexte(EcritFichierHarnais(QStringLiteral("cles.txt"), parties[2]));
     EXIGE(parties[2].isEmpty() == texte.isEmpty());
