@@ -14,10 +14,15 @@
 
 namespace {
 
+// A name resolves inside the scratch folder ("." or "images/.." to the folder itself, which is
+// no file), or to nothing.
 void VerifieConfine(const FichierPaquet& fichier)
 {
-    EXIGE(fichier.chemin.isEmpty() || QDir::cleanPath(fichier.chemin).startsWith(DossierTampon));
-    EXIGE(!fichier.existe() || !fichier.chemin.isEmpty());
+    if (fichier.chemin.isEmpty())
+        return;
+    const QString chemin = QDir::cleanPath(fichier.chemin);
+    EXIGE((chemin + QLatin1Char('/')).startsWith(DossierTampon));
+    EXIGE(!fichier.existe() || chemin.startsWith(DossierTampon));
 }
 
 } // namespace
