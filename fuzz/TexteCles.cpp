@@ -36,13 +36,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     EXIGE(LitCle(cle, ecrit) == SansEspacesBords(valeur));
     EXIGE(LitCleFichier(cle, DossierHarnais() + QStringLiteral("cles.txt")) == lue);
 
-    // The fields of a value put back together give the value.
-    const qsizetype champs = lue.count(QLatin1Char('|')) + 1;
-    QStringList recolles;
-    for (qsizetype n = 1; n <= champs; ++n)
-        recolles.append(ChampBarre(lue, static_cast<int>(n)));
-    EXIGE(recolles.join(QLatin1Char('|')) == lue);
-    EXIGE(champs == 1 || ChampBarre(lue, static_cast<int>(champs) + 1).isEmpty());
+    // The fields of a value put back together give the value. Each call splits the whole
+    // value, so a value of many fields is checked at its ends only.
+    const int champs = static_cast<int>(lue.count(QLatin1Char('|'))) + 1;
+    if (champs <= 32) {
+        QStringList recolles;
+        for (int n = 1; n <= champs; ++n)
+            recolles.append(ChampBarre(lue, n));
+        EXIGE(recolles.join(QLatin1Char('|')) == lue);
+    } else {
+        EXIGE(lue.startsWith(ChampBarre(lue, 1) + QLatin1Char('|')));
+        EXIGE(lue.endsWith(QLatin1Char('|') + ChampBarre(lue, champs)));
+    }
+    EXIGE(champs == 1 || ChampBarre(lue, champs + 1).isEmpty());
     ChampBarre(lue, 0);
     ChampBarre(lue, -1);
     return 0;
