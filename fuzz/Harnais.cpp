@@ -13,6 +13,24 @@
 #include <cstdlib>
 #include <memory>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HARNAIS_ADRESSES 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define HARNAIS_ADRESSES 1
+#endif
+
+#if defined(HARNAIS_ADRESSES)
+// Caches that the system's font library fills on first use of a font and keeps for the whole
+// process, which the leak checker would report after a harness has drawn text.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 void PrepareHarnais()
 {
     if (QCoreApplication::instance())
