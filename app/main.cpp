@@ -1,5 +1,8 @@
+#include "core/ServiceSons.h"
 #include "core/Traductions.h"
 #include "exercises/frame/Inscription.h"
+#include "exercises/texts/InscriptionTextes.h"
+#include "results/InscriptionBilans.h"
 #include "shell/ChoixEleve.h"
 
 #include <QApplication>
@@ -10,6 +13,11 @@ int main(int argc, char* argv[])
     application.setApplicationName(QStringLiteral("Lumestra3"));
     InstalleTraductionsFrancaises(application);
     InscritExercicesCadre();
+    InscritExercicesTextes();
+    InscritFenetresBilans();
+    // The media backend loads now, while the program starts, rather than late on a pupil's first
+    // feedback sound.
+    PrepareSons();
 
     Choix_Elève fenetre;
     // Start-up may end the program before the window shows: a second instance, or a missing
