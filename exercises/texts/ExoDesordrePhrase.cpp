@@ -77,6 +77,8 @@ ExoDesordrePhrase::ExoDesordrePhrase(QWidget* parent)
     Etiq_Commentaire->setFont(gras);
     ColoreEtiquette(Etiq_Commentaire, kCouleurLignes, Qt::transparent);
     PlaceTwips(Etiq_Commentaire, 3900, 7080, 4395, 435);
+    // It stands over the status row: clicks go through to the buttons there.
+    Etiq_Commentaire->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void ExoDesordrePhrase::Icones_ActivesType(bool actif)

@@ -55,6 +55,8 @@ EtiquetteClic* ExoRelieTexte::CreeEtiquette(bool gauche, int rang)
     etiquette->setObjectName(gauche ? QStringLiteral("texte_gauche") : QStringLiteral("texte_droit"));
     etiquette->setAlignment((gauche ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     etiquette->setAutoFillBackground(true);
+    // A small inner margin keeps the two texts of a joined row apart.
+    etiquette->setContentsMargins(TwipsVersPixels(60), 0, TwipsVersPixels(60), 0);
     etiquette->setFont(police_);
     Selectionne(etiquette, false);
     etiquette->hide();

@@ -126,6 +126,8 @@ TEST_F(ExoDesordrePhraseTest, WithoutIntrudersTheCheckWaitsForEveryElementAndTel
     Clique(exo->EtiqMot[2]);  // back to the pool: the check hides again
     EXPECT_FALSE(verifier->isVisibleTo(exo.get()));
     Place(*exo, {2});  // now "boit" stands last
+    // A real click where the button shows: the remark label beside it lets it through.
+    EXPECT_EQ(exo->childAt(verifier->geometry().center()), verifier);
     Clique(verifier);
     EXPECT_EQ(exo->Etiq_Commentaire->text(), T("Il en reste 4 à trouver"));
     EXPECT_EQ(exo->Phrase().Erreurs(), 2);
