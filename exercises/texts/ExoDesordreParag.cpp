@@ -104,7 +104,7 @@ void ExoDesordreParag::PrépareParagraphes()
     AjouteItems(n);
     Compte().ATrouverPage = n;
     ordre_ = OrdreParagraphes(n);
-    const int bas = Apercu->isVisible() ? PixelsVersTwips(Apercu->y()) : kYLigneEtat;
+    const int bas = Apercu->isVisibleTo(this) ? PixelsVersTwips(Apercu->y()) : kYLigneEtat;
     hauteur_ = qRound(double(bas - kYLigneConsigne - (kEcartPlaces * n + kEcartPlaces)) / n);
     const QFont police = PolicePage(Page().police, Page().taille, Page().gras);
     int haut = kPremierePlace;
