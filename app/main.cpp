@@ -2,6 +2,7 @@
 #include "core/Traductions.h"
 #include "exercises/frame/Inscription.h"
 #include "exercises/texts/InscriptionTextes.h"
+#include "results/InscriptionBilans.h"
 #include "shell/ChoixEleve.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     InstalleTraductionsFrancaises(application);
     InscritExercicesCadre();
     InscritExercicesTextes();
+    InscritFenetresBilans();
     // The media backend loads now, while the program starts, rather than late on a pupil's first
     // feedback sound.
     PrepareSons();
