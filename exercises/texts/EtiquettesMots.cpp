@@ -9,7 +9,7 @@
 
 namespace {
 // Room for a label's border on each side, in twips.
-constexpr int kBord = 30;
+constexpr int kBord = 15;
 }
 
 QList<EtiquetteClic*> CreeEtiquettesMots(QWidget* fenetre, const QList<ElementMots>& elements, const QFont& police,
@@ -66,7 +66,7 @@ QLabel* CreeEtiqCommentaire(QWidget* fenetre)
     QPalette p = etiquette->palette();
     p.setColor(QPalette::WindowText, QColor(128, 128, 255));
     etiquette->setPalette(p);
-    PlaceTwips(etiquette, 240, 7020, 3900, 375);
+    PlaceTwips(etiquette, 240, 6480, 9765, 375);
     etiquette->hide();
     return etiquette;
 }

@@ -22,7 +22,7 @@ QList<EtiquetteClic*> CreeEtiquettesMots(QWidget* fenetre, const QList<ElementMo
 // The place of the page picture in twips, when it shows.
 std::optional<QRect> ImageVisible(const QWidget* apercu);
 
-// The message label Etiq_Commentaire: left of the page's buttons, right-aligned, Arial 13.5,
+// The message label Etiq_Commentaire: right-aligned above the line of the page buttons, Arial 13.5,
 // light blue, hidden.
 QLabel* CreeEtiqCommentaire(QWidget* fenetre);
 // "Il en reste " n " à trouver !", with the number written after a blank (one blank in all

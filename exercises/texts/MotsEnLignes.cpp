@@ -64,7 +64,10 @@ QString CommentaireGroupe(const QString& commentaires, const QString& expression
 {
     if (expression.isEmpty())
         return {};
-    const qsizetype debut = commentaires.indexOf(expression);
+    // A comment line begins with its expression: a word met inside another comment is not one.
+    qsizetype debut = commentaires.indexOf(expression);
+    while (debut > 0 && commentaires[debut - 1] != QLatin1Char('\n') && commentaires[debut - 1] != QLatin1Char('\r'))
+        debut = commentaires.indexOf(expression, debut + 1);
     if (debut < 0)
         return {};
     qsizetype fin = commentaires.indexOf(QLatin1Char('\r'), debut);

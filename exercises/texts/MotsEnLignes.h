@@ -44,8 +44,8 @@ int PasMots(int hauteur);
 // The words of the elements, in order.
 QList<ElementMots> MotsDe(const QList<ElementMots>& elements);
 
-// The author's comment on a group: the line of the comments text that holds the expression
-// (its first occurrence, letter case counting), from the expression to the end of the line.
+// The author's comment on a group: the first line of the comments text that begins with the
+// expression (letter case counting), from the expression to the end of the line.
 // When the expression begins with an opening bracket ("<", "{", "[" or "("), every such bracket
 // of the line is removed, every matching closing bracket becomes fermant and the verdict goes in
 // front; otherwise the line stays as it is, without verdict. "" when the expression is not

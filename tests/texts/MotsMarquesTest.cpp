@@ -164,6 +164,8 @@ TEST(Fn_Commente, CommentsOfBothTypesTakeTheirLineAndVerdict)
     // A plain word keeps its line as written, without verdict; a word not there gives nothing.
     EXPECT_EQ(Fn_Commente(surligne, T("\r\nFAUX : "), T("Léo")), T("\r\nLéo prénom"));
     EXPECT_EQ(Fn_Commente(surligne, T("JUSTE : "), T("<Chat>")), QString());
+    // Only a line that begins with the expression: "verbe" inside the comment of "dort" is none.
+    EXPECT_EQ(Fn_Commente(surligne, T("\r\nFAUX : "), T("verbe")), QString());
 
     const QString souligne = T("\r\n<vache> donne du lait\r\n[petits poussins] bébés\r\n{fermier} personne");
     EXPECT_EQ(Fn_CommenteSouligne(souligne, T("<vache>")), T("\r\nJUSTE - vache\r\n ->  donne du lait"));
