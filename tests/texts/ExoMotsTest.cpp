@@ -161,3 +161,47 @@ TEST_F(ExoMotsTest, SegmentationTakesClicksAndKeysInTheModel)
     EXPECT_TRUE(Bilan("[BILAN.RAPPORT_RTF]").contains(T(" ===> Erreur(s) sur :\\cf1  Le chat. Il d ort.\\cf0\\par ¬")))
         << Bilan("[BILAN.RAPPORT_RTF]").toStdString();
 }
+
+TEST_F(ExoMotsTest, ShownFirstPagesWaitForCommencerAndTheSegmentationRestarts)
+{
+    {
+        auto exo = Lance<ExoSurligne>({Ecran(kSurligne + "<Flag.MontrerAvantDeCommencer>1</Flag.MontrerAvantDeCommencer>")});
+        EXPECT_EQ(Fond(exo->EtiqMot[1]), QColor(128, 128, 255));
+        EXPECT_EQ(exo->EtiqMot[1]->frameShape(), QFrame::Box);
+        EXPECT_EQ(exo->EtiqMot[5]->frameShape(), QFrame::NoFrame);  // "Hors sélection"
+        Clique(exo->EtiqMot[0]);
+        EXPECT_EQ(Fond(exo->EtiqMot[0]), exo->palette().color(QPalette::Window));
+        Bouton(*exo, "Btn_Commencer")->click();
+        EXPECT_EQ(exo->EtiqMot[1]->frameShape(), QFrame::NoFrame);
+        EXPECT_EQ(Fond(exo->EtiqMot[1]), exo->palette().color(QPalette::Window));
+    }
+    {
+        auto exo = Lance<ExoSouligne>({Ecran("<Texte.Exercice>" + Xml("un <chat>") + "</Texte.Exercice>"
+                                             "<Flag.MontrerAvantDeCommencer>1</Flag.MontrerAvantDeCommencer>")});
+        EXPECT_EQ(exo->EtiqMot[0]->palette().color(QPalette::WindowText), CouleurPalette(5));
+        EXPECT_TRUE(exo->EtiqMot[1]->font().underline());
+        EXPECT_FALSE(exo->EtiqMot[0]->font().underline());
+        Bouton(*exo, "Btn_Commencer")->click();
+        EXPECT_FALSE(exo->EtiqMot[1]->font().underline());
+        EXPECT_EQ(exo->EtiqMot[1]->palette().color(QPalette::WindowText), CouleurPalette(0));
+    }
+    auto exo = Lance<ExoSegmente>({Ecran("<Texte.Exercice>il pleut</Texte.Exercice>"
+                                         "<Flag.MontrerAvantDeCommencer>1</Flag.MontrerAvantDeCommencer>")});
+    EXPECT_EQ(exo->TexteEleve(), T("il pleut"));
+    EXPECT_TRUE(exo->Saisie_Texte->isReadOnly());
+    Bouton(*exo, "Btn_Commencer")->click();
+    EXPECT_EQ(exo->TexteEleve(), T("ilpleut"));
+    exo->Saisie_Texte_MouseDown(1);
+    EXPECT_EQ(exo->TexteEleve(), T("i lpleut"));
+    // The restart shows the page again from its start; its items count again.
+    Bouton(*exo, "Btn_Recommencer")->click();
+    EXPECT_EQ(exo->TexteEleve(), T("il pleut"));
+    Bouton(*exo, "Btn_Commencer")->click();
+    EXPECT_EQ(exo->TexteEleve(), T("ilpleut"));
+    exo->Saisie_Texte_MouseDown(2);
+    Bouton(*exo, "Btn_Vérifier")->click();
+    Bouton(*exo, "Btn_Suite")->click();
+    EXPECT_EQ(Bilan("[BILAN.NB_ITEMS]"), T("2"));
+    EXPECT_EQ(Bilan("[BILAN.SCORE]"), T("100"));
+    EXPECT_TRUE(Bilan("[BILAN.RAPPORT_RTF]").contains(T("La page a été recommencée.")));
+}
