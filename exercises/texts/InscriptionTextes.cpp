@@ -5,6 +5,9 @@
 #include "exercises/texts/ExoDesordrePhrase.h"
 #include "exercises/texts/ExoQCM.h"
 #include "exercises/texts/ExoRelieTexte.h"
+#include "exercises/texts/ExoSegmente.h"
+#include "exercises/texts/ExoSouligne.h"
+#include "exercises/texts/ExoSurligne.h"
 #include "exercises/texts/ExoTrous.h"
 
 void InscritExercicesTextes()
@@ -15,4 +18,7 @@ void InscritExercicesTextes()
     InscritTypeCadre<ExoQCM>(QStringLiteral("ExoQCM"));
     InscritTypeCadre<ExoRelieTexte>(QStringLiteral("ExoRelieTexte"));
     InscritTypeCadre<ExoTrous>(QStringLiteral("ExoTrous"));
+    InscritTypeCadre<ExoSurligne>(QStringLiteral("ExoSurligne"));
+    InscritTypeCadre<ExoSouligne>(QStringLiteral("ExoSouligne"));
+    InscritTypeCadre<ExoSegmente>(QStringLiteral("ExoSegmente"));
 }

@@ -10,6 +10,9 @@
 #include "exercises/texts/ExoDesordrePhrase.h"
 #include "exercises/texts/ExoQCM.h"
 #include "exercises/texts/ExoRelieTexte.h"
+#include "exercises/texts/ExoSegmente.h"
+#include "exercises/texts/ExoSouligne.h"
+#include "exercises/texts/ExoSurligne.h"
 #include "exercises/texts/ExoTrous.h"
 #include "exercises/texts/InscriptionTextes.h"
 #include "shell/ChoixEleve.h"
@@ -24,6 +27,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextEdit>
 
 #include <functional>
 
@@ -54,7 +58,8 @@ void ChoisitMoyen(QWidget* exo)
 
 // Runs the lesson's exercise of that row of the chooser; the exercise window is handed to
 // travail once it shows. Returns the line added to the pupil's file.
-QString Route(int exercice, const std::function<void(QDialog*)>& travail, const char* lecon = "C Compléter et choisir ")
+QString Route(int exercice, const std::function<void(QDialog*)>& travail,
+              const QString& lecon = QStringLiteral("C Compléter et choisir "))
 {
     MoteurMediaFactice media;
     media.finAussitot = true;
@@ -67,7 +72,7 @@ QString Route(int exercice, const std::function<void(QDialog*)>& travail, const 
     fenetre.ClicPlace(0);
     auto* lecons = fenetre.findChild<QListWidget*>(QStringLiteral("Liste_leçons"));
     // Each entry holds the lesson's title, then its file name far to the right.
-    const auto trouvees = lecons->findItems(QString::fromUtf8(lecon), Qt::MatchStartsWith);
+    const auto trouvees = lecons->findItems(lecon, Qt::MatchStartsWith);
     EXPECT_EQ(trouvees.size(), 1);
     if (trouvees.isEmpty())
         return {};
@@ -175,6 +180,99 @@ TEST(RouteTextes, AMultipleChoiceRunIsRecordedFromTheMainWindow)
     EXPECT_TRUE(Ligne("qcm_questions.zip", "M", 8, 1, 8, "000").match(ajout).hasMatch()) << ajout.toStdString();
 }
 
+namespace {
+const QString kLeconMots = QStringLiteral("E Colorier, souligner, séparer ");
+
+void Clic(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3));
+}
+
+// Gives every page from the second on up.
+void AbandonneLeReste(QWidget* exo, int pages)
+{
+    for (int page = 2; page <= pages; ++page) {
+        QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+        Abandonne(exo);
+    }
+    QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+}
+} // namespace
+
+TEST(RouteTextes, AHighlightingRunIsRecordedFromTheMainWindow)
+{
+    const QString ajout = Route(0, [](QDialog* fenetre) {
+        auto* exo = qobject_cast<ExoSurligne*>(fenetre);
+        ASSERT_NE(exo, nullptr);
+        ChoisitMoyen(exo);
+        // Le chat dort sur le tapis . La maman prépare un gâteau .
+        ASSERT_EQ(exo->EtiqMot.size(), 13);
+        EXPECT_EQ(exo->Choix(), 2);
+        for (int i : {1, 2, 5, 8, 11})  // the nouns, and "dort" wrongly blue
+            Clic(exo->EtiqMot[i]);
+        RepondDialogue("Btn_Droit");  // the comments on "chat" and "dort"
+        QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+        EXPECT_EQ(exo->Etiq_Commentaire->text(), T("Il en reste  2 à trouver !"));
+        Clic(exo->OptionCouleur[1]);
+        Clic(exo->EtiqMot[2]);
+        Clic(exo->EtiqMot[9]);
+        RepondDialogue("Btn_Droit");
+        QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+        AbandonneLeReste(exo, 3);
+    }, kLeconMots);
+    // Page 1: 6 found, 1 error: 83; the two pages given up: 0, their missed words listed, not errors.
+    EXPECT_TRUE(Ligne("surligne_phrases.zip", "M", 10, 6, 1, "028", "DEFAL_005").match(ajout).hasMatch())
+        << ajout.toStdString();
+}
+
+TEST(RouteTextes, AnUnderliningRunIsRecordedFromTheMainWindow)
+{
+    const QString ajout = Route(1, [](QDialog* fenetre) {
+        auto* exo = qobject_cast<ExoSouligne*>(fenetre);
+        ASSERT_NE(exo, nullptr);
+        ASSERT_EQ(exo->EtiqMot.size(), 25);
+        Clic(exo->EtiqMot[7]);   // vache
+        Clic(exo->EtiqMot[16]);  // fermier: wrong
+        RepondDialogue("Btn_Droit");
+        QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+        EXPECT_EQ(exo->Etiq_Commentaire->text(), T("Il en reste  2 à trouver !"));
+        Clic(exo->EtiqMot[10]);  // cochon
+        Clic(exo->EtiqMot[13]);  // poules
+        QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+        AbandonneLeReste(exo, 2);
+    }, kLeconMots);
+    // Page 1: 3 found, 1 error: 67; page 2 given up: 0; 67 / 2 rounds to 34.
+    EXPECT_TRUE(Ligne("souligne_mots.zip", "M", 6, 3, 4, "034", "DEFAL_005").match(ajout).hasMatch())
+        << ajout.toStdString();
+}
+
+TEST(RouteTextes, ASegmentationRunIsRecordedFromTheMainWindow)
+{
+    const QString ajout = Route(2, [](QDialog* fenetre) {
+        auto* exo = qobject_cast<ExoSegmente*>(fenetre);
+        ASSERT_NE(exo, nullptr);
+        ChoisitMoyen(exo);
+        QTextEdit* boite = exo->Saisie_Texte;
+        const auto espace = [boite](int position) {
+            QTextCursor curseur = boite->textCursor();
+            curseur.setPosition(position);
+            boite->setTextCursor(curseur);
+            QTest::keyClick(boite, Qt::Key_Space);
+        };
+        ASSERT_EQ(exo->TexteEleve(), T("Lechatdort."));
+        espace(1);  // "L echatdort.": wrong
+        QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+        EXPECT_EQ(exo->Etiq_Commentaire->text(), T("Il en reste 2 à trouver !"));
+        espace(2);
+        espace(7);
+        QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+        AbandonneLeReste(exo, 3);
+    }, kLeconMots);
+    // Page 1: 2 found, 1 error: 50; pages 2 (5 spaces) and 3 (4 spaces) given up: 0.
+    EXPECT_TRUE(Ligne("segmente_phrases.zip", "M", 11, 2, 10, "017", "DEFAL_005").match(ajout).hasMatch())
+        << ajout.toStdString();
+}
+
 TEST(RouteTextes, ALinkingRunIsRecordedFromTheMainWindow)
 {
     const QString ajout = Route(
@@ -209,7 +307,7 @@ TEST(RouteTextes, ALinkingRunIsRecordedFromTheMainWindow)
             Abandonne(exo);
             QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
         },
-        "F Relier et remettre en ordre ");
+        QStringLiteral("F Relier et remettre en ordre "));
     // Page 1: (5 - 2) / 5 = 60; page 2: 0.
     EXPECT_TRUE(Ligne("relier_animaux.zip", "M", 9, 5, 6, "030", "DEFAL_006").match(ajout).hasMatch()) << ajout.toStdString();
 }
@@ -236,7 +334,7 @@ TEST(RouteTextes, ASentenceReorderingRunIsRecordedFromTheMainWindow)
                 QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
             }
         },
-        "F Relier et remettre en ordre ");
+        QStringLiteral("F Relier et remettre en ordre "));
     // Page 1: (4 - 1) / 4 = 75; pages 2 and 3: 0.
     EXPECT_TRUE(Ligne("ordre_phrases.zip", "M", 13, 4, 1, "025", "DEFAL_006").match(ajout).hasMatch()) << ajout.toStdString();
 }
@@ -260,7 +358,7 @@ TEST(RouteTextes, AParagraphReorderingRunIsRecordedFromTheMainWindow)
             Abandonne(exo);
             QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
         },
-        "F Relier et remettre en ordre ");
+        QStringLiteral("F Relier et remettre en ordre "));
     // Page 1: (4 - 1) / 4 = 75; page 2: 0 found, 3 errors; 75 / 2 rounds to 38.
     EXPECT_TRUE(Ligne("ordre_histoire.zip", "M", 7, 4, 4, "038", "DEFAL_006").match(ajout).hasMatch()) << ajout.toStdString();
 }
@@ -291,7 +389,7 @@ TEST(RouteTextes, ASortingRunIsRecordedFromTheMainWindow)
                 QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
             }
         },
-        "F Relier et remettre en ordre ");
+        QStringLiteral("F Relier et remettre en ordre "));
     // Page 1: (6 - 1) / 6 rounds to 83; pages 2 and 3 (8 and 9 items at this level): 0.
     EXPECT_TRUE(Ligne("trier_mots.zip", "M", 23, 6, 1, "028", "DEFAL_006").match(ajout).hasMatch()) << ajout.toStdString();
 }
