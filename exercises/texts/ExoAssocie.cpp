@@ -10,6 +10,7 @@
 #include "exercises/texts/OutilsTexte.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -277,7 +278,7 @@ void ExoAssocie::Vérifier(ModeVerification mode)
     ActiveBoutons(false);
     for (const JugementItem& j : tri_.Verifie(final)) {
         RemplitListes();
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         JoueWav(Son(j.juste ? QStringLiteral("reussi") : QStringLiteral("echec")), 0);
     }
     RemplitListes();

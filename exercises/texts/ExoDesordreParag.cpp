@@ -12,6 +12,7 @@
 #include "exercises/texts/OutilsTexte.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -246,12 +247,12 @@ void ExoDesordreParag::Vérifier(ModeVerification mode)
     const QColor fond = palette().color(QPalette::Window);
     for (int i : c.nouveaux) {
         Colore(i, CouleurPalette(2), fond);
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         JoueWav(Son(QStringLiteral("reussi")), 0);
     }
     ComptePage& compte = Compte();
     if (c.erreur >= 0) {
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         JoueWav(Son(QStringLiteral("echec")), 0);
         ++compte.ErreursPage;
         if (Page().estComptee())

@@ -10,6 +10,7 @@
 #include "exercises/texts/OutilsTexte.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -253,12 +254,12 @@ void ExoDesordrePhrase::Vérifier(ModeVerification mode)
     for (int i : v.acceptees) {
         PlaceTwips(EtiqMot[i], apres[i].x, kYTrait + kSousLigne, apres[i].largeur, hauteur_);
         ColoreEtiquette(EtiqMot[i], CouleurPalette(2), palette().color(QPalette::Window));
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         JoueWav(Son(QStringLiteral("reussi")), 0);
     }
     AfficheEtiquettes();
     if (v.erreur >= 0) {
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         JoueWav(Son(QStringLiteral("echec")), 0);
         AjouteRapport(QStringLiteral(" ===> Erreur à partir de :\\cf1  ") + TexteRapportSur(v.texteErreur)
                       + QStringLiteral("\\cf0") + FinParagrapheRTF);

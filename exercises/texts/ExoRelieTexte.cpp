@@ -9,6 +9,7 @@
 #include "exercises/texts/OutilsTexte.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
 
@@ -37,7 +38,7 @@ void Colore(QLabel* etiquette, int couleur)
 
 void LaisseVivre()
 {
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 } // namespace
 
