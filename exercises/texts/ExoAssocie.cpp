@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -254,6 +255,21 @@ void ExoAssocie::Liste_Items_Click(int k, int ligne)
         ActiveBoutons(true);
     }
     Liste_Items[k]->clearSelection();
+}
+
+bool ExoAssocie::ToucheClavier(QKeyEvent* evenement)
+{
+    if (evenement->type() != QEvent::KeyPress
+        || (evenement->key() != Qt::Key_Return && evenement->key() != Qt::Key_Enter))
+        return false;
+    for (int k = 0; k < kCategories; ++k) {
+        QListWidget* liste = Liste_Items[k];
+        if (liste == focusWidget() && liste->currentRow() >= 0) {
+            Liste_Items_Click(k, liste->currentRow());
+            return true;
+        }
+    }
+    return false;
 }
 
 void ExoAssocie::Btn_Vérifier_Click()

@@ -43,6 +43,8 @@ protected:
     void Btn_Vérifier_Click() override;
     void Vérifier(ModeVerification mode) override;
     void MasqueEcran() override;
+    // Enter on a category list takes its current entry back, as a click does.
+    bool ToucheClavier(QKeyEvent* evenement) override;
 
 private:
     void TireItem();

@@ -126,6 +126,15 @@ TEST_F(ExoAssocieTest, TakingAnItemBackShowsItAgainAndTheGiveUpListsTheRest)
     EXPECT_EQ(exo->Tri().Courant(), premier);
     EXPECT_TRUE(exo->Tri().Pool().contains(second));
     EXPECT_EQ(liste->count(), 0);
+    // Enter on a list entry takes it back too.
+    Clique(exo->Btn_Ajout[1]);
+    QListWidget* autre = exo->Liste_Items[1];
+    autre->setFocus();
+    autre->setCurrentRow(0);
+    autre->clearSelection();
+    QTest::keyClick(autre, Qt::Key_Return);
+    EXPECT_EQ(autre->count(), 0);
+    EXPECT_EQ(exo->Tri().Courant(), premier);
     RepondDialogue("Btn_Gauche");
     Clique(Bouton(exo.get(), "Btn_Passer"));
     EXPECT_EQ(exo->Liste_Items[1]->item(0)->text(), kLigneCorrige);
