@@ -127,3 +127,38 @@ TEST(DossiersInstall, WritesOnlyTheFoldersThatDifferFromTheirDefaults)
         EXPECT_EQ(LitOctets(chemins), QByteArray("[etablissement]{app}Bilans\\\r\n[documents]\r\n"));
     }
 }
+
+#include "core/RegistreExercices.h"
+#include "shell/ParametresGeneraux.h"
+#include "shell/ParametresGroupe.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+
+TEST(FenetresProfesseur, RegisteredByNameAndEveryControlNamed)
+{
+    DossierTest d;
+    DossiersEssai dossiers(d.chemin());
+    InscritParametresGeneraux();
+    InscritParametresGroupe();
+    InscritDossiersInstall();
+    InscritCreationLogFTP();
+    InscritEditScript();
+    for (const char* nom : {"Parametres_Generaux", "Parametres_Groupe", "DossiersInstall", "CréationLogFTP", "EditScript"})
+        EXPECT_TRUE(ExerciceDisponible(QString::fromUtf8(nom))) << nom;
+    Parametres_Generaux generaux;
+    Parametres_Groupe groupes;
+    DossiersInstall installation;
+    CréationLogFTP ftp;
+    EditScript script;
+    for (QWidget* fenetre : std::initializer_list<QWidget*>{&generaux, &groupes, &installation, &ftp, &script}) {
+        EXPECT_FALSE(fenetre->accessibleName().isEmpty());
+        for (QWidget* controle : fenetre->findChildren<QWidget*>())
+            if (qobject_cast<QLabel*>(controle) || qobject_cast<QAbstractButton*>(controle)
+                || qobject_cast<QLineEdit*>(controle) || qobject_cast<QPlainTextEdit*>(controle)
+                || qobject_cast<QListWidget*>(controle) || qobject_cast<QComboBox*>(controle))
+                EXPECT_FALSE(controle->accessibleName().isEmpty())
+                    << fenetre->objectName().toStdString() << " " << controle->objectName().toStdString();
+    }
+}
