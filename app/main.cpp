@@ -1,5 +1,6 @@
 #include "core/Traductions.h"
 #include "exercises/frame/Inscription.h"
+#include "exercises/words/Inscription.h"
 #include "shell/ChoixEleve.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     application.setApplicationName(QStringLiteral("Lumestra3"));
     InstalleTraductionsFrancaises(application);
     InscritExercicesCadre();
+    InscritExercicesMots();
 
     Choix_Elève fenetre;
     // Start-up may end the program before the window shows: a second instance, or a missing
