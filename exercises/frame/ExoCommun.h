@@ -64,7 +64,8 @@
 //                                   "Passer" or True). Unfinished pupil's check: the type's prompt,
 //                                   re-enable, return. When the page ends: fill Compte() and call
 //                                   FinDePage() once. Btn_Vérifier_Click() runs Vérifier(Verifier)
-//                                   unless the type overrides it.
+//                                   unless the type overrides it. On a page that has ended
+//                                   (PageFermee()) the check returns at once.
 //   H9  VerificationFinale()        the one-shot check of a give-up in the types whose row says
 //                                   so; by default Vérifier(Passer). Judge once, show the
 //                                   solution, write LigneAbandon(), FermePage(), FinDePage().
@@ -81,8 +82,13 @@
 // A type may add behaviour to any frame button by connecting to its clicked() signal: its slot
 // runs after the frame's.
 //
+// PAGE ENDED. FinDePage() and FermePage() end the page (in the word series, the word on
+// screen); the reset opens the next one. On an ended page the type's checks, give-up, timers
+// and input return at once, so that nothing judges a page twice; PageFermee() tells.
+//
 // GIVE-UP. The frame asks the question and, on "Oui", runs the entry of the type's row, then
-// shows Btn_Suite when the row says so. What the type does first belongs in that entry: the
+// shows Btn_Suite when the row says so; a page that ended while the question was shown is left
+// alone. What the type does first belongs in that entry: the
 // letter-slot types put their cursor on a slot before judging (slot 0; slot 1 in the dictation,
 // or its only slot on a page that has one: never a slot that does not exist).
 //
@@ -160,6 +166,7 @@ public:
     EtatSuite Etat() const { return etat_; }
     // The feedback sound drawn for the run for the prefix ("reussi", "transi"...); "" when none.
     QString Son(const QString& prefixe) const { return sons_.value(prefixe); }
+    // The page (or the word of a series) has ended: FinDePage(), a give-up or an abandon.
     bool PageFermee() const { return pageFermee_; }
 
 protected:
@@ -198,7 +205,8 @@ protected:
     // Appends text to the run report.
     void AjouteRapport(const QString& texte) { run_.RapportExercice += texte; }
     // The end of the page: on a counted page, once, the page's tallies and score go into the
-    // run and the tally line into the report; then Btn_Suite shows with the focus.
+    // run and the tally line into the report (in a word series, the word's tallies and points
+    // go into the series); then the page has ended and Btn_Suite shows with the focus.
     void FinDePage();
     // Shows Btn_Suite and gives it the focus.
     void MontreSuite();
@@ -206,8 +214,10 @@ protected:
     void FixeEtatSuite(EtatSuite etat);
     // Presses Btn_Suite in code.
     void AppuieSuite() { Btn_Suite_Click(); }
-    // Marks the page closed (a give-up or an abandon); the reset clears it.
+    // Marks the page ended (a give-up or an abandon); the reset clears it.
     void FermePage() { pageFermee_ = true; }
+    // Esc: the window closes without a result (types with their own keyboard call it).
+    void FermeParEchap();
     // Fits the page picture into cadre_image and shows it in aperçu; marks it "agrandir" when it
     // is worth a zoom. A file that cannot be opened leaves aperçu empty.
     void AfficheImage(const QString& chemin);
@@ -251,7 +261,6 @@ private:
     bool ConsigneOraleDisponible() const;
     void JoueSonsDePage();
     bool Confirme(const QString& mot, const QString& texte);
-    void FermeParEchap();
     bool FiltreTouche(QObject* cible, QEvent* evenement);
     bool ToucheCadre(QWidget* cible, QKeyEvent* evenement);
     void ClicApercu();
