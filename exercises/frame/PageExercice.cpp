@@ -95,15 +95,11 @@ bool ClesPage::Present(const Cle& cle) const
     return Valeur(cle).has_value();
 }
 
-namespace {
-
 SonPaquet LitSon(const ClesPage& cles, const QString& racine)
 {
     return {cles.Fichier(racine + QStringLiteral(".Fichier")), cles.Entier(racine + QStringLiteral(".VolumeGauche")),
             cles.Entier(racine + QStringLiteral(".VolumeDroit"))};
 }
-
-} // namespace
 
 PageCommune LitPageCommune(const ClesPage& cles, const TraitsType& traits)
 {

@@ -86,6 +86,8 @@ struct SonPaquet {
     int volumeGauche = 0;
     int volumeDroit = 0;
 };
+// The sound whose keys begin with the root: root.Fichier, root.VolumeGauche, root.VolumeDroit.
+SonPaquet LitSon(const ClesPage& cles, const QString& racine);
 
 // The page values that the frame reads in every type, each at its default before a page is
 // read. The keys that only some types read are read as the type's row says.

@@ -1,8 +1,10 @@
 #include "exercises/words/Inscription.h"
 
 #include "exercises/frame/ExoCommun.h"
+#include "exercises/words/ExoDicteeMots.h"
 
 void InscritExercicesMots()
 {
     // Each type of this library registers here: InscritTypeCadre<ExoType>(QStringLiteral("ExoType")).
+    InscritTypeCadre<ExoDicteeMots>(QStringLiteral("ExoDicteeMots"));
 }
