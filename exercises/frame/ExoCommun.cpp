@@ -466,6 +466,8 @@ void ExoCommun::AfficheEcran()
         }
         JoueSonsDePage();
     }
+    if (page_.estExercice())
+        ApresSonsPage();
     if (traits_.consigneOrale != ConsigneOrale::ParIcones)
         Btn_ConsigneOrale->setEnabled(ConsigneOraleDisponible());
 }

@@ -75,6 +75,8 @@
 //                                   it then sets "Quitter" and shows Btn_Suite.
 //   SonItem()                       the item sound that follows the instruction (letter-slot
 //                                   types); none by default.
+//   ApresSonsPage()                 on an exercise page, once the page's sounds have started
+//                                   (word copying flashes its model there).
 //   Recommence()                    the type's own restart, when the row says ParLeType.
 //   ToucheClavier(evenement)        sees every key of the window first; true swallows it. The
 //                                   types with their own keyboard (row clavierPropre) handle
@@ -182,6 +184,7 @@ protected:
     virtual void VerificationFinale() { Vérifier(ModeVerification::Passer); }
     virtual void MasqueEcran() {}
     virtual SonPaquet SonItem() const { return {}; }
+    virtual void ApresSonsPage() {}
     virtual void Recommence() {}
     virtual bool ToucheClavier(QKeyEvent* evenement) { Q_UNUSED(evenement) return false; }
     // H11, quick-view types: when views are left, show the solution for a while (see above).

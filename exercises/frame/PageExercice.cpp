@@ -95,6 +95,15 @@ bool ClesPage::Present(const Cle& cle) const
     return Valeur(cle).has_value();
 }
 
+QStringList ClesPage::TextesPrefixe(const QString& prefixe) const
+{
+    QStringList textes;
+    for (const CleXml& c : cles_)
+        if (c.nom.startsWith(prefixe))
+            textes.append(c.valeur);
+    return textes;
+}
+
 SonPaquet LitSon(const ClesPage& cles, const QString& racine)
 {
     return {cles.Fichier(racine + QStringLiteral(".Fichier")), cles.Entier(racine + QStringLiteral(".VolumeGauche")),

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -74,6 +75,8 @@ public:
     bool Booleen(const Cle& cle, bool defaut = false) const;
     FichierPaquet Fichier(const Cle& cle) const;
     bool Present(const Cle& cle) const;
+    // The texts of the keys whose name begins with the prefix, in document order.
+    QStringList TextesPrefixe(const QString& prefixe) const;
 
 private:
     QList<CleXml> cles_;

@@ -133,7 +133,7 @@ void ExoLettres::DebutVerification()
     clavier_->ActiveSaisie(false);
 }
 
-void ExoLettres::JugeCases(ModeVerification mode, bool tolerance)
+JugementCases ExoLettres::JugeCases(ModeVerification mode, bool tolerance)
 {
     ModeleLettres& modele = clavier_->Modele();
     if (modele.CurseurValide())
@@ -143,6 +143,7 @@ void ExoLettres::JugeCases(ModeVerification mode, bool tolerance)
     Compte().ErreursPage += j.erreurs;
     if (j.erreurs > 0)
         AjouteRapport(LigneListe(PrefixeErreurs, {j.tape}));
+    return j;
 }
 
 bool ExoLettres::RelanceSiIncomplet(ModeVerification mode)

@@ -43,7 +43,7 @@ protected:
     // The first steps of every check: comment and check button hidden, toolbar and keys off.
     void DebutVerification();
     // Judges the slots to find: tallies, sounds, the error line with the typed text.
-    void JugeCases(ModeVerification mode, bool tolerance);
+    JugementCases JugeCases(ModeVerification mode, bool tolerance);
     // True when the pupil's check leaves slots to find: the comment shows how many, the toolbar
     // and the keys come back, the cursor on the first slot left.
     bool RelanceSiIncomplet(ModeVerification mode);
