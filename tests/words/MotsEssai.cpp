@@ -1,12 +1,5 @@
 #include "MotsEssai.h"
 
-#include "core/Dialogue.h"
-
-#include <QApplication>
-#include <QBuffer>
-#include <QDir>
-#include <QImage>
-#include <QPushButton>
 #include <QTimer>
 
 QByteArray DescriptionMots(const QStringList& ecrans, const char* parametres)
@@ -45,39 +38,10 @@ int SonsJoues(const MoteurMediaFactice& moteur, const QString& prefixe)
     return static_cast<int>(moteur.ordres.filter(QStringLiteral("Ouvre sons_retour")).filter(prefixe).size());
 }
 
-void RepondOui()
-{
-    QTimer::singleShot(10, [] {
-        if (auto* question = qobject_cast<Dialogue*>(QApplication::activeModalWidget()))
-            question->findChild<QPushButton*>(QStringLiteral("Btn_Gauche"))->click();
-        else
-            RepondOui();
-    });
-}
-
 void MotsTest::SetUp()
 {
-    anciens_ = {DossierTampon, DossierRessources, DossierEtablissement, TexteEchange};
-    DossierTampon = d.fichier(QStringLiteral("Tampon/"));
-    DossierRessources = d.fichier(QStringLiteral("Ressources/"));
-    DossierEtablissement.clear();
-    QDir().mkpath(DossierTampon);
-    QImage image(20, 20, QImage::Format_RGB32);
-    image.fill(Qt::green);
-    QByteArray png;
-    QBuffer tampon(&png);
-    tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, "PNG");
     for (const char* nom : {"BtnT_Oui.gif", "BtnT_Non.gif"})
-        d.ecrit(QStringLiteral("Ressources/") + QLatin1String(nom), png);
-}
-
-void MotsTest::TearDown()
-{
-    DossierTampon = anciens_[0];
-    DossierRessources = anciens_[1];
-    DossierEtablissement = anciens_[2];
-    TexteEchange = anciens_[3];
+        EcritImage(d, QStringLiteral("prog/Ressources/") + QLatin1String(nom), QSize(20, 20), Qt::green);
 }
 
 QString MotsTest::Demande(const QByteArray& description, const QList<EntreeZip>& autres)
@@ -92,7 +56,7 @@ QString MotsTest::Demande(const QByteArray& description, const QList<EntreeZip>&
 void MotsTest::SonsRetour()
 {
     for (const char* nom : {"reussi01.wav", "echec01.wav", "pointe01.wav", "accroc01.wav"})
-        d.ecrit(QStringLiteral("Ressources/") + QLatin1String(nom), "RIFF");
+        d.ecrit(QStringLiteral("prog/Ressources/") + QLatin1String(nom), "RIFF");
     // Every feedback sound ends soon after it starts.
     finSons_ = std::make_unique<QTimer>();
     finSons_->setInterval(20);

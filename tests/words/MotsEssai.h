@@ -1,6 +1,7 @@
 #pragma once
 // What the word exercise tests share: a page description maker, a folder set with a scratch and
-// a resources folder, fake media, typing on the letter-slot keyboard and the give-up answer.
+// a resources folder, fake media with feedback sounds that end at once, and typing on the
+// letter-slot keyboard.
 #include "core/Globals.h"
 #include "exercises/words/ExoLettres.h"
 #include "support/FabriqueZip.h"
@@ -13,8 +14,6 @@
 #include <functional>
 #include <memory>
 
-inline QString T(const char* s) { return QString::fromUtf8(s); }
-
 // A page description: parameters and pages, each page given as its XML keys.
 QByteArray DescriptionMots(const QStringList& ecrans, const char* parametres = "");
 // An exercise page, counted, with further keys.
@@ -26,13 +25,10 @@ void Ecrit(ClavierLettres& clavier, const QString& texte);
 int Touche(const ClavierLettres& clavier, const QString& texte);
 // The number of feedback sounds of the prefix played so far.
 int SonsJoues(const MoteurMediaFactice& moteur, const QString& prefixe);
-// Answers "Oui" to the next message window.
-void RepondOui();
 
 class MotsTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
     // The launch request of a package made of the description and the further entries.
     QString Demande(const QByteArray& description, const QList<EntreeZip>& autres = {});
     // Puts feedback sounds into the resources: they then play, and end at once.
@@ -48,9 +44,7 @@ protected:
     }
 
     DossierTest d;
+    DossiersEssai dossiers{d.chemin()};
     MoteurMediaFactice moteur;
     std::unique_ptr<QTimer> finSons_;
-
-private:
-    QStringList anciens_;
 };
