@@ -207,7 +207,7 @@ void ExoCopieMots::Vérifier(ModeVerification mode)
         return;
     Minuterie1->stop();
     const bool passer = mode == ModeVerification::Passer;
-    if (passer && Clavier()->NombreLettres() > 0)
+    if (passer && !Clavier()->Modele().Cases().isEmpty())
         Clavier()->FixeLettreCourante(0);
     Etiq_NbMots->clear();
     Btn_Flash->hide();
