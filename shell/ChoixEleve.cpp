@@ -80,6 +80,8 @@ const QColor kFondSelection(128, 128, 255);
 const QColor kTexteSelection(240, 255, 255);
 
 const QString kDeconnexionProfesseur = QStringLiteral("Déconnexion professeur");
+const QString kNomNonEnregistre =
+    QStringLiteral("Le nom n'a pas pu être enregistré : le fichier de l'élève ne peut pas être écrit.");
 
 } // namespace
 
@@ -561,9 +563,14 @@ void Choix_Elève::ClicPlace(int place)
             listeLecons_->setCurrentRow(0);
         EleveCourant = place;
         FichierEleveCourant = FichierEleve(GroupeCourant, place);
-        ReservePlace(FichierEleveCourant);
-        saisieNom_->clear();
-        PlaceSaisie(place, 0);
+        if (ReservePlace(FichierEleveCourant)) {
+            saisieNom_->clear();
+            PlaceSaisie(place, 0);
+        } else {
+            AfficheMessage(kNomNonEnregistre, IconeMessage::Exclamation, windowTitle(), BoutonsMessage::Ok, this);
+            EleveCourant = -1;
+            FichierEleveCourant.clear();
+        }
     }
     TesteBoutons();
 }
@@ -581,6 +588,9 @@ void Choix_Elève::ValideSaisieNom()
     case IssueSaisie::Ecrit:
     case IssueSaisie::Inchange:
         break;
+    case IssueSaisie::Echec:
+        AfficheMessage(kNomNonEnregistre, IconeMessage::Exclamation, windowTitle(), BoutonsMessage::Ok, this);
+        [[fallthrough]];
     case IssueSaisie::Supprime:
         EleveCourant = -1;
         FichierEleveCourant.clear();
