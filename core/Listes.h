@@ -4,6 +4,7 @@
 //
 // The routines reach a list or combo box through ListeTextes, so that they run without a screen.
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QListWidget;
@@ -28,6 +29,18 @@ public:
     void vide() override;
 private:
     QListWidget* liste_;
+};
+
+// A list kept in memory, in the order its entries were added.
+class ListeTextesMemoire : public ListeTextes {
+public:
+    int nombre() const override { return static_cast<int>(elements_.size()); }
+    QString element(int index) const override { return elements_.value(index); }
+    void ajoute(const QString& texte) override { elements_.append(texte); }
+    void vide() override { elements_.clear(); }
+    const QStringList& elements() const { return elements_; }
+private:
+    QStringList elements_;
 };
 
 // A combo box seen as ListeTextes.
