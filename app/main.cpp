@@ -2,6 +2,7 @@
 #include "core/Traductions.h"
 #include "exercises/frame/Inscription.h"
 #include "exercises/texts/InscriptionTextes.h"
+#include "exercises/words/InscriptionMots.h"
 #include "results/InscriptionBilans.h"
 #include "shell/ChoixEleve.h"
 #include "shell/CreationLogFTP.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     application.setApplicationName(QStringLiteral("Lumestra3"));
     InstalleTraductionsFrancaises(application);
     InscritExercicesCadre();
+    InscritExercicesMots();
     InscritExercicesTextes();
     InscritFenetresBilans();
     // The media backend loads now, while the program starts, rather than late on a pupil's first

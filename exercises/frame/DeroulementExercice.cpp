@@ -69,6 +69,16 @@ void DeroulementExercice::AjouteScore(double x)
         SommeScores = Arrondi(SommeScores + x);
 }
 
+void DeroulementExercice::FinDeMot(const ComptePage& mot)
+{
+    NbJustes += mot.TrouvesPage;
+    NbFaux += mot.ErreursPage;
+    ++Serie.motsJuges;
+    if (mot.ErreursPage == 0)
+        Serie.points += 100;
+    RapportExercice += LigneDecompte(mot);
+}
+
 void DeroulementExercice::CloreSerie()
 {
     if (Serie.motsJuges > 0)

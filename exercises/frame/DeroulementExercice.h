@@ -77,6 +77,9 @@ public:
     // x adds nothing.
     void AjouteScore(double x);
 
+    // The end of a word of a series on a counted page: found items and errors added to the
+    // run, one word judged, 100 points when it had no error, the tally line in the report.
+    void FinDeMot(const ComptePage& mot);
     // The series just finished scores points / words judged into SommeScores when a word was
     // judged; the series counters go back to 0.
     void CloreSerie();

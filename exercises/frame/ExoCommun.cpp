@@ -455,6 +455,8 @@ void ExoCommun::AfficheEcran()
         }
         JoueSonsDePage();
     }
+    if (page_.estExercice())
+        ApresSonsPage();
     if (traits_.consigneOrale != ConsigneOrale::ParIcones)
         Btn_ConsigneOrale->setEnabled(ConsigneOraleDisponible());
 }
@@ -490,9 +492,13 @@ void ExoCommun::Btn_Vérifier_Click()
 void ExoCommun::FinDePage()
 {
     if (page_.estComptee() && !finDePageFaite_) {
-        run_.FinDePage(compte_);
+        if (traits_.serieMots)
+            run_.FinDeMot(compte_);
+        else
+            run_.FinDePage(compte_);
         finDePageFaite_ = true;
     }
+    pageFermee_ = true;
     MontreSuite();
 }
 
@@ -533,6 +539,9 @@ void ExoCommun::Btn_Passer_Click()
 {
     if (!Confirme(QStringLiteral("Langue au chat"),
                   QStringLiteral("Donnez-vous votre langue") + CarSautValeur + QStringLiteral("au chat pour cet exercice ?")))
+        return;
+    // The page may have ended while the question was shown (a timer, an automatic check).
+    if (pageFermee_)
         return;
     if (traits_.abandon == EntreeAbandon::VerificationFinale)
         VerificationFinale();

@@ -66,7 +66,8 @@
 //                                   "Passer" or True). Unfinished pupil's check: the type's prompt,
 //                                   re-enable, return. When the page ends: fill Compte() and call
 //                                   FinDePage() once. Btn_Vérifier_Click() runs Vérifier(Verifier)
-//                                   unless the type overrides it.
+//                                   unless the type overrides it. On a page that has ended
+//                                   (PageFermee()) the check returns at once.
 //   H9  VerificationFinale()        the one-shot check of a give-up in the types whose row says
 //                                   so; by default Vérifier(Passer). Judge once, show the
 //                                   solution, write LigneAbandon(), FermePage(), FinDePage().
@@ -76,6 +77,8 @@
 //                                   it then sets "Quitter" and shows Btn_Suite.
 //   SonItem()                       the item sound that follows the instruction (letter-slot
 //                                   types); none by default.
+//   ApresSonsPage()                 on an exercise page, once the page's sounds have started
+//                                   (word copying flashes its model there).
 //   Recommence()                    the type's own restart, when the row says ParLeType.
 //   ToucheClavier(evenement)        sees every key of the window first; true swallows it. The
 //                                   types with their own keyboard (row clavierPropre) handle
@@ -83,10 +86,15 @@
 // A type may add behaviour to any frame button by connecting to its clicked() signal: its slot
 // runs after the frame's.
 //
+// PAGE ENDED. FinDePage() and FermePage() end the page (in the word series, the word on
+// screen); the reset opens the next one. On an ended page the type's checks, give-up, timers
+// and input return at once, so that nothing judges a page twice; PageFermee() tells.
+//
 // GIVE-UP. The frame asks the question and, on "Oui", runs the entry of the type's row, then
-// shows Btn_Suite when the row says so. What the type does first belongs in that entry: the
-// letter-slot types put their cursor on a slot before judging (slot 0; slot 1 in the dictation,
-// or its only slot on a page that has one: never a slot that does not exist).
+// shows Btn_Suite when the row says so; a page that ended while the question was shown is left
+// alone. What the type does first belongs in that entry: the letter-slot types put their cursor
+// on a slot before judging (slot 0; slot 1 in the dictation, or its only slot on a page that has
+// one: never a slot that does not exist).
 //
 // HELP AND ZOOM. Btn_Aide shows the page's help text in the help window, calls the type's quick
 // view (H11 VisualisationRapide: the quick-view types show the solution for a while when views
@@ -169,6 +177,7 @@ public:
     EtatSuite Etat() const { return etat_; }
     // The feedback sound drawn for the run for the prefix ("reussi", "transi"...); "" when none.
     QString Son(const QString& prefixe) const { return sons_.value(prefixe); }
+    // The page (or the word of a series) has ended: FinDePage(), a give-up or an abandon.
     bool PageFermee() const { return pageFermee_; }
 
 protected:
@@ -184,6 +193,7 @@ protected:
     virtual void VerificationFinale() { Vérifier(ModeVerification::Passer); }
     virtual void MasqueEcran() {}
     virtual SonPaquet SonItem() const { return {}; }
+    virtual void ApresSonsPage() {}
     virtual void Recommence() {}
     virtual bool ToucheClavier(QKeyEvent* evenement) { Q_UNUSED(evenement) return false; }
     // H11, quick-view types: when views are left, show the solution for a while (see above).
@@ -214,7 +224,8 @@ protected:
     // of a type goes through it.
     QString MontreMessage(const MessageDialogue& message);
     // The end of the page: on a counted page, once, the page's tallies and score go into the
-    // run and the tally line into the report; then Btn_Suite shows with the focus.
+    // run and the tally line into the report (in a word series, the word's tallies and points
+    // go into the series); then the page has ended and Btn_Suite shows with the focus.
     void FinDePage();
     // Shows Btn_Suite and gives it the focus.
     void MontreSuite();
@@ -226,7 +237,7 @@ protected:
     // before the window shows (during the load), it closes the window as soon as it shows, and
     // Btn_Suite does nothing meanwhile.
     void FermeParEchap();
-    // Marks the page closed (a give-up or an abandon); the reset clears it.
+    // Marks the page ended (a give-up or an abandon); the reset clears it.
     void FermePage() { pageFermee_ = true; }
     // Fits the page picture into cadre_image and shows it in aperçu; marks it "agrandir" when it
     // is worth a zoom. A file that cannot be opened leaves aperçu empty.

@@ -98,15 +98,20 @@ bool ClesPage::Present(const Cle& cle) const
     return Valeur(cle).has_value();
 }
 
-namespace {
+QStringList ClesPage::TextesPrefixe(const QString& prefixe) const
+{
+    QStringList textes;
+    for (const CleXml& c : cles_)
+        if (c.nom.startsWith(prefixe))
+            textes.append(c.valeur);
+    return textes;
+}
 
 SonPaquet LitSon(const ClesPage& cles, const QString& racine)
 {
     return {cles.Fichier(racine + QStringLiteral(".Fichier")), cles.Entier(racine + QStringLiteral(".VolumeGauche")),
             cles.Entier(racine + QStringLiteral(".VolumeDroit"))};
 }
-
-} // namespace
 
 PageCommune LitPageCommune(const ClesPage& cles, const TraitsType& traits)
 {

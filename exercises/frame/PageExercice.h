@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -75,6 +76,8 @@ public:
     bool Booleen(const Cle& cle, bool defaut = false) const;
     FichierPaquet Fichier(const Cle& cle) const;
     bool Present(const Cle& cle) const;
+    // The texts of the keys whose name begins with the prefix, in document order.
+    QStringList TextesPrefixe(const QString& prefixe) const;
 
 private:
     QList<CleXml> cles_;
@@ -87,6 +90,8 @@ struct SonPaquet {
     int volumeGauche = 0;
     int volumeDroit = 0;
 };
+// The sound whose keys begin with the root: root.Fichier, root.VolumeGauche, root.VolumeDroit.
+SonPaquet LitSon(const ClesPage& cles, const QString& racine);
 
 // The page values that the frame reads in every type, each at its default before a page is
 // read. The keys that only some types read are read as the type's row says.

@@ -34,9 +34,10 @@ const TraitsType kTypes[] = {
      .barreDecalee = true, .recommencer = R::ParLeType, .boutonMelanger = true, .boutonZoom = true,
      .consigneOrale = ConsigneOrale::ParAffichage, .echapMasqueAvant = false, .fleches = Fleches::Quatre,
      .verifierParDefaut = true, .zoomParApercu = false},
+    // Its show flags flash the model before each word: the type reads them, the page never waits
+    // for Btn_Commencer.
     {.nom = "ExoCopieMots", .suffixe = " - Copie mot", .sons = "reussi echec pointe annule possib transi accroc",
-     .choixNiveau = true, .blancInterdit = true, .litImage = true, .litMontrer = true, .litMontrerNiveau = true,
-     .serieMots = true, .clavierPropre = true},
+     .choixNiveau = true, .blancInterdit = true, .litImage = true, .serieMots = true, .clavierPropre = true},
     {.nom = "ExoDeplacement", .suffixe = " - Déplacements directs ou programmés",
      .sons = "reussi echec pointe annule possib transi accroc", .choixNiveau = true, .litImage = true,
      .litSilence = true, .recommencer = R::ParLeType, .fleches = Fleches::Quatre},

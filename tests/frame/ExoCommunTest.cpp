@@ -308,6 +308,26 @@ TEST_F(CadreTest, GiveUpOnCountedAndUncountedPages)
     EXPECT_FALSE(h->Btn_Passer->isEnabled());
 }
 
+TEST_F(CadreTest, APageEndsOnEveryPageAndAGiveUpAfterItsEndDoesNothing)
+{
+    auto f = Lance(Description({{.comptee = false}, {}}, "<Flag.PasserEcran>1</Flag.PasserEcran>"));
+    EXPECT_FALSE(f->PageFermee());
+    f->Btn_Vérifier->click();
+    EXPECT_TRUE(f->PageFermee());  // an uncounted page ends too
+    f->Btn_Suite->click();
+    EXPECT_FALSE(f->PageFermee());
+
+    // The page ends while the give-up question shows: "Oui" then judges nothing.
+    QuandModale<Dialogue>([&f](Dialogue* question) {
+        f->Btn_Vérifier->click();
+        question->findChild<QPushButton*>(QStringLiteral("Btn_Gauche"))->click();
+    });
+    f->journal.clear();
+    f->Btn_Passer->click();
+    EXPECT_EQ(f->journal.filter(QStringLiteral("Vérifier")), QStringList{QStringLiteral("Vérifier")});
+    EXPECT_EQ(f->Deroulement().SommeScores, 100);
+}
+
 TEST_F(CadreTest, EscClosesAndLeavesTheExchangeText)
 {
     auto f = Lance(Description({{}}, "<Flag.Differenciation>1</Flag.Differenciation>"));

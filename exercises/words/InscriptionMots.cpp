@@ -1,0 +1,12 @@
+#include "exercises/words/InscriptionMots.h"
+
+#include "exercises/frame/ExoCommun.h"
+#include "exercises/words/ExoCopieMots.h"
+#include "exercises/words/ExoDicteeMots.h"
+
+void InscritExercicesMots()
+{
+    // Each type of this library registers here: InscritTypeCadre<ExoType>(QStringLiteral("ExoType")).
+    InscritTypeCadre<ExoCopieMots>(QStringLiteral("ExoCopieMots"));
+    InscritTypeCadre<ExoDicteeMots>(QStringLiteral("ExoDicteeMots"));
+}
