@@ -251,6 +251,8 @@ void Parametres_Groupe::DeplaceGroupe(int sens)
             Liste_groupes->item(ligneA)->setText(Liste_groupes->item(ligneB)->text());
             Liste_groupes->item(ligneB)->setText(nomA);
             SelectionneSansQuestion(ligneB);
+        } else {
+            AfficheGroupe();  // the edits the teacher chose to drop
         }
         Patience(false);
     }
@@ -284,6 +286,8 @@ void Parametres_Groupe::Btn_SupprimerGroupe_Click()
             delete Liste_groupes->takeItem(Liste_groupes->count() - 1);
             sansQuestion_ = false;
             SelectionneSansQuestion(ligne < Liste_groupes->count() ? ligne : -1);
+        } else {
+            AfficheGroupe();
         }
         Patience(false);
     }
