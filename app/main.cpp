@@ -5,7 +5,12 @@
 #include "exercises/words/InscriptionMots.h"
 #include "results/InscriptionBilans.h"
 #include "shell/ChoixEleve.h"
+#include "shell/CreationLogFTP.h"
+#include "shell/DossiersInstall.h"
+#include "shell/EditScript.h"
 #include "shell/Editeur.h"
+#include "shell/ParametresGeneraux.h"
+#include "shell/ParametresGroupe.h"
 
 #include <QApplication>
 
@@ -22,6 +27,11 @@ int main(int argc, char* argv[])
     // feedback sound.
     PrepareSons();
     InscritEditeur();
+    InscritParametresGroupe();
+    InscritParametresGeneraux();
+    InscritCreationLogFTP();
+    InscritEditScript();
+    InscritDossiersInstall();
 
     Choix_Elève fenetre;
     // Start-up may end the program before the window shows: a second instance, or a missing

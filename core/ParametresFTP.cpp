@@ -7,6 +7,11 @@
 #include "core/Nombres.h"
 #include "core/Script.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include <utility>
+
 ConnexionFtp ParametresFTP::Connexion() const
 {
     ConnexionFtp connexion;
@@ -39,4 +44,35 @@ bool LitParametresFTP(ParametresFTP* parametres)
     p.tlsObligatoire = ValeurEntiere(LitCle(QStringLiteral("[TLS_OBLIGATOIRE]"), texte)) != 0;
     *parametres = p;
     return true;
+}
+
+QString TexteParametresFTP(const ParametresFTP& p)
+{
+    const std::pair<const char*, QString> champs[] = {
+        {"[NOM]", p.nom},
+        {"[DESCRIPTION]", p.description},
+        {"[HOTE]", p.hote},
+        {"[UTILISATEUR]", p.utilisateur},
+        {"[MOT_PASSE]", p.motPasse},
+        {"[DOSSIER_W_DEPOT]", p.dossierDepot},
+        {"[DOSSIER_R_RMO]", p.dossierRMO},
+        {"[TLS_OBLIGATOIRE]", p.tlsObligatoire ? QStringLiteral("1") : QString()},
+    };
+    QString texte;
+    for (const auto& [cle, valeur] : champs)
+        if (!valeur.trimmed().isEmpty())
+            texte += QString::fromLatin1(cle) + valeur.trimmed() + QStringLiteral("\r\n");
+    return texte;
+}
+
+bool EcritParametresFTP(const ParametresFTP& parametres, QString* raison)
+{
+    const QString texte = TexteParametresFTP(parametres);
+    const QString fichier = FichierParametresFTP();
+    if (!QDir().mkpath(QFileInfo(fichier).path())) {
+        if (raison)
+            *raison = QStringLiteral("Le dossier ") + QFileInfo(fichier).path() + QStringLiteral(" n'a pas pu être créé.");
+        return false;
+    }
+    return SauveFichierTexte(fichier, texte.isEmpty() ? QString() : CrypteTexte(texte, CleFTP()), raison);
 }

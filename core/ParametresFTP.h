@@ -28,3 +28,11 @@ QString FichierParametresFTP();
 
 // Reads the settings file; false when it does not exist.
 bool LitParametresFTP(ParametresFTP* parametres);
+
+// The settings as the file holds them once unscrambled: one line (key, trimmed value, CR LF) per
+// non-empty field, in the order of the keys above, then "[TLS_OBLIGATOIRE]1" when it is set.
+QString TexteParametresFTP(const ParametresFTP& parametres);
+
+// Writes the settings file scrambled (every field empty: an empty file), creating its folder.
+// False, with the reason, when it could not be written.
+[[nodiscard]] bool EcritParametresFTP(const ParametresFTP& parametres, QString* raison = nullptr);

@@ -40,17 +40,23 @@ QString NomApplication()
     return ChampBarre(DescripteurAppli, 1);
 }
 
+DossiersParDefaut DossiersDefaut(const QString& dossierAppli, const QString& documentsUtilisateur)
+{
+    const QString racineDocuments =
+        AvecSeparateurFinal(documentsUtilisateur) + QStringLiteral("KORVELIN/") + NomApplication() + QLatin1Char('/');
+    return {dossierAppli + QStringLiteral("Bilans/"), racineDocuments, racineDocuments + QStringLiteral("tampon/")};
+}
+
 bool FixeEnsembleDossiers(const SourcesDossiers& sources)
 {
     FixeDossierAppli(sources.dossierProgramme);
     DescripteurAppli = LitCleFichierCrypte(QStringLiteral("[APPLI]"), DossierRessources + QStringLiteral("Param.txt"),
                                            CleParamAppli());
 
-    const QString racineDocuments = AvecSeparateurFinal(sources.dossierDocumentsUtilisateur) + QStringLiteral("KORVELIN/")
-        + NomApplication() + QLatin1Char('/');
-    DossierEtablissement = DossierAppli + QStringLiteral("Bilans/");
-    DossierTampon = racineDocuments + QStringLiteral("tampon/");
-    DossierDocuments = racineDocuments;
+    const DossiersParDefaut defauts = DossiersDefaut(DossierAppli, sources.dossierDocumentsUtilisateur);
+    DossierEtablissement = defauts.etablissement;
+    DossierTampon = defauts.tampon;
+    DossierDocuments = defauts.documents;
 
     const QString chemins = ChargeFichierTexte(DossierAppli + QStringLiteral("chemins.txt"));
     if (!chemins.isEmpty()) {

@@ -19,6 +19,16 @@ SourcesDossiers SourcesDossiersSysteme();
 // separator, a final separator added.
 QString DossierSurcharge(const QString& valeur, const QString& dossierAppli, const QString& dossierTemporaire);
 
+// The school data, documents and scratch folders when "chemins.txt" does not override them.
+struct DossiersParDefaut {
+    QString etablissement;
+    QString documents;
+    QString tampon;
+};
+// Those defaults for the program's folder (ending with "/") and the user's documents folder;
+// the application's name comes from DescripteurAppli.
+DossiersParDefaut DossiersDefaut(const QString& dossierAppli, const QString& documentsUtilisateur);
+
 // Sets every folder of the set and DescripteurAppli, asks about an overridden folder that is
 // missing, and creates the folders that are missing. False when the user chose to stop.
 bool FixeEnsembleDossiers(const SourcesDossiers& sources);

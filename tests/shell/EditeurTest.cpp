@@ -12,6 +12,8 @@
 #include "shell/EditeurLogique.h"
 #include "shell/FrmTip.h"
 #include "shell/MenuProfesseur.h"
+#include "shell/ParametresGeneraux.h"
+#include "shell/ParametresGroupe.h"
 #include "shell/SelectionFichierImage.h"
 #include "support/Modales.h"
 #include "support/Soutien.h"
@@ -99,6 +101,46 @@ void OuvreLecons(Editeur& e)
 void Choisit(QComboBox* boite, const QString& texte)
 {
     boite->setCurrentIndex(boite->findText(texte));
+}
+
+// The editor's step of a teacher's road: a new lesson "B Encore" of DEFA made of the catalogue's
+// exercise 1-1-1, saved; then the editor closes. False when the window is not the editor.
+bool AjouteLeconCatalogue(QWidget* w, QString* nomLecon)
+{
+    auto* e = dynamic_cast<Editeur*>(w);
+    if (!e)
+        return false;
+    ChoisitMethode(*e, QStringLiteral("DEFA"));
+    e->Btn_MéthodeModifierLeçons_Click();
+    e->Btn_LeçonNouvelle_Click();
+    *nomLecon = Controle<QLineEdit>(e, "Saisie_NomficLeçon")->text();
+    Controle<QLineEdit>(e, "Saisie_Leçon_0")->setText(QStringLiteral("B Encore"));
+    for (auto [boite, texte] : {std::pair{"ComboChapitre", "1"}, std::pair{"ComboSection", "1"}, std::pair{"ComboRang", "1"}}) {
+        Choisit(Controle<QComboBox>(e, boite), QString::fromUtf8(texte));
+        if (QLatin1String(boite) == QLatin1String("ComboChapitre"))
+            e->ComboChapitre_Click();
+        else if (QLatin1String(boite) == QLatin1String("ComboSection"))
+            e->ComboSection_Click();
+        else
+            e->ComboRang_Click();
+    }
+    Controle<QPushButton>(e, "Btn_Ajouter")->click();
+    Controle<QPushButton>(e, "Btn_LeçonEnregistrer")->click();
+    Controle<QPushButton>(e, "Btn_FermerLeçon")->click();
+    QTimer::singleShot(0, Controle<QPushButton>(e, "Btn_Quitter"), &QPushButton::click);
+    return true;
+}
+
+// The step that presses a command of the teacher menu.
+Scenario::Etape CommandeMenu(int commande)
+{
+    return [commande](QWidget* w) {
+        auto* menu = dynamic_cast<Menu_Professeur*>(w);
+        if (!menu)
+            return false;
+        QTimer::singleShot(0, menu, [menu, commande] { menu->Btn_Choix_Click(commande); });
+        return true;
+    };
 }
 
 } // namespace
@@ -472,44 +514,9 @@ TEST(EditeurDemo, ALessonBuiltFromTheCatalogueMatchesTheShippedLesson)
         QTimer::singleShot(0, astuce, &QDialog::reject);
         return true;
     });
-    scenario.ajoute([](QWidget* w) {
-        auto* menu = dynamic_cast<Menu_Professeur*>(w);
-        if (!menu)
-            return false;
-        QTimer::singleShot(0, menu, [menu] { menu->Btn_Choix_Click(4); });
-        return true;
-    });
-    scenario.ajoute([&nomLecon](QWidget* w) {
-        auto* e = dynamic_cast<Editeur*>(w);
-        if (!e)
-            return false;
-        ChoisitMethode(*e, QStringLiteral("DEFA"));
-        e->Btn_MéthodeModifierLeçons_Click();
-        e->Btn_LeçonNouvelle_Click();
-        nomLecon = Controle<QLineEdit>(e, "Saisie_NomficLeçon")->text();
-        Controle<QLineEdit>(e, "Saisie_Leçon_0")->setText(QStringLiteral("B Encore"));
-        for (auto [boite, texte] : {std::pair{"ComboChapitre", "1"}, std::pair{"ComboSection", "1"}, std::pair{"ComboRang", "1"}}) {
-            Choisit(Controle<QComboBox>(e, boite), QString::fromUtf8(texte));
-            if (QLatin1String(boite) == QLatin1String("ComboChapitre"))
-                e->ComboChapitre_Click();
-            else if (QLatin1String(boite) == QLatin1String("ComboSection"))
-                e->ComboSection_Click();
-            else
-                e->ComboRang_Click();
-        }
-        Controle<QPushButton>(e, "Btn_Ajouter")->click();
-        Controle<QPushButton>(e, "Btn_LeçonEnregistrer")->click();
-        Controle<QPushButton>(e, "Btn_FermerLeçon")->click();
-        QTimer::singleShot(0, Controle<QPushButton>(e, "Btn_Quitter"), &QPushButton::click);
-        return true;
-    });
-    scenario.ajoute([](QWidget* w) {
-        auto* menu = dynamic_cast<Menu_Professeur*>(w);
-        if (!menu)
-            return false;
-        QTimer::singleShot(0, menu, [menu] { menu->Btn_Choix_Click(9); });
-        return true;
-    });
+    scenario.ajoute(CommandeMenu(4));
+    scenario.ajoute([&nomLecon](QWidget* w) { return AjouteLeconCatalogue(w, &nomLecon); });
+    scenario.ajoute(CommandeMenu(9));
     scenario.demarre();
     fenetre.Btn_Paramètres_Click();
     EXPECT_GE(scenario.faites(), 3);
@@ -518,6 +525,86 @@ TEST(EditeurDemo, ALessonBuiltFromTheCatalogueMatchesTheShippedLesson)
     const QString premiere = livree.section(QLatin1Char('|'), 0, 0);
     ASSERT_TRUE(NomLeconValide(nomLecon)) << nomLecon.toStdString();
     EXPECT_EQ(LitOctets(dossier + nomLecon), EncodeWindows1252(QStringLiteral("[TITRE]B Encore\r\n[SCRIPT]") + premiere + QStringLiteral("|\r\n")));
+}
+
+// ---- The teacher's whole road on a copy of the demo school
+
+TEST(RouteProfesseur, AGroupNamedALessonAddedAColourPicked)
+{
+    DossierTest d;
+    CopieEcoleDemo(d.fichier(QStringLiteral("prog/")));
+    d.ecrit(QStringLiteral("prog/Bilans/param.txt"), "[ASTUCE]1\r\n[PLEIN_ECRAN]0\r\n[ELV_AUTO_INSCRIPTION]1\r\n"
+                                                     "[ELV_CREER_GROUPE]1\r\n[MOP]\r\n[R]255\r\n[V]255\r\n[B]255\r\n");
+    InscritEditeur();
+    InscritParametresGroupe();
+    InscritParametresGeneraux();
+    EnregistreurMessages messages(ReponseMessage::Oui);
+    Choix_Elève fenetre;
+    ASSERT_TRUE(fenetre.Demarre({d.fichier(QStringLiteral("prog")), d.fichier(QStringLiteral("docs")), d.fichier(QStringLiteral("tmp/"))}));
+    GraineAleatoire(3);
+
+    // A second group, created with the next-group button.
+    auto* suivant = Controle<QAbstractButton>(&fenetre, "Btn_ClasseSuivante");
+    ASSERT_TRUE(suivant->isEnabled());
+    suivant->click();
+    EXPECT_EQ(fenetre.GroupeCourant, 1);
+
+    QString nomLecon;
+    Scenario scenario;
+    scenario.ajoute([](QWidget* w) {  // the tip of the day
+        auto* astuce = dynamic_cast<FrmTip*>(w);
+        if (astuce)
+            QTimer::singleShot(0, astuce, &QDialog::reject);
+        return astuce != nullptr;
+    });
+    scenario.ajoute(CommandeMenu(2));
+    scenario.ajoute([](QWidget* w) {
+        auto* f = dynamic_cast<Parametres_Groupe*>(w);
+        if (!f)
+            return false;
+        Controle<QListWidget>(f, "Liste_groupes")->setCurrentRow(1);
+        auto* nom = Controle<QLineEdit>(f, "Saisie_Nom");
+        nom->setText(QStringLiteral("CE1|Bleus"));
+        emit nom->textEdited(nom->text());
+        auto* methodes = Controle<QListWidget>(f, "Liste_Méthodes");
+        for (int i = 0; i < methodes->count(); ++i)
+            if (methodes->item(i)->text().mid(45) == QLatin1String("DEFA"))
+                methodes->setCurrentRow(i);
+        Controle<QPushButton>(f, "Btn_Enregistrer")->click();
+        QTimer::singleShot(0, Controle<QPushButton>(f, "Btn_Ok"), &QPushButton::click);
+        return true;
+    });
+    scenario.ajoute(CommandeMenu(4));
+    scenario.ajoute([&nomLecon](QWidget* w) { return AjouteLeconCatalogue(w, &nomLecon); });
+    scenario.ajoute(CommandeMenu(1));
+    scenario.ajoute([](QWidget* w) {
+        auto* f = dynamic_cast<Parametres_Generaux*>(w);
+        if (!f)
+            return false;
+        f->Palet_Click(13);
+        Controle<QAbstractButton>(f, "Coche_PleinEcran")->click();
+        Controle<QPushButton>(f, "Btn_Ok")->click();
+        QTimer::singleShot(0, Controle<QPushButton>(f, "Btn_Fermer"), &QPushButton::click);
+        return true;
+    });
+    scenario.ajoute(CommandeMenu(9));
+    scenario.demarre();
+    fenetre.Btn_Paramètres_Click();
+    EXPECT_EQ(scenario.faites(), 8);
+
+    // Back on the pupils' window at group 00, in the new colour.
+    EXPECT_EQ(fenetre.GroupeCourant, 0);
+    EXPECT_EQ(fenetre.palette().color(QPalette::Window), QColor(239, 239, 239));
+    EXPECT_EQ(LitOctets(d.fichier(QStringLiteral("prog/Bilans/01___grp.txt"))),
+              QByteArray("[NOM]CE1|Bleus\r\n[METHODE]DEFA\r\n[MOT_PASSE_ELEVE]0\r\n[EVALSTRICT]0\r\n"));
+    EXPECT_EQ(LitOctets(d.fichier(QStringLiteral("prog/Bilans/param.txt"))),
+              QByteArray("[ASTUCE]1\r\n[PLEIN_ECRAN]1\r\n[ELV_AUTO_INSCRIPTION]1\r\n[ELV_CREER_GROUPE]1\r\n[MOP]\r\n"
+                         "[R] 239\r\n[V] 239\r\n[B] 239\r\n[SEPARATEUR]0\r\n"));
+    const QString dossier = d.fichier(QStringLiteral("prog/Lecons/DEFA/"));
+    const QString livree = LitCle(QStringLiteral("[SCRIPT]"), ChargeFichierTexte(dossier + QStringLiteral("L_001.TXT")));
+    ASSERT_TRUE(NomLeconValide(nomLecon)) << nomLecon.toStdString();
+    EXPECT_EQ(LitOctets(dossier + nomLecon), EncodeWindows1252(QStringLiteral("[TITRE]B Encore\r\n[SCRIPT]")
+                                                               + livree.section(QLatin1Char('|'), 0, 0) + QStringLiteral("|\r\n")));
 }
 
 // ---- Every control named, and the close box asking as "&Retour" does

@@ -1,0 +1,164 @@
+#include "core/ClesBrouillage.h"
+#include "core/Crypte.h"
+#include "core/Globals.h"
+#include "core/ParametresFTP.h"
+#include "core/Script.h"
+#include "shell/CreationLogFTP.h"
+#include "shell/EditScript.h"
+#include "support/Soutien.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+struct Ressources {
+    DossierTest d;
+    Ressources() { DossierRessources = d.chemin() + QStringLiteral("Ressources/"); }
+};
+
+QLineEdit* Boite(QWidget& f, int i) { return f.findChild<QLineEdit*>(QStringLiteral("Saisie_%1").arg(i)); }
+
+} // namespace
+
+TEST(CreationLogFTP, HostUserAndPasswordGiveThreeLinesReadBack)
+{
+    Ressources r;
+    {
+        CréationLogFTP f;
+        for (int i = 0; i < 7; ++i)
+            EXPECT_TRUE(Boite(f, i)->text().isEmpty());
+        EXPECT_EQ(Boite(f, 4)->echoMode(), QLineEdit::Password);
+        Boite(f, 1)->setText(QStringLiteral("   "));
+        Boite(f, 2)->setText(QStringLiteral(" ftp.ecole.fr "));
+        Boite(f, 3)->setText(QStringLiteral("prof"));
+        Boite(f, 4)->setText(QStringLiteral("s3cret"));
+        QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Btn_Ok")), Qt::LeftButton);
+    }
+    // Written scrambled into a folder created for it.
+    const QString brouille = ChargeFichierTexte(FichierParametresFTP());
+    EXPECT_FALSE(brouille.contains(QStringLiteral("s3cret")));
+    EXPECT_EQ(DecrypteTexte(brouille, CleFTP()), QStringLiteral("[HOTE]ftp.ecole.fr\r\n[UTILISATEUR]prof\r\n[MOT_PASSE]s3cret\r\n"));
+
+    // Read back; the TLS box adds its line after the seven fields.
+    CréationLogFTP f;
+    EXPECT_EQ(Boite(f, 2)->text(), QStringLiteral("ftp.ecole.fr"));
+    EXPECT_EQ(Boite(f, 4)->text(), QStringLiteral("s3cret"));
+    auto* tls = f.findChild<QCheckBox*>(QStringLiteral("Coche_TLS"));
+    EXPECT_FALSE(tls->isChecked());
+    tls->setChecked(true);
+    Boite(f, 6)->setText(QStringLiteral("/rmo/"));
+    f.Btn_Ok_Click();
+    EXPECT_EQ(DecrypteTexte(ChargeFichierTexte(FichierParametresFTP()), CleFTP()),
+              QStringLiteral("[HOTE]ftp.ecole.fr\r\n[UTILISATEUR]prof\r\n[MOT_PASSE]s3cret\r\n[DOSSIER_R_RMO]/rmo/\r\n"
+                             "[TLS_OBLIGATOIRE]1\r\n"));
+    ParametresFTP lus;
+    ASSERT_TRUE(LitParametresFTP(&lus));
+    EXPECT_TRUE(lus.tlsObligatoire);
+    EXPECT_EQ(lus.dossierRMO, QStringLiteral("/rmo/"));
+
+    // Closed by its title bar, the window writes nothing.
+    const QByteArray avant = LitOctets(FichierParametresFTP());
+    CréationLogFTP g;
+    Boite(g, 2)->clear();
+    g.show();
+    g.close();
+    EXPECT_EQ(LitOctets(FichierParametresFTP()), avant);
+}
+
+TEST(EditScript, APlainFileIsLeftScrambled)
+{
+    Ressources r;
+    r.d.ecrit(QStringLiteral("Ressources/Param.txt"), "[APPLI]Lumestra|3\r\n[VERSION]3.1\r\n");
+    EditScript f;
+    auto* texte = f.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    EXPECT_EQ(texte->toPlainText(), QStringLiteral("[APPLI]Lumestra|3\n[VERSION]3.1"));
+    QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Btn_Ok")), Qt::LeftButton);
+    const QString stocke = ChargeFichierTexte(FichierParamAppli());
+    EXPECT_FALSE(stocke.startsWith(QLatin1Char('[')));
+    EXPECT_EQ(DecrypteTexte(stocke, CleParamAppli()), QStringLiteral("[APPLI]Lumestra|3\r\n[VERSION]3.1"));
+    // The start-up reads it so.
+    EXPECT_EQ(LitCleFichierCrypte(QStringLiteral("[APPLI]"), FichierParamAppli(), CleParamAppli()), QStringLiteral("Lumestra|3"));
+    EditScript g;
+    EXPECT_EQ(g.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText(), texte->toPlainText());
+}
+
+#include "shell/DossiersInstall.h"
+
+#include <QFileInfo>
+
+TEST(DossiersInstall, WritesOnlyTheFoldersThatDifferFromTheirDefaults)
+{
+    DossierTest d;
+    DossierAppli = d.chemin();
+    const QString chemins = d.fichier(QStringLiteral("chemins.txt"));
+    const ValeursDossiers defauts = DefautsDossiersInstall();
+    EXPECT_EQ(defauts[0], d.chemin() + QStringLiteral("Bilans/"));
+    EXPECT_TRUE(defauts[2].endsWith(QStringLiteral("/tampon/"))) << defauts[2].toStdString();
+    EnregistreurMessages messages;
+    auto appliquer = [](DossiersInstall& f) {
+        QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Btn_Appliquer")), Qt::LeftButton);
+    };
+    {   // Nothing changed: the file goes.
+        d.ecrit(QStringLiteral("chemins.txt"), "[tampon]\r\n");
+        DossiersInstall f;
+        EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Saisie_2"))->text(), defauts[2]);
+        appliquer(f);
+        EXPECT_FALSE(QFileInfo::exists(chemins));
+        ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_EQ(messages.messages[0].texte, T("Les modifications seront prises en compte au prochain lancement du logiciel."));
+    }
+    {   // The USB preset: three keys.
+        DossiersInstall f;
+        QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Btn_CleUSB")), Qt::LeftButton);
+        appliquer(f);
+        EXPECT_EQ(LitOctets(chemins), QByteArray("[etablissement]{app}Bilans\\\r\n[documents]{app}Sorties\\\r\n"
+                                                 "[tampon]{app}Tampon\\\r\n"));
+    }
+    {   // Read back, then a box made empty and another put back to its default.
+        DossiersInstall f;
+        EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Saisie_1"))->text(), QStringLiteral("{app}Sorties\\"));
+        f.findChild<QLineEdit*>(QStringLiteral("Saisie_1"))->clear();
+        QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Btn_Defaut_2")), Qt::LeftButton);
+        appliquer(f);
+        EXPECT_EQ(LitOctets(chemins), QByteArray("[etablissement]{app}Bilans\\\r\n[documents]\r\n"));
+    }
+}
+
+#include "core/RegistreExercices.h"
+#include "shell/ParametresGeneraux.h"
+#include "shell/ParametresGroupe.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+
+TEST(FenetresProfesseur, RegisteredByNameAndEveryControlNamed)
+{
+    DossierTest d;
+    DossiersEssai dossiers(d.chemin());
+    InscritParametresGeneraux();
+    InscritParametresGroupe();
+    InscritDossiersInstall();
+    InscritCreationLogFTP();
+    InscritEditScript();
+    for (const char* nom : {"Parametres_Generaux", "Parametres_Groupe", "DossiersInstall", "CréationLogFTP", "EditScript"})
+        EXPECT_TRUE(ExerciceDisponible(QString::fromUtf8(nom))) << nom;
+    Parametres_Generaux generaux;
+    Parametres_Groupe groupes;
+    DossiersInstall installation;
+    CréationLogFTP ftp;
+    EditScript script;
+    for (QWidget* fenetre : std::initializer_list<QWidget*>{&generaux, &groupes, &installation, &ftp, &script}) {
+        EXPECT_FALSE(fenetre->accessibleName().isEmpty());
+        for (QWidget* controle : fenetre->findChildren<QWidget*>())
+            if (qobject_cast<QLabel*>(controle) || qobject_cast<QAbstractButton*>(controle)
+                || qobject_cast<QLineEdit*>(controle) || qobject_cast<QPlainTextEdit*>(controle)
+                || qobject_cast<QListWidget*>(controle) || qobject_cast<QComboBox*>(controle))
+                EXPECT_FALSE(controle->accessibleName().isEmpty())
+                    << fenetre->objectName().toStdString() << " " << controle->objectName().toStdString();
+    }
+}
