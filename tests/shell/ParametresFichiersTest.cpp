@@ -154,11 +154,13 @@ TEST(FenetresProfesseur, RegisteredByNameAndEveryControlNamed)
     EditScript script;
     for (QWidget* fenetre : std::initializer_list<QWidget*>{&generaux, &groupes, &installation, &ftp, &script}) {
         EXPECT_FALSE(fenetre->accessibleName().isEmpty());
-        for (QWidget* controle : fenetre->findChildren<QWidget*>())
+        for (QWidget* controle : fenetre->findChildren<QWidget*>()) {
             if (qobject_cast<QLabel*>(controle) || qobject_cast<QAbstractButton*>(controle)
                 || qobject_cast<QLineEdit*>(controle) || qobject_cast<QPlainTextEdit*>(controle)
-                || qobject_cast<QListWidget*>(controle) || qobject_cast<QComboBox*>(controle))
+                || qobject_cast<QListWidget*>(controle) || qobject_cast<QComboBox*>(controle)) {
                 EXPECT_FALSE(controle->accessibleName().isEmpty())
                     << fenetre->objectName().toStdString() << " " << controle->objectName().toStdString();
+            }
+        }
     }
 }
