@@ -1,5 +1,6 @@
 #include "core/Traductions.h"
 #include "exercises/frame/Inscription.h"
+#include "exercises/numbers/Inscription.h"
 #include "exercises/words/Inscription.h"
 #include "shell/ChoixEleve.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     InstalleTraductionsFrancaises(application);
     InscritExercicesCadre();
     InscritExercicesMots();
+    InscritExercicesNombres();
 
     Choix_Elève fenetre;
     // Start-up may end the program before the window shows: a second instance, or a missing
