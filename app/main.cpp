@@ -1,3 +1,4 @@
+#include "core/ServiceSons.h"
 #include "core/Traductions.h"
 #include "exercises/frame/Inscription.h"
 #include "exercises/numbers/Inscription.h"
@@ -14,6 +15,9 @@ int main(int argc, char* argv[])
     InscritExercicesCadre();
     InscritExercicesMots();
     InscritExercicesNombres();
+    // The media backend loads now, while the program starts, rather than late on a pupil's first
+    // feedback sound.
+    PrepareSons();
 
     Choix_Elève fenetre;
     // Start-up may end the program before the window shows: a second instance, or a missing

@@ -30,6 +30,17 @@ struct FinRoute {
     QString ajout;
 };
 
+// The chooser's step: launch the first exercise.
+bool LancePremierExercice(QWidget* w)
+{
+    auto* choix = qobject_cast<ChoixExercice*>(w);
+    if (!choix)
+        return false;
+    choix->findChild<QListWidget*>(QStringLiteral("Liste_Exercices"))->setCurrentRow(0);
+    QTimer::singleShot(0, choix->findChild<QPushButton*>(QStringLiteral("Btn_Ok")), &QPushButton::click);
+    return true;
+}
+
 // The main window starts on the school, the first pupil is chosen, the chooser launches its
 // first exercise (the reader), the text is read slowly to its end in the page-turner, the
 // report is shown and closed, then the chooser.
@@ -44,14 +55,7 @@ FinRoute LitLaPremiereLecture(const QString& ecole)
 
     FinRoute fin;
     Scenario scenario;
-    scenario.ajoute([](QWidget* w) {  // the chooser: launch the first exercise
-        auto* choix = qobject_cast<ChoixExercice*>(w);
-        if (!choix)
-            return false;
-        choix->findChild<QListWidget*>(QStringLiteral("Liste_Exercices"))->setCurrentRow(0);
-        QTimer::singleShot(0, choix->findChild<QPushButton*>(QStringLiteral("Btn_Ok")), &QPushButton::click);
-        return true;
-    });
+    scenario.ajoute(LancePremierExercice);
     scenario.ajoute([](QWidget* w) {  // the reader: a slow, careful reading
         auto* exo = qobject_cast<ExoDocument*>(w);
         if (!exo)
@@ -148,4 +152,38 @@ TEST(RouteExercice, APackageCannotForgeTheResultLine)
     EXPECT_EQ(champs[1], QStringLiteral("[FC]lecture_chat.zip (SC)100 (N)D"));
     EXPECT_EQ(champs[3], QStringLiteral("[N]M"));
     EXPECT_EQ(champs[9], QStringLiteral("[SC]100"));
+}
+
+TEST(RouteExercice, ADamagedPackageIsExplainedAndNothingIsRecorded)
+{
+    MoteurMediaFactice media;
+    DossierTest d;
+    CopieEcoleDemo(d.fichier(QStringLiteral("prog/")));
+    // The chooser offers only packages that exist: this one is there, but damaged.
+    d.ecrit(QStringLiteral("prog/Bases/DEFA/lecture_chat.zip"), "PK\x03\x04 coupé en route");
+    InscritExercicesCadre();
+
+    Choix_Elève fenetre;
+    ASSERT_TRUE(fenetre.Demarre({d.fichier(QStringLiteral("prog")), d.fichier(QStringLiteral("docs")),
+                                 d.fichier(QStringLiteral("tmp/"))}));
+    fenetre.ClicPlace(0);
+    const QString avant = ChargeFichierTexte(fenetre.FichierEleveCourant);
+
+    QString demande;
+    Scenario scenario;
+    scenario.ajoute(LancePremierExercice);
+    scenario.ajouteDialogue("Btn_Droit", &demande);  // the message over the reader, closed
+    scenario.ajoute([](QWidget* w) {                 // back in the chooser
+        auto* choix = qobject_cast<ChoixExercice*>(w);
+        if (!choix)
+            return false;
+        QTimer::singleShot(0, choix, &QDialog::reject);
+        return true;
+    });
+    scenario.demarre();
+    fenetre.Travaille();
+
+    EXPECT_EQ(scenario.faites(), 3);
+    EXPECT_EQ(LitCle(QStringLiteral("[TEXTE]"), demande), QStringLiteral("Le fichier de cet exercice est endommagé."));
+    EXPECT_EQ(ChargeFichierTexte(fenetre.FichierEleveCourant), avant);
 }

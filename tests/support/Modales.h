@@ -44,4 +44,6 @@ private:
     void suivant();
     QList<Etape> etapes_;
     int faites_ = 0;
+    // Its timers end with it: a road that ends leaves nothing behind for the next one.
+    QObject garde_;
 };

@@ -23,7 +23,7 @@ EnregistreurMessages::EnregistreurMessages(ReponseMessage r)
 {
     RemplaceGestionnaireMessages([this](const MessageDemande& m) {
         messages.append(m);
-        return reponse;
+        return this->reponses.isEmpty() ? this->reponse : this->reponses.takeFirst();
     });
 }
 

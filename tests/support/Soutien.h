@@ -26,6 +26,8 @@ public:
     ~EnregistreurMessages();
     QList<MessageDemande> messages;
     ReponseMessage reponse;
+    // Replies given first, in order, before reponse.
+    QList<ReponseMessage> reponses;
 };
 
 // A temporary folder removed at the end of the test; chemin() ends with "/".
