@@ -51,7 +51,7 @@ Calculatrice1::Calculatrice1(QWidget* parent)
     : FenetreFixe(parent)
 {
     setObjectName(QStringLiteral("Calculatrice1"));
-    FixeTailleExterieure(this, 2865, 3060);
+    FixeTailleInterieure(this, 2835, 3060);
 
     Afficheur = new QLabel(this);
     Afficheur->setObjectName(QStringLiteral("Afficheur"));

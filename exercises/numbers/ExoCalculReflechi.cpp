@@ -27,10 +27,9 @@ constexpr int kDiviseurErreurs = 3;
 ExoCalculReflechi::ExoCalculReflechi(QWidget* parent)
     : ExoLettres(*TraitsDuType(QStringLiteral("ExoCalculReflechi")), MembreClavier::CalculReflechi, parent)
 {
-    PlaceTwips(EtiqConsigne, 420, 120, 9345, 555);
     PlaceTwips(Dessin, 2640, 840, 0, 0);
     Etiq_Commentaire->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PlaceTwips(Etiq_Commentaire, 4800, 6420, 2895, 375);
+    PlaceTwips(Etiq_Commentaire, 4800, 6540, 2895, 345);
     QFont police(QStringLiteral("Liberation Sans"));
     police.setPointSizeF(13.5);
     Etiq_Commentaire->setFont(police);

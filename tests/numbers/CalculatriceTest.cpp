@@ -82,6 +82,7 @@ TEST(Calculatrice1, TheFoundNumberComesBackTrimmedAndOnlyThroughItsButton)
             f->Btn_Touche[i]->click();
         EXPECT_EQ(f->Afficheur->text(), T("1 250"));
         EXPECT_EQ(f->Btn_Touche[17]->text(), T("←"));
+        SauveCapture(f, T("calculatrice"));
         f->Btn_Touche[Calculatrice::Trouve]->click();
     });
     TexteEchange = T("ancien");

@@ -66,7 +66,9 @@ TEST_F(CalculTest, APictureIsShownAfterACountdownThenHiddenAfterItsDisplayTime)
     EXPECT_TRUE(f->Dessin->isVisibleTo(f.get()));
     EXPECT_TRUE(f->minuterie1->isActive());
     EXPECT_EQ(f->minuterie1->interval(), 1500);
+    SauveCapture(f.get(), T("calcul-image"));
     f->minuterie1_Timer();
+    SauveCapture(f.get(), T("calcul-image-cachee"));
     EXPECT_FALSE(f->Dessin->isVisibleTo(f.get()));
     EXPECT_TRUE(f->Btn_Flash->isEnabled());
     EXPECT_EQ(f->Clavier()->Modele().ATrouver(), 5);
@@ -84,7 +86,9 @@ TEST_F(CalculTest, AWrongTryCostsErrorsReflashesThePictureAndTellsWhatIsLeft)
     auto f = Lance({PageCalcul("3+2=5", kImage, false)});
     f->minuterie1_Timer();
     const int aides = f->Deroulement().NbAides;
+    SauveCapture(f.get(), T("calcul-saisie"));
     Essaie(*f, "2+3=5");
+    SauveCapture(f.get(), T("calcul-essai-faux"));
     EXPECT_EQ(f->Compte().ErreursPage, 2);
     EXPECT_EQ(f->Etiq_Commentaire->text(), T("Il en reste 5 à trouver"));
     EXPECT_TRUE(f->Etiq_Commentaire->isVisibleTo(f.get()));

@@ -76,11 +76,14 @@ TEST_F(ExpressionTest, ARightWritingIsShownAndTheReportComesBackWithTheLinesAdde
     auto f = Ouvre("3+2=5|2+3=5", SourceRegroupeMath);
     EXPECT_TRUE(f->Btn_Abandonner2->isVisibleTo(f.get()));
     EXPECT_FALSE(f->Btn_Abandonner->isVisibleTo(f.get()));
+    SauveCapture(f.get(), T("expression-ouverte"));
     Essaie(*f, "3+3=5");
     EXPECT_EQ(f->Reponse().erreurs, 3);  // 5 slots to find
+    SauveCapture(f.get(), T("expression-essai-faux"));
     Essaie(*f, "2+3=5");
     ASSERT_TRUE(f->Btn_Suite->isVisibleTo(f.get()));
     EXPECT_EQ(f->Clavier()->Lettre(0)->text(), T("2+3=5"));
+    SauveCapture(f.get(), T("expression-juste"));
     f->Btn_Suite->click();
     const ReponseExpression r = Reponse();
     EXPECT_EQ(r.erreurs, 3);
@@ -105,6 +108,7 @@ TEST_F(ExpressionTest, EscBeforeAnyButtonAnswersWithAnEmptyOutcome)
 TEST_F(ExpressionTest, AbandonKeepsTheErrorsAndFindsNothing)
 {
     auto f = Ouvre("{12}+3=15", SourceColorieMath);
+    SauveCapture(f.get(), T("expression-donnees"));
     Essaie(*f, "+3=51");
     EXPECT_EQ(f->Reponse().erreurs, 3);
     RepondDialogue("Btn_Gauche");

@@ -69,10 +69,13 @@ TEST_F(RouteCalculTest, ThreePagesOfApplesAreRecordedInThePupilsFile)
         QTimer::singleShot(0, exo, [exo] {
             exo->Btn_Niveau_Click(1);
             auto* suite = exo->findChild<QPushButton*>(QStringLiteral("Btn_Suite"));
+            SauveCapture(exo, QStringLiteral("demo-pommes"));
             EcritEtVerifie(exo, QStringLiteral("2+3=5"));
             suite->click();
             EcritEtVerifie(exo, QStringLiteral("4+5=1"));
+            SauveCapture(exo, QStringLiteral("demo-essai-faux"));
             EcritEtVerifie(exo, QStringLiteral("1+4=5"));
+            SauveCapture(exo, QStringLiteral("demo-juste"));
             suite->click();
             EcritEtVerifie(exo, QStringLiteral("3+2=5"));
             suite->click();
