@@ -1,8 +1,10 @@
 #include "core/ServiceSons.h"
 #include "core/Traductions.h"
 #include "exercises/frame/Inscription.h"
-#include "exercises/numbers/Inscription.h"
-#include "exercises/words/Inscription.h"
+#include "exercises/numbers/InscriptionNombres.h"
+#include "exercises/texts/InscriptionTextes.h"
+#include "exercises/words/InscriptionMots.h"
+#include "results/InscriptionBilans.h"
 #include "shell/ChoixEleve.h"
 
 #include <QApplication>
@@ -14,7 +16,9 @@ int main(int argc, char* argv[])
     InstalleTraductionsFrancaises(application);
     InscritExercicesCadre();
     InscritExercicesMots();
+    InscritExercicesTextes();
     InscritExercicesNombres();
+    InscritFenetresBilans();
     // The media backend loads now, while the program starts, rather than late on a pupil's first
     // feedback sound.
     PrepareSons();

@@ -8,6 +8,7 @@
 #include "core/Saisies.h"
 #include "core/Messages.h"
 #include "core/Nombres.h"
+#include "core/RegistreExercices.h"
 #include "core/Script.h"
 #include "core/ServiceSons.h"
 #include "core/ClesBrouillage.h"
@@ -727,9 +728,7 @@ void Choix_Elève::Btn_Bilan_Click()
 {
     if (!ConnexionEleve())
         return;
-    // The results window reads the path first, then the name: neither can add a key.
-    TexteEchange = QStringLiteral("[NOMFIC_BILAN]") + CheminSur(FichierEleveCourant) + QStringLiteral("\r\n[NOM_ELEVE]")
-        + ValeurSure(NomPlace(EleveCourant)) + QStringLiteral("\r\n");
+    TexteEchange = DemandeBilanEleve(FichierEleveCourant, NomPlace(EleveCourant));
     OuvreFenetre(QStringLiteral("Bilan_Histogramme"), this, windowTitle());
     TesteBoutons();
 }

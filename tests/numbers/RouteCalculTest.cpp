@@ -7,7 +7,7 @@
 #include "core/Script.h"
 #include "exercises/frame/ExoCommun.h"
 #include "exercises/frame/Inscription.h"
-#include "exercises/numbers/Inscription.h"
+#include "exercises/numbers/InscriptionNombres.h"
 #include "shell/ChoixEleve.h"
 #include "shell/ChoixExercice.h"
 #include "shell/Journal.h"

@@ -1,4 +1,4 @@
-#include "exercises/numbers/Inscription.h"
+#include "exercises/numbers/InscriptionNombres.h"
 
 #include "exercises/frame/ExoCommun.h"
 #include "exercises/numbers/ExoCalculReflechi.h"
