@@ -1,6 +1,7 @@
 #include "core/ServiceSons.h"
 #include "core/Traductions.h"
 #include "exercises/frame/Inscription.h"
+#include "exercises/numbers/InscriptionNombres.h"
 #include "exercises/texts/InscriptionTextes.h"
 #include "exercises/words/InscriptionMots.h"
 #include "results/InscriptionBilans.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     InscritExercicesCadre();
     InscritExercicesMots();
     InscritExercicesTextes();
+    InscritExercicesNombres();
     InscritFenetresBilans();
     // The media backend loads now, while the program starts, rather than late on a pupil's first
     // feedback sound.

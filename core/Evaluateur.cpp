@@ -1,7 +1,6 @@
 #include "core/Evaluateur.h"
 
 #include <QList>
-#include <QStringList>
 
 #include <optional>
 
@@ -36,61 +35,75 @@ std::optional<int> Operande(const QString& entree)
 
 } // namespace
 
+namespace {
+
+// A run of numbers joined by "+" and "-", evaluated from left to right ("10-2-3" is 5); nothing
+// when an operand is empty or not a number, or a value leaves the 16-bit range.
+std::optional<int> Somme(const QString& terme)
+{
+    std::optional<int> total;
+    QChar signe = QLatin1Char('+');
+    qsizetype debut = 0;
+    for (qsizetype i = 0; i <= terme.size(); ++i) {
+        if (i < terme.size() && terme[i] != QLatin1Char('+') && terme[i] != QLatin1Char('-'))
+            continue;
+        const std::optional<int> v = Operande(terme.mid(debut, i - debut));
+        if (!v)
+            return std::nullopt;
+        if (!total)
+            total = *v;
+        else
+            total = Valeur16(signe == QLatin1Char('+') ? static_cast<long long>(*total) + *v
+                                                       : static_cast<long long>(*total) - *v);
+        if (!total)
+            return std::nullopt;
+        if (i < terme.size())
+            signe = terme[i];
+        debut = i + 1;
+    }
+    return total;
+}
+
+} // namespace
+
 bool EvalueExpression(const QString& ecriture)
 {
-    // Token list, from first to last. A comparison sign goes in front of everything read so far,
-    // a "+" or "-" just before its left operand; each sign opens a new entry for the next number.
-    QStringList entrees{QString()};
-    for (const QChar c : ecriture) {
-        if (EstComparaison(c)) {
-            entrees.prepend(QString(c));
-            entrees.append(QString());
-        } else if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
-            const QString nombre = entrees.takeLast();
-            entrees << QString(c) << nombre << QString();
-        } else {
-            entrees.last() += c;
-        }
-    }
-
-    // Evaluation from the last entry, on a stack of values; a is the left operand, b the right.
+    // The sums between the comparison signs, and the signs in order.
     QList<int> valeurs;
-    bool resultat = false;
-    while (!entrees.isEmpty()) {
-        const QString e = entrees.takeLast();
-        const QChar signe = e.size() == 1 ? e[0] : QChar();
-        const bool operateur = EstComparaison(signe) || signe == QLatin1Char('+') || signe == QLatin1Char('-');
-        if (!operateur) {
-            const std::optional<int> v = Operande(e);
-            if (!v)
-                return false;
-            valeurs.append(*v);
+    QList<QChar> signes;
+    qsizetype debut = 0;
+    for (qsizetype i = 0; i <= ecriture.size(); ++i) {
+        if (i < ecriture.size() && !EstComparaison(ecriture[i]))
             continue;
-        }
-        if (valeurs.size() < 2)
+        const std::optional<int> v = Somme(ecriture.mid(debut, i - debut));
+        if (!v)
             return false;
-        const int a = valeurs.takeLast();
-        const int b = valeurs.takeLast();
-        switch (signe.unicode()) {
+        valeurs.append(*v);
+        if (i < ecriture.size())
+            signes.append(ecriture[i]);
+        debut = i + 1;
+    }
+    if (signes.isEmpty())
+        return false;
+
+    // From left to right, each comparison passing a value on to the next: "=" its left value, a
+    // true "<" or ">" its right value, a false "<" 9999 and a false ">" 0. The last one decides.
+    bool resultat = false;
+    int a = valeurs[0];
+    for (qsizetype k = 0; k < signes.size(); ++k) {
+        const int b = valeurs[k + 1];
+        switch (signes[k].unicode()) {
         case '=':
             resultat = a == b;
-            valeurs.append(a);
             break;
         case '>':
             resultat = a > b;
-            valeurs.append(resultat ? b : 0);
+            a = resultat ? b : 0;
             break;
-        case '<':
+        default:
             resultat = a < b;
-            valeurs.append(resultat ? b : 9999);
+            a = resultat ? b : 9999;
             break;
-        default: {
-            const std::optional<int> v = Valeur16(signe == QLatin1Char('+') ? static_cast<long long>(a) + b
-                                                                             : static_cast<long long>(a) - b);
-            if (!v)
-                return false;
-            valeurs.append(*v);
-        }
         }
     }
     return resultat;

@@ -4,7 +4,7 @@
 
 // True when the writing, made of decimal digits and the signs "+", "-", "=", "<" and ">", states
 // a true comparison. "+" and "-" bind more tightly than comparisons and a run of them is
-// evaluated from the right (10-2-3 is 10 - (2 - 3)); comparisons are evaluated from left to
+// evaluated from the left (10-2-3 is 5); comparisons are evaluated from left to
 // right, each passing a value on to the next: "=" its left value, a true "<" or ">" its right
 // value, a false "<" 9999 and a false ">" 0; the last one decides. Numbers and results are
 // 16-bit. False for a writing without comparison, with an empty operand (a sign at either end,

@@ -4,6 +4,8 @@
 #include "core/Nombres.h"
 #include "core/Script.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 QString DepileChamp(QString& texte)
@@ -116,6 +118,13 @@ QString TexteRapportSur(const QString& texte)
 QString CheminSur(const QString& chemin)
 {
     return Assainit(chemin, Forme::Chemin);
+}
+
+QString NettoieEcriture(const QString& ecriture)
+{
+    QString propre = ecriture;
+    propre.remove(QRegularExpression(QStringLiteral("[\\[\\]{} ]")));
+    return propre;
 }
 
 QString NettoieTexte(const QString& texte, bool sansEspaces)

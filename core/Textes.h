@@ -41,6 +41,9 @@ QString CheminSur(const QString& chemin);
 
 // The text without "[", "]", "{", "}", "<" and ">", and also without spaces when sansEspaces.
 QString NettoieTexte(const QString& texte, bool sansEspaces);
+// An arithmetic writing as it is judged and shown: without "[", "]", "{", "}" and spaces. "<"
+// and ">" stay: in a writing they are comparison signs.
+QString NettoieEcriture(const QString& ecriture);
 
 // The text with the French accented lower-case letters replaced by their plain letter
 // (à â → a, é è ê ë → e, î ï → i, ô → o, û ü → u, ç → c); every other character stays.

@@ -113,11 +113,13 @@ public:
     // The width in twips of a text in the page font.
     double LargeurTexte(const QString& texte) const;
 
+    // Every slot shown as the model holds it (a window that judges the slots itself).
+    void Rafraichit();
+
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
-    void Rafraichit();
     void RafraichitCase(int i);
     void TesteFlèches();
     void ApresTouche();

@@ -15,6 +15,7 @@ TEST(Textes, PureRoutines)
         {"CompteOccurrences vide", QString::number(CompteOccurrences(T("abc"), T(""))), "0"},
         {"NettoieTexte", NettoieTexte(T("[3] + {4} <= 7"), false), "3 + 4 = 7"},
         {"NettoieTexte sans espaces", NettoieTexte(T("[3] + {4} <= 7"), true), "3+4=7"},
+        {"NettoieEcriture", NettoieEcriture(T("[12] + {4} < 3>1")), "12+4<3>1"},
         {"SansAccents", SansAccents(T("àâéèêëîïôûüç ÉÀ œ")), "aaeeeeiiouuc ÉÀ œ"},
         {"FormateNombre", FormateNombre(T("1234567")), "1 234 567"},
         {"FormateNombre espaces", FormateNombre(T(" 12 34 5 ")), "12 345"},

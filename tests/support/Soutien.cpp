@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QTest>
+#include <QWidget>
 
 #include <ostream>
 
@@ -151,4 +152,11 @@ void TapeCaracteres(QWidget* cible, const QString& texte)
         QTest::sendKeyEvent(QTest::KeyAction::Click, cible, Qt::Key_unknown, caractere, Qt::NoModifier);
         i += n - 1;
     }
+}
+
+void SauveCapture(QWidget* widget, const QString& nom)
+{
+    const QString dossier = qEnvironmentVariable("LUMESTRA_CAPTURES");
+    if (!dossier.isEmpty())
+        widget->grab().save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
 }

@@ -80,3 +80,7 @@ class QWidget;
 // Types the text into the widget one character at a time, as a keyboard of any layout does: each
 // key event carries its character (a character beyond 16 bits as its two units), with no key code.
 void TapeCaracteres(QWidget* cible, const QString& texte);
+
+// Saves a picture of the widget as "<nom>.png" in the folder named by the environment variable
+// LUMESTRA_CAPTURES, when it is set (to look at a window a test has built); nothing otherwise.
+void SauveCapture(QWidget* widget, const QString& nom);
