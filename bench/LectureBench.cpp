@@ -1,6 +1,7 @@
 // From the launch to the first page drawn: the reader unpacks its package, reads its page
 // description and record template, and draws its page.
 #include "core/Globals.h"
+#include "core/RegistreExercices.h"
 #include "exercises/frame/ExoDocument.h"
 
 #include <QDir>
@@ -72,7 +73,7 @@ void Lecture_OuverturePremierePage(benchmark::State& state)
     DossierTampon = dossier.path() + QStringLiteral("/tampon/");
     QDir().mkpath(DossierTampon);
     for (auto _ : state) {
-        TexteEchange = QStringLiteral("[CHFICHIER_EXERCICE_ZIP]") + paquet;
+        TexteEchange = DemandeExercice(paquet);
         ExoDocument exo;
         benchmark::DoNotOptimize(exo.page());
     }

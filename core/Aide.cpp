@@ -1,15 +1,23 @@
 #include "core/Aide.h"
 
 #include "core/BoiteImage.h"
+#include "core/Dialogue.h"
 #include "core/FicGestionFichiers.h"
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
 #include "core/Images.h"
 #include "core/RtfRestreint.h"
 #include "core/Script.h"
+#include "core/Textes.h"
 #include "core/Twips.h"
 
 #include <QPushButton>
+
+QString DemandeAide(const QString& fichierRTF)
+{
+    return QStringLiteral("[TITRE] - Aide\r\n[CHFICHIER_IMAGE_BOUTON]") + CheminSur(ImageRessource(QStringLiteral("BtnT_Fermer.gif")))
+        + QStringLiteral("\r\n[CHFICHIER_TEXTE_RTF]") + CheminSur(fichierRTF) + QStringLiteral("\r\n");
+}
 
 aide::aide(QWidget* parent)
     : FenetreFixe(parent)

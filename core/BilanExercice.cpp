@@ -3,6 +3,7 @@
 #include "core/DocumentXml.h"
 #include "core/Globals.h"
 #include "core/Script.h"
+#include "core/Textes.h"
 
 #include <QLocale>
 
@@ -37,13 +38,14 @@ QString BilanInitial(const QString& cheminMeta)
         return bilan;
     for (const QString& section : {QStringLiteral("rdf:RDF"), QStringLiteral("Exe"), QStringLiteral("Vie")})
         for (const CleXml& cle : ClesEnfants(racine.firstChildElement(section)))
-            bilan = EcritCle(QLatin1Char('[') + cle.nom.toUpper() + QLatin1Char(']'), bilan, cle.valeur);
+            // A value stays on its own line and can start no key: a package cannot forge a score.
+            bilan = EcritCle(QLatin1Char('[') + cle.nom.toUpper() + QLatin1Char(']'), bilan, ValeurSure(cle.valeur));
     return bilan;
 }
 
 QString EnteteRapport(const QString& modele, const QDate& jour)
 {
-    const auto valeur = [&modele](const char* cle) { return LitCle(QLatin1String(cle), modele); };
+    const auto valeur = [&modele](const char* cle) { return TexteRapportSur(LitCle(QLatin1String(cle), modele)); };
     const QString separateur = QStringLiteral(" - ");
 
     QString entete = QLocale(QLocale::French, QLocale::France).toString(jour, QStringLiteral("dddd dd MMMM yyyy"))

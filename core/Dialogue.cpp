@@ -5,6 +5,7 @@
 #include "core/Images.h"
 #include "core/Nombres.h"
 #include "core/Script.h"
+#include "core/Textes.h"
 #include "core/Twips.h"
 
 #include <QGuiApplication>
@@ -32,6 +33,35 @@ constexpr double LargeurPlaceLogo = 2400;
 constexpr double HauteurPlaceLogo = 1800;
 
 } // namespace
+
+QString ImageRessource(const QString& nom)
+{
+    return DossierRessources + nom;
+}
+
+QString DemandeDialogue(const MessageDialogue& m)
+{
+    // The message keeps its own line breaks; each line between them is made safe.
+    QString texte = m.texte;
+    texte.replace(QStringLiteral("\r\n"), QString(CarSautValeur));
+    texte.replace(QLatin1Char('\r'), CarSautValeur).replace(QLatin1Char('\n'), CarSautValeur);
+    QString sur;
+    qsizetype debut = 0;
+    for (qsizetype i = 0; i <= texte.size(); ++i)
+        if (i == texte.size() || texte[i] == QLatin1Char('|') || texte[i] == CarSautValeur) {
+            sur += ValeurSure(texte.mid(debut, i - debut));
+            if (i < texte.size())
+                sur += texte[i];
+            debut = i + 1;
+        }
+    const QString fin = QStringLiteral("\r\n");
+    return QStringLiteral("[TITRE] - ") + ValeurSure(m.titre) + fin
+        + QStringLiteral("[TEXTE]") + sur + fin
+        + QStringLiteral("[ALIGNEMENT]") + ValeurSure(m.alignement) + fin
+        + QStringLiteral("[CHFICHIER_IMAGE_BOUTON_GAUCHE]") + CheminSur(m.boutonGauche) + fin
+        + QStringLiteral("[CHFICHIER_IMAGE_BOUTON_DROIT]") + CheminSur(m.boutonDroit) + fin
+        + QStringLiteral("[CHFICHIER_LOGO]") + CheminSur(m.logo) + fin;
+}
 
 PlacementDialogue PlaceDialogue(const MesuresDialogue& m)
 {

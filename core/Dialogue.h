@@ -1,10 +1,10 @@
 #pragma once
 // The message window: a text, an optional logo and one or two picture buttons.
 //
-// The caller puts a message request in TexteEchange ("[TEXTE]", "[CHFICHIER_LOGO]",
-// "[CHFICHIER_IMAGE_BOUTON_GAUCHE]", "[CHFICHIER_IMAGE_BOUTON_DROIT]", "[ALIGNEMENT]"), shows
-// the window modally and finds "gauche" or "droit" there once it has closed. Closed from its
-// title bar, the window answers nothing and the request stays.
+// The caller puts a message request built by DemandeDialogue in TexteEchange ("[TEXTE]",
+// "[CHFICHIER_LOGO]", "[CHFICHIER_IMAGE_BOUTON_GAUCHE]", "[CHFICHIER_IMAGE_BOUTON_DROIT]",
+// "[ALIGNEMENT]"), shows the window modally and finds "gauche" or "droit" there once it has
+// closed. Closed from its title bar, the window answers nothing and the request stays.
 #include "core/FenetreFixe.h"
 #include <QRectF>
 
@@ -34,6 +34,26 @@ struct PlacementDialogue {
 };
 
 PlacementDialogue PlaceDialogue(const MesuresDialogue& mesures);
+
+// What a message request says. Buttons and logo are full paths (ImageRessource for the
+// program's "BtnT_" pictures); an empty path leaves the left button hidden, the right button
+// without picture, and no logo.
+struct MessageDialogue {
+    QString titre = {};         // the word of the "[TITRE] - " line ("Abandon"); the window ignores it
+    QString texte = {};         // "|" and "¬" break its lines; a CR LF, CR or LF becomes "¬"
+    QString logo = {};          // a picture shown above the message
+    QString boutonGauche = {};  // the affirmative choice ("BtnT_Oui.gif")
+    QString boutonDroit = {};   // the negative or continuing one ("BtnT_Non.gif", "BtnT_Suite.gif")
+    QString alignement = {};    // "Gauche" or "Droit"; any other value centres the lines
+};
+
+// The message request: "[TITRE] - " and the word, then one line for every key the window
+// reads, always all of them, the paths last. Every value is made safe (ValeurSure, CheminSur;
+// the message keeps its line breaks): text from a package cannot set another key.
+QString DemandeDialogue(const MessageDialogue& message);
+
+// A picture of the program's resources folder (DossierRessources) by its file name.
+QString ImageRessource(const QString& nom);
 
 // The shown message: "|" and "¬" break the lines, and the text always ends with a line break.
 QString TexteDialogue(const QString& texte);

@@ -1,9 +1,11 @@
 #include "core/DocumentIMG.h"
 
+#include "core/Dialogue.h"
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
 #include "core/Images.h"
 #include "core/Script.h"
+#include "core/Textes.h"
 #include "core/Twips.h"
 
 #include <QLabel>
@@ -18,6 +20,12 @@ constexpr double HauteurBouton = 435;
 constexpr double Marge = 60;
 
 } // namespace
+
+QString DemandeDocumentIMG(const QString& fichierImage)
+{
+    return QStringLiteral("[TITRE] - Document\r\n[CHFICHIER_IMAGE_BOUTON]") + CheminSur(ImageRessource(QStringLiteral("BtnT_Fermer.gif")))
+        + QStringLiteral("\r\n[CHFICHIER_IMAGE]") + CheminSur(fichierImage) + QStringLiteral("\r\n");
+}
 
 PlacementDocument PlaceDocumentIMG(const QSizeF& image)
 {

@@ -1,5 +1,8 @@
 #include "core/RegistreExercices.h"
 
+#include "core/Script.h"
+#include "core/Textes.h"
+
 #include <QDialog>
 #include <QHash>
 
@@ -13,7 +16,19 @@ QHash<QString, FabriqueExercice>& Registre()
     return registre;
 }
 
+const QString kClePaquet = QStringLiteral("[CHFICHIER_EXERCICE_ZIP]");
+
 } // namespace
+
+QString DemandeExercice(const QString& cheminPaquet)
+{
+    return kClePaquet + CheminSur(cheminPaquet) + QStringLiteral("\r\n");
+}
+
+QString PaquetDemande(const QString& demande)
+{
+    return LitCle(kClePaquet, demande);
+}
 
 void InscritExercice(const QString& type, FabriqueExercice fabrique)
 {

@@ -10,6 +10,12 @@
 class QDialog;
 class QWidget;
 
+// The request of an exercise window: "[CHFICHIER_EXERCICE_ZIP]", the package's full path made
+// safe (CheminSur), CR LF.
+QString DemandeExercice(const QString& cheminPaquet);
+// The package path of that request ("" when there is none).
+QString PaquetDemande(const QString& demande);
+
 // Makes the window of one exercise type; it reads its request from TexteEchange when it loads.
 using FabriqueExercice = std::function<QDialog*(QWidget* parent)>;
 

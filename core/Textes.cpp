@@ -62,6 +62,62 @@ QString CadreTexte(const QString& texte, int n)
     return texte.leftJustified(n, QLatin1Char(' '));
 }
 
+namespace {
+
+enum class Forme { Valeur, Rapport, Chemin };
+
+QString Assainit(const QString& texte, Forme forme)
+{
+    QString sur = texte;
+    for (QChar& c : sur) {
+        switch (c.unicode()) {
+        case '\r': case '\n': case '|': case 0x00AC:
+            c = QLatin1Char(' ');
+            break;
+        case '[':
+            if (forme != Forme::Chemin)
+                c = QLatin1Char('(');
+            break;
+        case ']':
+            if (forme != Forme::Chemin)
+                c = QLatin1Char(')');
+            break;
+        case '{':
+            if (forme == Forme::Rapport)
+                c = QLatin1Char('(');
+            break;
+        case '}':
+            if (forme == Forme::Rapport)
+                c = QLatin1Char(')');
+            break;
+        case '\\':
+            if (forme == Forme::Rapport)
+                c = QLatin1Char('/');
+            break;
+        default:
+            break;
+        }
+    }
+    return sur;
+}
+
+} // namespace
+
+QString ValeurSure(const QString& valeur)
+{
+    return Assainit(valeur, Forme::Valeur);
+}
+
+QString TexteRapportSur(const QString& texte)
+{
+    return Assainit(texte, Forme::Rapport);
+}
+
+QString CheminSur(const QString& chemin)
+{
+    return Assainit(chemin, Forme::Chemin);
+}
+
 QString NettoieTexte(const QString& texte, bool sansEspaces)
 {
     QString propre;

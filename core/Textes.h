@@ -25,6 +25,20 @@ QString AbregeChemin(const QString& chemin);
 // The text padded with spaces on the right to n characters; n "#" when it is longer than n.
 QString CadreTexte(const QString& texte, int n);
 
+// A value taken from outside (a package, a pupil's typing) made safe to stand as the value of a
+// key or a field: CR, LF, "¬" and "|" become spaces, "[" and "]" become "(" and ")", so that
+// it can neither end its line or field nor start a key ("[SC]100" reads "(SC)100").
+QString ValeurSure(const QString& valeur);
+// The same for the run report, which is RTF: "\", "{" and "}" also become "/", "(" and ")", so
+// that the text cannot change the report's layout. Every page or pupil text put into a report
+// goes through it.
+QString TexteRapportSur(const QString& texte);
+// A full path as the value of a request's key: CR, LF, "¬" and "|" become spaces, so that it
+// stays on its line; "[" and "]" stay, since a school's folder may be named with them. A
+// request writes its paths after its other keys: the first occurrence of a key wins, so a
+// bracket in a path cannot stand for a key written before it.
+QString CheminSur(const QString& chemin);
+
 // The text without "[", "]", "{", "}", "<" and ">", and also without spaces when sansEspaces.
 QString NettoieTexte(const QString& texte, bool sansEspaces);
 

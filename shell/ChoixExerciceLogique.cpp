@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Nombres.h"
 #include "core/Script.h"
+#include "core/Textes.h"
 #include "platform/Chemins.h"
 #include "platform/Codec1252.h"
 
@@ -15,16 +16,6 @@ const QString CRLF = QStringLiteral("\r\n");
 QString EnCles(const QString& ligneExercice)
 {
     return QString(ligneExercice).replace(CarSautValeur, CRLF);
-}
-
-// A value as it may stand inside a result line.
-QString ValeurChamp(const QString& valeur)
-{
-    QString v = valeur;
-    for (QChar& c : v)
-        if (c == QLatin1Char('|') || c == CarSautValeur || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            c = QLatin1Char(' ');
-    return v;
 }
 
 } // namespace
@@ -133,10 +124,10 @@ void ListeFaits::Remplace(const QString& identifiant, const QString& score)
 
 QString LigneResultat(const QString& bilan, const QString& lecon)
 {
-    const auto champ = [&bilan](const char* cle) { return ValeurChamp(LitCle(QString::fromLatin1(cle), bilan)); };
+    const auto champ = [&bilan](const char* cle) { return ValeurSure(LitCle(QString::fromLatin1(cle), bilan)); };
     return QStringLiteral("[DT]") + champ("[BILAN.DATE_REALISATION]").remove(QLatin1Char('-'))
         + QStringLiteral("|[FC]") + champ("[DC.IDENTIFIER]")
-        + QStringLiteral("|[ID]") + ValeurChamp(lecon)
+        + QStringLiteral("|[ID]") + ValeurSure(lecon)
         + QStringLiteral("|[N]") + champ("[BILAN.NIVEAU_REALISATION]")
         + QStringLiteral("|[M]") + champ("[BILAN.NB_ITEMS]")
         + QStringLiteral("|[J]") + champ("[BILAN.NB_JUSTES]")
@@ -152,9 +143,11 @@ bool AjouteLigneResultat(const QString& fichierEleve, const QString& ligne)
     QByteArray ajout;
     {
         QFile lecture(chemin);
+        // A line ends only at CR LF for the done list: a file left ending with a bare LF or
+        // CR by another editor would otherwise swallow the new line into its last one.
         if (lecture.open(QIODevice::ReadOnly) && lecture.size() > 0) {
-            lecture.seek(lecture.size() - 1);
-            if (lecture.read(1) != "\n")
+            lecture.seek(std::max<qint64>(0, lecture.size() - 2));
+            if (lecture.read(2) != "\r\n")
                 ajout = "\r\n";
         }
     }
@@ -176,11 +169,6 @@ QString BilanSansNote(const QString& bilan)
         if (!ligne.startsWith(QLatin1String("[BILAN.")) && ligne.contains(phrase))
             return EcritCle(QStringLiteral("[BILAN.SCORE]"), bilan, QStringLiteral("100"));
     return bilan;
-}
-
-QString DemandeExercice(const QString& cheminPaquet)
-{
-    return QStringLiteral("[CHFICHIER_EXERCICE_ZIP]") + cheminPaquet;
 }
 
 QString DemandeJournal(const QString& bilan)

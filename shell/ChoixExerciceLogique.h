@@ -42,18 +42,17 @@ private:
     QHash<QString, QString> scores_;  // identifier in lower case -> score as written
 };
 
-// The result line of a finished run: ten "|"-separated tagged fields. No value can carry "|",
-// "¬", CR or LF into the line: each becomes a space.
+// The result line of a finished run: ten "|"-separated tagged fields. Every value is made safe
+// (ValeurSure): none can end its field or line, nor fake a tag such as "[SC]".
 QString LigneResultat(const QString& bilan, const QString& lecon);
 
-// Appends the line and CR LF at the end of the file (created when missing). A file whose last
-// byte is not LF gets CR LF first; what the file held is never rewritten. False on failure.
+// Appends the line and CR LF at the end of the file (created when missing). A file that is not
+// empty and does not end with CR LF gets CR LF first; what the file held is never rewritten. False on failure.
 bool AjouteLigneResultat(const QString& fichierEleve, const QString& ligne);
 
 // The run's record with "[BILAN.SCORE]" set to 100 when the package's own metadata (not the
 // record's "[BILAN." keys) says the work is not scored.
 QString BilanSansNote(const QString& bilan);
 
-// The requests of the chooser.
-QString DemandeExercice(const QString& cheminPaquet);
+// The request of the report window (the exercise's is DemandeExercice, core/RegistreExercices.h).
 QString DemandeJournal(const QString& bilan);

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Nombres.h"
 #include "core/Script.h"
+#include "core/Textes.h"
 
 namespace {
 
@@ -146,10 +147,16 @@ QDateTime HeureExercice()
     return maintenant.addMSecs(-maintenant.time().msec());
 }
 
-QString EntetePage(int ordinal, StyleEntete style, const QString& consigne, const QString& sujet)
+QString EntetePage(int ordinal, StyleEntete style, const QString& consigneBrute, const QString& sujetBrut)
 {
-    const bool avecConsigne = !consigne.isEmpty();
-    const QString I = QString(consigne).replace(CarSautValeur, FinParagrapheRTF);
+    const bool avecConsigne = !consigneBrute.isEmpty();
+    // The page's text cannot change the report's layout; the instruction's line breaks stay.
+    QStringList lignes = consigneBrute.split(CarSautValeur);
+    for (QString& l : lignes)
+        l = TexteRapportSur(l);
+    const QString I = lignes.join(FinParagrapheRTF);
+    const QString consigne = TexteRapportSur(consigneBrute);
+    const QString sujet = TexteRapportSur(sujetBrut);
     QString corps;
     switch (style) {
     case StyleEntete::Consigne:
@@ -192,7 +199,10 @@ QString LigneListe(const QString& prefixe, const QStringList& elements)
 {
     if (elements.isEmpty())
         return {};
-    return prefixe + elements.join(QStringLiteral(" - ")) + QStringLiteral("\\cf0") + FinParagrapheRTF;
+    QStringList surs;
+    for (const QString& e : elements)
+        surs.append(TexteRapportSur(e));
+    return prefixe + surs.join(QStringLiteral(" - ")) + QStringLiteral("\\cf0") + FinParagrapheRTF;
 }
 
 QString LigneAbandon(const QString& objet)
@@ -205,11 +215,10 @@ QString LigneRecommencee()
     return QStringLiteral("xxxxx La page a été recommencée.") + FinParagrapheRTF;
 }
 
-QString QuestionConfirmation(const QString& mot, const QString& texte)
+MessageDialogue QuestionConfirmation(const QString& mot, const QString& texte)
 {
-    const QString fin = QStringLiteral("\r\n");
-    return QStringLiteral("[TITRE] - ") + mot + fin + QStringLiteral("[TEXTE]") + texte + fin
-        + QStringLiteral("[CHFICHIER_LOGO]") + fin + QStringLiteral("[CHFICHIER_IMAGE_BOUTON_DROIT]") + DossierRessources
-        + QStringLiteral("BtnT_Non.gif") + fin + QStringLiteral("[CHFICHIER_IMAGE_BOUTON_GAUCHE]") + DossierRessources
-        + QStringLiteral("BtnT_Oui.gif") + fin;
+    return {.titre = mot,
+            .texte = texte,
+            .boutonGauche = ImageRessource(QStringLiteral("BtnT_Oui.gif")),
+            .boutonDroit = ImageRessource(QStringLiteral("BtnT_Non.gif"))};
 }

@@ -5,6 +5,7 @@
 // The report is RTF without braces or header: paragraphs each ended by FinParagrapheRTF, red
 // written \cf1, green \cf2, back to the default colour \cf0. The record is a keyed text whose
 // "[BILAN." keys EcritBilan fills at the end of the run.
+#include "core/Dialogue.h"
 #include "exercises/frame/TraitsType.h"
 
 #include <QDateTime>
@@ -98,14 +99,15 @@ public:
 QDateTime HeureExercice();
 
 // The head of a counted page in the report: a line of 50 "-", then "Page n° ", the ordinal of
-// the page among the pages shown, and the body of the style.
+// the page among the pages shown, and the body of the style. The page's texts go through
+// TexteRapportSur (the instruction's "¬" still break its lines where the style shows them).
 QString EntetePage(int ordinal, StyleEntete style, const QString& consigne, const QString& sujet);
 
 // "A trouver : a - Trouvés : t - Erreurs : e" and a paragraph end.
 QString LigneDecompte(const ComptePage& page);
 
 // A list line: the prefix (which ends in "\cf1  "), the items separated by " - ", "\cf0" and a
-// paragraph end; "" without items. Prefixes shared by most types: PrefixeErreurs, PrefixeOublis.
+// paragraph end; "" without items. Each item goes through TexteRapportSur. Prefixes shared by most types: PrefixeErreurs, PrefixeOublis.
 QString LigneListe(const QString& prefixe, const QStringList& elements);
 inline const QString PrefixeErreurs = QStringLiteral(" ===> Erreur sur :\\cf1  ");
 inline const QString PrefixeOublis = QStringLiteral(" ===> Oubli sur :\\cf1  ");
@@ -120,6 +122,6 @@ QString LigneRecommencee();
 // A number as the report writes it: a space, or the minus sign, before its digits.
 QString NombreSigne(int n);
 
-// The question of a confirmation for the message window: "[TITRE] - " and the word, the text,
-// no logo, "BtnT_Non.gif" on the right and "BtnT_Oui.gif" on the left.
-QString QuestionConfirmation(const QString& mot, const QString& texte);
+// The question of a confirmation for the message window: the word as its title, the text, no
+// logo, "BtnT_Non.gif" on the right and "BtnT_Oui.gif" on the left.
+MessageDialogue QuestionConfirmation(const QString& mot, const QString& texte);

@@ -258,7 +258,7 @@ void ExoCommun::Charge()
 {
     HabilleFeuille(this);
     setWindowTitle(windowTitle() + QString::fromUtf8(traits_.suffixe));
-    cheminPaquet_ = LitCle(QStringLiteral("[CHFICHIER_EXERCICE_ZIP]"), TexteEchange);
+    cheminPaquet_ = PaquetDemande(TexteEchange);
     cheminPages_ = DossierTampon + QStringLiteral("Lu_Exercice.xml");
     cheminMeta_ = DossierTampon + QStringLiteral("Meta.xml");
 
@@ -529,14 +529,21 @@ void ExoCommun::FixeEtatSuite(EtatSuite etat)
         ChangeImage(Btn_Suite, QStringLiteral("BtnT_Quitter.gif"));
 }
 
-bool ExoCommun::Confirme(const QString& mot, const QString& texte)
+QString ExoCommun::MontreMessage(const MessageDialogue& message)
 {
-    TexteEchange = QuestionConfirmation(mot, texte);
+    TexteEchange = DemandeDialogue(message);
     {
         Dialogue question(this);
         question.exec();
     }
-    return TexteEchange == QLatin1String("gauche");
+    // Closed from its title bar, the window leaves the request: no answer.
+    const QString reponse = TexteEchange;
+    return reponse == QLatin1String("gauche") || reponse == QLatin1String("droit") ? reponse : QString();
+}
+
+bool ExoCommun::Confirme(const QString& mot, const QString& texte)
+{
+    return MontreMessage(QuestionConfirmation(mot, texte)) == QLatin1String("gauche");
 }
 
 void ExoCommun::Btn_Passer_Click()
@@ -698,8 +705,7 @@ bool ExoCommun::ToucheCadre(QWidget* cible, QKeyEvent* touche)
 void ExoCommun::Btn_Aide_Click()
 {
     if (page_.aideRTF.existe()) {
-        TexteEchange = QStringLiteral("[TITRE] - Aide\r\n[CHFICHIER_IMAGE_BOUTON]") + DossierRessources
-            + QStringLiteral("BtnT_Fermer.gif\r\n[CHFICHIER_TEXTE_RTF]") + page_.aideRTF.chemin + QStringLiteral("\r\n");
+        TexteEchange = DemandeAide(page_.aideRTF.chemin);
         aide fenetre(this);
         fenetre.exec();
     }
@@ -715,8 +721,7 @@ void ExoCommun::Btn_ZoomImage_Click()
 {
     if (!page_.image.existe())
         return;
-    TexteEchange = QStringLiteral("[TITRE] - Document\r\n[CHFICHIER_IMAGE_BOUTON]") + DossierRessources
-        + QStringLiteral("BtnT_Fermer.gif\r\n[CHFICHIER_IMAGE]") + page_.image.chemin + QStringLiteral("\r\n");
+    TexteEchange = DemandeDocumentIMG(page_.image.chemin);
     DocumentIMG fenetre(this);
     fenetre.exec();
 }

@@ -3,8 +3,8 @@
 // Read this first when you add a type.
 //
 // WHAT THE FRAME DOES
-// The launcher puts "[CHFICHIER_EXERCICE_ZIP]" and the package path into TexteEchange and shows
-// the window of the type modally. The frame's load (Charge) gives the window the common look,
+// The launcher puts DemandeExercice(package path) (core/RegistreExercices.h) into TexteEchange
+// and shows the window of the type modally. The frame's load (Charge) gives the window the common look,
 // unpacks the package into the scratch folder, reads the run-wide switches, builds the result
 // record and the report head, lets the pupil choose a level when the type and the package ask
 // for it, builds the page list and shows the first page. From then on Btn_Suite drives the run:
@@ -109,10 +109,17 @@
 // - Delete the window or call done(): the run ends through Btn_Suite ("Terminer", "Quitter")
 //   or Esc. AppuieSuite() presses Btn_Suite in code; make it the last thing a handler does.
 //   A press made while the frame is still handling one (from H3 to H7) is dropped.
+// - Write a request for the message, help or picture window by hand: MontreMessage takes a
+//   MessageDialogue (DemandeDialogue builds the request), DemandeAide and DemandeDocumentIMG
+//   build the others; each makes a package's text safe.
+// - Put a text of the page or of the pupil into the report as it is: it goes through
+//   TexteRapportSur (core/Textes.h), or LigneListe, which does it for each item.
 // - Read "Lu_Exercice.xml" itself: every page value comes through ClesPage.
 // - Open a file a package names other than through Page() or ClesPage::Fichier(): those
 //   paths are confined to the scratch folder.
+#include "core/Dialogue.h"
 #include "core/RegistreExercices.h"
+#include "core/Textes.h"
 #include "exercises/frame/DeroulementExercice.h"
 #include "exercises/frame/PageExercice.h"
 #include "exercises/frame/TraitsType.h"
@@ -205,8 +212,15 @@ protected:
     SerieMots& Serie() { return run_.Serie; }
     // Adds the items of the page shown to the run's item count.
     void AjouteItems(int n) { run_.NbItems += n; }
-    // Appends text to the run report.
+    // Appends text to the run report, which is RTF: the type writes its own codes and passes
+    // every page or pupil text through TexteRapportSur(texte) first (LigneListe does it for its
+    // items), so that a word holding "\\", "{", "}" or a line break cannot change the layout.
     void AjouteRapport(const QString& texte) { run_.RapportExercice += texte; }
+    // Shows the message window over this one with the request DemandeDialogue builds from the
+    // message (core/Dialogue.h: text, logo, buttons, alignment) and returns its answer:
+    // "gauche", "droit", or "" when it was closed from its title bar. Every question or notice
+    // of a type goes through it.
+    QString MontreMessage(const MessageDialogue& message);
     // The end of the page: on a counted page, once, the page's tallies and score go into the
     // run and the tally line into the report (in a word series, the word's tallies and points
     // go into the series); then the page has ended and Btn_Suite shows with the focus.

@@ -8,6 +8,7 @@
 #include "core/FicGestionChemins.h"
 #include "core/FicLanceurApplications.h"
 #include "core/Globals.h"
+#include "core/RegistreExercices.h"
 #include "core/HabilleFeuille.h"
 #include "core/Images.h"
 #include "core/Messages.h"
@@ -91,7 +92,7 @@ ExoDocument::ExoDocument(QWidget* parent)
 
     HabilleFeuille(this);
     setWindowTitle(windowTitle() + QStringLiteral(" - Document"));
-    const QString paquet = LitCle(QStringLiteral("[CHFICHIER_EXERCICE_ZIP]"), TexteEchange);
+    const QString paquet = PaquetDemande(TexteEchange);
     if (palette().color(QPalette::Window) == QColor(255, 255, 255)) {
         QPalette p = palette();
         p.setColor(QPalette::Window, QColor(0xFE, 0xFE, 0xFE));

@@ -37,7 +37,6 @@ TEST(RappelActualisation, DueOnceTheDateHasPassedThenScheduledAgain)
             EXPECT_EQ(LitCle(QStringLiteral("[AUTRE]"), texte), QStringLiteral("garde")) << cas.toStdString();
         }
     }
-    DossierEtablissement.clear();
 }
 
 TEST(LanceRemouta, NewerCopyReplacesTheProgramBeforeStart)
@@ -72,5 +71,4 @@ TEST(LanceRemouta, NewerCopyReplacesTheProgramBeforeStart)
         }
     }
     RemplaceLanceurProgrammes({});
-    DossierAppli.clear();
 }

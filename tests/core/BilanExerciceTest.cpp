@@ -6,8 +6,6 @@
 
 namespace {
 
-QString T(const char* s) { return QString::fromUtf8(s); }
-
 const char* const kModeleVide =
     "[EXE.LIVRE]\r\n[EXE.TOME]\r\n[EXE.CHAPITRE]\r\n[EXE.SECTION]\r\n[EXE.NATURE]\r\n[EXE.TITRE]\r\n"
     "[EXE.NIVEAUCLASSE]\r\n[DC.TITLE]\r\n[DC.IDENTIFIER]\r\n[DC.DESCRIPTION]\r\n[VIE.VERSION]\r\n[VIE.ETAT]\r\n"
@@ -49,7 +47,7 @@ TEST(BilanInitial, FillsTheMetadataAndAppendsUnknownKeys)
     EXPECT_EQ(lignes[2], T("[EXE.CHAPITRE]3"));  // two elements of a name: the first one's text
     EXPECT_EQ(lignes[7], T("[DC.TITLE]Les sons « œ »"));
     EXPECT_EQ(lignes[8], T("[DC.IDENTIFIER]EX-12"));
-    EXPECT_EQ(lignes[9], T("[DC.DESCRIPTION]ligne un\nligne deux"));  // the line feed kept
+    EXPECT_EQ(lignes[9], T("[DC.DESCRIPTION]ligne un ligne deux"));  // a value stays on its line
     EXPECT_EQ(lignes[11], T("[VIE.ETAT]publié"));
     EXPECT_EQ(lignes[14], T("[BILAN.NIVEAU_REALISATION]M"));
     EXPECT_EQ(lignes[22], T("[BILAN.RAPPORT_RTF]"));
@@ -72,6 +70,9 @@ TEST(EnteteRapport, DateChapterTitlesAndDescription)
     EXPECT_EQ(EnteteRapport(EcritCle(QStringLiteral("[DC.DESCRIPTION]"), modele, QStringLiteral("   ")), jour), deuxLignes);
     EXPECT_EQ(EnteteRapport(EcritCle(QStringLiteral("[DC.DESCRIPTION]"), modele, QStringLiteral("Lis bien.")), jour),
               deuxLignes + QStringLiteral("Descriptif :\\i Lis bien.\\i0 \\par \r\n"));
+    // A description cannot change the report's layout.
+    EXPECT_EQ(EnteteRapport(EcritCle(QStringLiteral("[DC.DESCRIPTION]"), modele, QStringLiteral("}\\fs99{x}")), jour),
+              deuxLignes + QStringLiteral("Descriptif :\\i )/fs99(x)\\i0 \\par \r\n"));
 
     // Empty metadata leave their separators; the names stay French and August keeps its accent.
     EXPECT_EQ(EnteteRapport(T(kModeleVide), QDate(2024, 8, 17)),

@@ -3,7 +3,6 @@
 #include "support/Soutien.h"
 
 namespace {
-QString T(const char* s) { return QString::fromUtf8(s); }
 
 // The text of the root's first child "V" of a document made of the bytes.
 QString ValeurDe(const DossierTest& d, const QByteArray& octets)

@@ -4,9 +4,9 @@
 #include "core/Dialogue.h"
 #include "core/DocumentIMG.h"
 #include "core/Globals.h"
+#include "core/Script.h"
 #include "core/Twips.h"
-
-#include "ImagesEssai.h"
+#include "support/Soutien.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,20 +19,15 @@ class FenetresTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ancienEtablissement_ = DossierEtablissement;
         DossierEtablissement = dossier.chemin();
+        DossierRessources = dossier.chemin();
+        EcritImage(dossier, QStringLiteral("BtnT_Fermer.gif"), QSize(113, 29), Qt::gray);
         oui = EcritImage(dossier, QStringLiteral("BtnT_Oui.gif"), QSize(133, 29), Qt::green);
         non = EcritImage(dossier, QStringLiteral("BtnT_Non.gif"), QSize(133, 29), Qt::red);
     }
-    void TearDown() override
-    {
-        DossierEtablissement = ancienEtablissement_;
-        TexteEchange.clear();
-    }
     QString Demande(const QString& texte, const QString& gauche) const
     {
-        return QStringLiteral("[TITRE] - Question\r\n[TEXTE]") + texte + QStringLiteral("\r\n[CHFICHIER_IMAGE_BOUTON_GAUCHE]")
-            + gauche + QStringLiteral("\r\n[CHFICHIER_IMAGE_BOUTON_DROIT]") + non + QStringLiteral("\r\n");
+        return DemandeDialogue({.titre = QStringLiteral("Question"), .texte = texte, .boutonGauche = gauche, .boutonDroit = non});
     }
     // Shows the window and presses the keys on the control that has the focus.
     static void Touches(QDialog& fenetre, std::initializer_list<Qt::Key> touches)
@@ -47,9 +42,6 @@ protected:
 
     DossierTest dossier;
     QString oui, non;
-
-private:
-    QString ancienEtablissement_;
 };
 
 } // namespace
@@ -150,8 +142,7 @@ TEST_F(FenetresTest, DialogueShowsEveryLineOfALongMessage)
 
 TEST_F(FenetresTest, DocumentImgFitsThePictureAndItsCloseButton)
 {
-    const QString demande = QStringLiteral("[CHFICHIER_IMAGE_BOUTON]") + non + QStringLiteral("\r\n[CHFICHIER_IMAGE]")
-        + EcritImage(dossier, QStringLiteral("petite.png"), QSize(30, 30), Qt::blue) + QStringLiteral("\r\n");
+    const QString demande = DemandeDocumentIMG(EcritImage(dossier, QStringLiteral("petite.png"), QSize(30, 30), Qt::blue));
     TexteEchange = demande;
     DocumentIMG fenetre;
     auto* fermer = fenetre.findChild<QPushButton*>(QStringLiteral("Btn_Fermer"));
@@ -174,8 +165,7 @@ TEST_F(FenetresTest, AideDrawsItsRtfFile)
 {
     dossier.ecrit(QStringLiteral("aide.rtf"), QByteArray("{\\rtf1{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
                                                          "\\viewkind4\\pard\\f0\\fs40\\b Lis bien la consigne.\\par\r\n}\r\n"));
-    const QString demande = QStringLiteral("[CHFICHIER_IMAGE_BOUTON]") + non + QStringLiteral("\r\n[CHFICHIER_TEXTE_RTF]")
-        + dossier.fichier(QStringLiteral("aide.rtf")) + QStringLiteral("\r\n");
+    const QString demande = DemandeAide(dossier.fichier(QStringLiteral("aide.rtf")));
     TexteEchange = demande;
     aide fenetre;
     EXPECT_TRUE(fenetre.windowTitle().endsWith(QStringLiteral(" - Aide")));
@@ -189,6 +179,27 @@ TEST_F(FenetresTest, AideDrawsItsRtfFile)
     Touches(fenetre, {Qt::Key_Space});
     EXPECT_FALSE(fenetre.isVisible());
     EXPECT_EQ(TexteEchange, demande);
+}
+
+TEST(DemandeDialogue, APackageTextCannotSetAnotherKey)
+{
+    DossierRessources = QStringLiteral("/r/");
+    const QString demande = DemandeDialogue({.titre = QStringLiteral("Commentaire"),
+                                             .texte = QStringLiteral("Bravo\r\n[CHFICHIER_LOGO]/x.gif|[ALIGNEMENT]Gauche¬fin"),
+                                             .logo = QStringLiteral("/p/logo\n[TEXTE]faux.gif"),
+                                             .boutonDroit = ImageRessource(QStringLiteral("BtnT_Suite.gif"))});
+    DossierRessources.clear();
+    EXPECT_EQ(LitCle(QStringLiteral("[TEXTE]"), demande), QStringLiteral("Bravo¬(CHFICHIER_LOGO)/x.gif|(ALIGNEMENT)Gauche¬fin"));
+    EXPECT_EQ(LitCle(QStringLiteral("[ALIGNEMENT]"), demande), QString());
+    EXPECT_EQ(LitCle(QStringLiteral("[CHFICHIER_LOGO]"), demande), QStringLiteral("/p/logo [TEXTE]faux.gif"));
+    EXPECT_EQ(LitCle(QStringLiteral("[CHFICHIER_IMAGE_BOUTON_GAUCHE]"), demande), QString());
+    EXPECT_EQ(LitCle(QStringLiteral("[CHFICHIER_IMAGE_BOUTON_DROIT]"), demande), QStringLiteral("/r/BtnT_Suite.gif"));
+    EXPECT_EQ(demande.count(QStringLiteral("\r\n")), 6);
+    // The other requests keep the package's path on its own line, after the close button.
+    const QString aide = DemandeAide(QStringLiteral("/p/aide\r\n[CHFICHIER_IMAGE_BOUTON]x.rtf"));
+    EXPECT_EQ(LitCle(QStringLiteral("[CHFICHIER_IMAGE_BOUTON]"), aide), QStringLiteral("BtnT_Fermer.gif"));
+    EXPECT_EQ(LitCle(QStringLiteral("[CHFICHIER_TEXTE_RTF]"), aide), QStringLiteral("/p/aide  [CHFICHIER_IMAGE_BOUTON]x.rtf"));
+    EXPECT_EQ(LitCle(QStringLiteral("[CHFICHIER_IMAGE]"), DemandeDocumentIMG(QStringLiteral("/p/a.png"))), QStringLiteral("/p/a.png"));
 }
 
 TEST(CurseurPerso, GivesTheProgramsOwnCursors)

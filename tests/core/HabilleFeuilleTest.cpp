@@ -2,8 +2,7 @@
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
 #include "core/Tag.h"
-
-#include "ImagesEssai.h"
+#include "support/Soutien.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -15,32 +14,24 @@
 
 namespace {
 
-// Points the school and resources folders at a temporary folder for one test.
+// Points the school and resources folders at a temporary folder for one test (the test
+// program puts them back after each test).
 class HabillageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ancienEtablissement_ = DossierEtablissement;
-        ancienRessources_ = DossierRessources;
         DossierEtablissement = dossier.chemin();
         DossierRessources = dossier.chemin();
         TexteEchange.clear();
     }
     void TearDown() override
     {
-        DossierEtablissement = ancienEtablissement_;
-        DossierRessources = ancienRessources_;
-        TexteEchange.clear();
         InscritFenetrePrincipale(nullptr);
     }
     void CouleurEcole(const char* cles) { dossier.ecrit(QStringLiteral("param.txt"), QByteArray(cles)); }
     void Image(const QString& nom, const QColor& couleur) { EcritImage(dossier, nom, QSize(20, 10), couleur); }
 
     DossierTest dossier;
-
-private:
-    QString ancienEtablissement_;
-    QString ancienRessources_;
 };
 
 template <typename T>

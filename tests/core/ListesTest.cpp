@@ -9,8 +9,6 @@
 
 namespace {
 
-QString T(const char* s) { return QString::fromUtf8(s); }
-
 QStringList Elements(const ListeTextes& liste)
 {
     QStringList e;
@@ -20,26 +18,17 @@ QStringList Elements(const ListeTextes& liste)
 }
 
 // A school tree in a temporary folder: methods and lessons below DossierLecons, groups in
-// DossierEtablissement. The process-wide folders come back as they were at the end.
+// DossierEtablissement (the test program puts the folders back after each test).
 class ArbreEcole : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ancienLecons_ = DossierLecons;
-        ancienEtablissement_ = DossierEtablissement;
         DossierLecons = d.chemin() + QStringLiteral("Lecons/");
         DossierEtablissement = d.chemin() + QStringLiteral("Etablissement/");
-    }
-    void TearDown() override
-    {
-        DossierLecons = ancienLecons_;
-        DossierEtablissement = ancienEtablissement_;
     }
     void ecrit(const QString& nom, const char* texte) { d.ecrit(nom, EncodeWindows1252(T(texte))); }
 
     DossierTest d;
-private:
-    QString ancienLecons_, ancienEtablissement_;
 };
 
 } // namespace

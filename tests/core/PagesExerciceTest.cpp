@@ -7,8 +7,6 @@
 
 namespace {
 
-QString T(const char* s) { return QString::fromUtf8(s); }
-
 QStringList Blocs(const QString& texte, int n)
 {
     QStringList blocs;

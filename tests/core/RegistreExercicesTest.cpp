@@ -19,7 +19,7 @@ TEST(RegistreExercices, ShowsTheRegisteredWindowAndDeletesItAfterwards)
         });
         return fenetre;
     });
-    TexteEchange = QStringLiteral("[CHFICHIER_EXERCICE_ZIP]x.zip\r\n");
+    TexteEchange = DemandeExercice(QStringLiteral("x.zip"));
     EXPECT_TRUE(ExerciceDisponible(QStringLiteral("ExoEssai")));
     EXPECT_FALSE(ExerciceDisponible(QStringLiteral("exoessai")));
     EXPECT_TRUE(LanceFenetreExercice(QStringLiteral("ExoEssai"), nullptr));
@@ -27,9 +27,9 @@ TEST(RegistreExercices, ShowsTheRegisteredWindowAndDeletesItAfterwards)
     EXPECT_TRUE(cree.isNull());
 
     // An unknown type shows nothing and leaves the request where it was.
-    TexteEchange = QStringLiteral("[CHFICHIER_EXERCICE_ZIP]x.zip\r\n");
+    TexteEchange = DemandeExercice(QStringLiteral("x.zip"));
     EXPECT_FALSE(LanceFenetreExercice(QStringLiteral("ExoInconnu"), nullptr));
-    EXPECT_EQ(TexteEchange, QStringLiteral("[CHFICHIER_EXERCICE_ZIP]x.zip\r\n"));
+    EXPECT_EQ(TexteEchange, DemandeExercice(QStringLiteral("x.zip")));
     InscritExercice(QStringLiteral("ExoEssai"), {});
     EXPECT_FALSE(ExerciceDisponible(QStringLiteral("ExoEssai")));
 }

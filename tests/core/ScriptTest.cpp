@@ -13,7 +13,6 @@
 
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
-QString T(const char* s) { return QString::fromUtf8(s); }
 }
 
 TEST(LitCle, ReadsTheFirstOccurrenceToTheEndOfItsLine)
@@ -137,7 +136,6 @@ TEST(ChampBarre, TakesOneField)
 TEST(ClesBrouillage, KeysComeFromTheSettingsFileOrTheirDefaults)
 {
     DossierTest d;
-    const QString ancien = DossierRessources;
     DossierRessources = d.chemin();
     EXPECT_EQ(CleMotsDePasse().size(), 9);
     EXPECT_EQ(CleParamAppli().size(), 8);
@@ -151,5 +149,4 @@ TEST(ClesBrouillage, KeysComeFromTheSettingsFileOrTheirDefaults)
     EXPECT_EQ(CleMotsDePasse(), QStringLiteral("AutreCle9"));
     EXPECT_EQ(CleFTP(), defautFtp);
     EXPECT_EQ(MotPasseUniversel(), QString());
-    DossierRessources = ancien;
 }

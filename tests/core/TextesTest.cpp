@@ -3,10 +3,6 @@
 #include "core/Globals.h"
 #include "support/Soutien.h"
 
-namespace {
-QString T(const char* s) { return QString::fromUtf8(s); }
-}
-
 TEST(Textes, PureRoutines)
 {
     struct Cas { const char* routine; QString obtenu; const char* attendu; };
@@ -48,6 +44,26 @@ TEST(Textes, PureRoutines)
         EXPECT_EQ(c.obtenu, T(c.attendu)) << c.routine;
 }
 
+TEST(Textes, ASafeValueCanNeitherEndItsLineNorStartAKey)
+{
+    struct Cas { const char* nom; const char* valeur; const char* sure; const char* rapport; };
+    const Cas cas[] = {
+        {"a tag", "lecture.zip[SC]100", "lecture.zip(SC)100", "lecture.zip(SC)100"},
+        {"a key after CR LF", "Titre\r\n[BILAN.SCORE]100", "Titre  (BILAN.SCORE)100", "Titre  (BILAN.SCORE)100"},
+        {"a lone CR or LF", "a\rb\nc", "a b c", "a b c"},
+        {"the value line break", "un¬deux", "un deux", "un deux"},
+        {"a field separator", "x|[N]D", "x (N)D", "x (N)D"},
+        // RTF codes stay in a record, not in a report
+        {"RTF codes", "\\par {\\b gras}", "\\par {\\b gras}", "/par (/b gras)"},
+        {"plain text", "Le chat de Léa", "Le chat de Léa", "Le chat de Léa"},
+        {"empty", "", "", ""},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(ValeurSure(T(c.valeur)), T(c.sure)) << c.nom;
+        EXPECT_EQ(TexteRapportSur(T(c.valeur)), T(c.rapport)) << c.nom;
+    }
+}
+
 TEST(Textes, DepileChampTakesTheLastField)
 {
     QString texte = T("un|deux|trois");
@@ -65,7 +81,6 @@ TEST(Textes, DepileChampTakesTheLastField)
 TEST(Textes, SeparateurEtFormateCSV)
 {
     DossierTest d;
-    const QString ancien = DossierEtablissement;
     DossierEtablissement = d.chemin();
 
     struct Cas { const char* fichier; const char* separateur; };
@@ -86,6 +101,4 @@ TEST(Textes, SeparateurEtFormateCSV)
     EXPECT_EQ(FormateCSV(T("a ;b|c"), T(";")), T("a,b;c"));
     EXPECT_EQ(FormateCSV(T("a\tb|c"), T("\t")), T("a ; b\tc"));
     EXPECT_EQ(FormateCSV(T("a,b|c"), T("|")), T("a,b|c"));
-
-    DossierEtablissement = ancien;
 }

@@ -4,12 +4,6 @@
 #include "exercises/frame/DeroulementExercice.h"
 #include "support/Soutien.h"
 
-namespace {
-
-QString T(const char* s) { return QString::fromUtf8(s); }
-
-} // namespace
-
 TEST(DeroulementExercice, PageScoreConvention)
 {
     struct Cas {
@@ -58,7 +52,7 @@ TEST(DeroulementExercice, PageHeads)
         {StyleEntete::SujetApresTiret, 2, {}, T("3+4=7"), "2 - 3+4=7"},
         {StyleEntete::SujetApresTiret, 2, T("Écris"), T("3+4=7"), "2\\i  - Écris - 3+4=7\\i0"},
         {StyleEntete::SujetEnItalique, 1, {}, T("le chat dort"), "1\\i  - le chat dort\\i0"},
-        {StyleEntete::ConsigneDeuxPoints, 1, deuxLignes, T("Phrase"), "1\\i  - Lis¬puis écris : Phrase\\i0"},
+        {StyleEntete::ConsigneDeuxPoints, 1, deuxLignes, T("Phrase"), "1\\i  - Lis puis écris : Phrase\\i0"},
         {StyleEntete::ConsigneSeule, 4, T("Place"), T("ignoré"), "4\\i  - Place : \\i0"},
     };
     for (const Cas& c : cas)
@@ -71,13 +65,15 @@ TEST(DeroulementExercice, ReportLines)
 {
     EXPECT_EQ(LigneListe(PrefixeErreurs, {T("chat"), T("chien")}), T(" ===> Erreur sur :\\cf1  chat - chien\\cf0\\par \r\n"));
     EXPECT_EQ(LigneListe(PrefixeOublis, {}), QString());
+    // A pupil's word cannot change the report's layout.
+    EXPECT_EQ(LigneListe(PrefixeErreurs, {T("{\\b x}\r\n[SC]")}), T(" ===> Erreur sur :\\cf1  (/b x)  (SC)\\cf0\\par \r\n"));
     EXPECT_EQ(LigneAbandon(), T(" ===> \\cf1  Abandon sur cette feuille\\cf0\\par \r\n"));
     EXPECT_EQ(LigneRecommencee(), T("xxxxx La page a été recommencée.\\par \r\n"));
     DossierRessources = QStringLiteral("/r/");
-    EXPECT_EQ(QuestionConfirmation(T("Abandon"), T("Vous voulez abandonner cet exercice ?")),
-              T("[TITRE] - Abandon\r\n[TEXTE]Vous voulez abandonner cet exercice ?\r\n[CHFICHIER_LOGO]\r\n"
-                "[CHFICHIER_IMAGE_BOUTON_DROIT]/r/BtnT_Non.gif\r\n[CHFICHIER_IMAGE_BOUTON_GAUCHE]/r/BtnT_Oui.gif\r\n"));
-    DossierRessources.clear();
+    EXPECT_EQ(DemandeDialogue(QuestionConfirmation(T("Abandon"), T("Vous voulez abandonner cet exercice ?"))),
+              T("[TITRE] - Abandon\r\n[TEXTE]Vous voulez abandonner cet exercice ?\r\n[ALIGNEMENT]\r\n"
+                "[CHFICHIER_IMAGE_BOUTON_GAUCHE]/r/BtnT_Oui.gif\r\n[CHFICHIER_IMAGE_BOUTON_DROIT]/r/BtnT_Non.gif\r\n"
+                "[CHFICHIER_LOGO]\r\n"));
 }
 
 // Three counted pages scoring 100, 75 and 75 in 1 h 05 min 07 s.

@@ -10,13 +10,12 @@
 #include "core/Tag.h"
 #include "exercises/frame/Inscription.h"
 #include "support/FabriqueZip.h"
+#include "support/Modales.h"
 #include "support/MoteurMediaFactice.h"
 #include "support/Soutien.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,8 +28,6 @@
 #include <memory>
 
 namespace {
-
-QString T(const char* s) { return QString::fromUtf8(s); }
 
 // One page of a page description.
 struct EcranEssai {
@@ -57,43 +54,10 @@ QByteArray Description(const QList<EcranEssai>& ecrans, const char* parametres =
     return xml + "</Exercice>";
 }
 
-QByteArray Png(int largeur = 20, int hauteur = 20)
-{
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
-    image.fill(Qt::green);
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, "PNG");
-    return octets;
-}
-
-// Runs the action on the modal window of that class as soon as it shows (the load lets pending
-// events run before the window shows, so a timer of 0 may fire too early).
-template <class Fenetre>
-void QuandModale(std::function<void(Fenetre*)> action)
-{
-    QTimer::singleShot(10, [action] {
-        if (auto* fenetre = qobject_cast<Fenetre*>(QApplication::activeModalWidget()))
-            action(fenetre);
-        else
-            QuandModale<Fenetre>(action);
-    });
-}
-
-// Presses a button of the message window as soon as it shows.
-void RepondDialogue(const char* bouton)
-{
-    QuandModale<Dialogue>([bouton](Dialogue* question) {
-        question->findChild<QPushButton*>(QString::fromLatin1(bouton))->click();
-    });
-}
-
 class CadreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        anciens_ = {DossierTampon, DossierRessources, DossierEtablissement, TexteEchange};
         DossierTampon = d.fichier(QStringLiteral("Tampon/"));
         DossierRessources = d.fichier(QStringLiteral("Ressources/"));
         DossierEtablissement.clear();
@@ -102,21 +66,13 @@ protected:
             d.ecrit(QStringLiteral("Ressources/") + QLatin1String(image), Png());
         d.ecrit(QStringLiteral("Ressources/transi01.wav"), "RIFF");
     }
-    void TearDown() override
-    {
-        DossierTampon = anciens_[0];
-        DossierRessources = anciens_[1];
-        DossierEtablissement = anciens_[2];
-        TexteEchange = anciens_[3];
-    }
-
     QString Demande(const QByteArray& description, const QList<EntreeZip>& autres = {})
     {
         QList<EntreeZip> entrees{{"Lu_Exercice.xml", description}};
         entrees += autres;
         const QString paquet = d.fichier(QStringLiteral("essai.zip"));
         EcritZip(paquet, entrees);
-        return QStringLiteral("[CHFICHIER_EXERCICE_ZIP]") + paquet + QStringLiteral("\r\n");
+        return DemandeExercice(paquet);
     }
     std::unique_ptr<ExoEssai> Lance(const QByteArray& description, const TraitsType& traits = ExoEssai::TraitsEssai())
     {
@@ -137,9 +93,6 @@ protected:
 
     DossierTest d;
     MoteurMediaFactice moteur;
-
-private:
-    QStringList anciens_;
 };
 
 } // namespace
@@ -281,9 +234,11 @@ TEST_F(CadreTest, AbandonLeavesAnEmptyExchangeText)
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
     EXPECT_EQ(f->Etat(), EtatSuite::Terminer);  // a one-page run
 
-    RepondDialogue("Btn_Droit");
+    QString question;
+    RepondDialogue("Btn_Droit", &question);
     f->Btn_Abandonner->click();
     EXPECT_EQ(TexteEchange, QStringLiteral("droit"));
+    EXPECT_EQ(LitCle(QStringLiteral("[TEXTE]"), question), QStringLiteral("Vous voulez abandonner cet exercice ?"));
     EXPECT_FALSE(f->journal.contains(QStringLiteral("MasqueEcran")));
     EXPECT_FALSE(f->Btn_Suite->isVisible());
     EXPECT_TRUE(f->Btn_Abandonner->isEnabled());
@@ -522,7 +477,7 @@ TEST_F(CadreTest, InstructionSoundOrTransi)
 
 TEST_F(CadreTest, WithoutPageDescriptionTheWindowStaysEmpty)
 {
-    TexteEchange = QStringLiteral("[CHFICHIER_EXERCICE_ZIP]") + d.fichier(QStringLiteral("absent.zip")) + QStringLiteral("\r\n");
+    TexteEchange = DemandeExercice(d.fichier(QStringLiteral("absent.zip")));
     const QString demande = TexteEchange;
     ExoEssai vide;
     vide.Charge();
@@ -591,7 +546,7 @@ TEST_F(CadreTest, ALargePageImageZooms)
     traits.boutonZoom = true;
     traits.litImage = true;
     TexteEchange = Demande(Description({{.autres = "<Data.ImageFichier>images\\grande.png</Data.ImageFichier>"}}),
-                           {{"images/grande.png", Png(300, 200)}, {"petite.png", Png()}});
+                           {{"images/grande.png", Png(QSize(300, 200))}, {"petite.png", Png()}});
     ExoEssai f(nullptr, traits);
     f.Charge();
     ASSERT_TRUE(f.Btn_ZoomImage);

@@ -1,14 +1,15 @@
 #include "core/Globals.h"
+#include "core/RegistreExercices.h"
 #include "core/Script.h"
 #include "exercises/frame/ExoDocument.h"
 #include "exercises/frame/Feuilletage.h"
 #include "platform/Bureau.h"
 #include "support/FabriqueZip.h"
 #include "support/MoteurMediaFactice.h"
+#include "support/Modales.h"
 #include "support/Soutien.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPushButton>
 #include <QTimer>
 
@@ -23,13 +24,11 @@ QByteArray PageDocument(const char* cles)
 // A package in the Bases folder of a test school, and the request that launches it.
 struct Lecture {
     DossierTest d;
+    DossiersEssai dossiers{d.chemin()};
     MoteurMediaFactice media;
     QStringList ouverts;
     Lecture(const QByteArray& page, const QMap<QString, QByteArray>& autres = {})
     {
-        DossierTampon = d.fichier(QStringLiteral("tampon/"));
-        DossierRessources = d.fichier(QStringLiteral("Ressources/"));
-        QDir().mkpath(DossierTampon);
         QMap<QString, QByteArray> entrees = autres;
         if (!page.isEmpty())
             entrees.insert(QStringLiteral("Lu_Exercice.xml"), page);
@@ -37,7 +36,7 @@ struct Lecture {
         for (auto it = entrees.cbegin(); it != entrees.cend(); ++it)
             zip.append(EntreeZip{it.key().toUtf8(), it.value()});
         EcritZip(d.fichier(QStringLiteral("paquet.zip")), zip);
-        TexteEchange = QStringLiteral("[CHFICHIER_EXERCICE_ZIP]") + d.fichier(QStringLiteral("paquet.zip"));
+        TexteEchange = DemandeExercice(d.fichier(QStringLiteral("paquet.zip")));
         RemplaceOuvreurDocuments([this](const QString& c) { ouverts.append(c); return true; });
     }
     ~Lecture() { RemplaceOuvreurDocuments({}); }
@@ -91,9 +90,7 @@ TEST(ExoDocument, AReadingLeftWithOkGivesTheRecord)
                    {QStringLiteral("Meta.xml"), "<Lumestra><rdf:RDF><DC.IDENTIFIER>lecture.zip</DC.IDENTIFIER></rdf:RDF></Lumestra>"}});
         ExoDocument exo;
         exo.FixeChronometre([] { return qint64(3000); });
-        QTimer::singleShot(50, [ok] {
-            auto* f = qobject_cast<Feuilletage*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(f);
+        QuandModale<Feuilletage>([ok](Feuilletage* f) {
             if (ok)
                 f->findChild<QPushButton*>(QStringLiteral("Btn_Quitter"))->click();
             else

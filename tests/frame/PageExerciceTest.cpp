@@ -7,17 +7,10 @@
 
 namespace {
 
-QString T(const char* s) { return QString::fromUtf8(s); }
-
 // A scratch folder holding a page description.
 class PageTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ancienTampon_ = DossierTampon;
-        DossierTampon = d.chemin();
-    }
-    void TearDown() override { DossierTampon = ancienTampon_; }
+    void SetUp() override { DossierTampon = d.chemin(); }
 
     QString Pages(const char* xml) const
     {
@@ -31,9 +24,6 @@ protected:
     }
 
     DossierTest d;
-
-private:
-    QString ancienTampon_;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "shell/ChoixExercice.h"
 #include "shell/ChoixExerciceLogique.h"
 #include "shell/Journal.h"
+#include "support/Modales.h"
 #include "support/Soutien.h"
 
 #include <QApplication>
@@ -99,6 +100,36 @@ TEST(ChoixExerciceLogique, AppendingNeverRewritesTheFile)
     EXPECT_EQ(LitOctets(d.fichier(QStringLiteral("nouveau.txt"))), QByteArray("[DT]3\r\n"));
 }
 
+TEST(ChoixExerciceLogique, AnAppendedLineStartsALineWhateverTheFileEndsWith)
+{
+    struct Cas { const char* nom; const char* avant; bool existe; const char* ajout; };
+    const Cas cas[] = {
+        {"CR LF", "[DT]1|[FC]loup.zip|[SC]050\r\n", true, ""},
+        {"a bare LF", "[DT]1|[FC]loup.zip|[SC]050\n", true, "\r\n"},
+        {"a bare CR", "[DT]1|[FC]loup.zip|[SC]050\r", true, "\r\n"},
+        {"no line end", "[DT]1|[FC]loup.zip|[SC]050", true, "\r\n"},
+        {"an empty file", "", true, ""},
+        {"no file", "", false, ""},
+    };
+    for (const Cas& c : cas) {
+        DossierTest d;
+        const QString fichier = d.fichier(QStringLiteral("eleve.txt"));
+        if (c.existe)
+            d.ecrit(QStringLiteral("eleve.txt"), c.avant);
+        ASSERT_TRUE(AjouteLigneResultat(fichier, QStringLiteral("[DT]2|[FC]ours.zip|[SC]075"))) << c.nom;
+        EXPECT_EQ(LitOctets(fichier), QByteArray(c.avant) + c.ajout + "[DT]2|[FC]ours.zip|[SC]075\r\n") << c.nom;
+        ListeFaits faits;
+        faits.Charge(fichier);
+        int score = -1;
+        EXPECT_TRUE(faits.Score(QStringLiteral("ours.zip"), &score)) << c.nom;
+        EXPECT_EQ(score, 75) << c.nom;
+        if (*c.avant) {
+            EXPECT_TRUE(faits.Score(QStringLiteral("loup.zip"), &score)) << c.nom;
+            EXPECT_EQ(score, 50) << c.nom;
+        }
+    }
+}
+
 TEST(Journal, TheMarkPicture)
 {
     const std::pair<const char*, int> cas[] = {
@@ -141,13 +172,9 @@ struct Classe {
 // Closes the report window once it shows, remembering that it did.
 void FermeJournalQuandIlParait(bool* vu)
 {
-    QTimer::singleShot(10, [vu] {
-        if (auto* journal = qobject_cast<Journal*>(QApplication::activeModalWidget())) {
-            *vu = true;
-            journal->reject();
-        } else {
-            FermeJournalQuandIlParait(vu);
-        }
+    QuandModale<Journal>([vu](Journal* journal) {
+        *vu = true;
+        journal->reject();
     });
 }
 
@@ -160,8 +187,7 @@ TEST(ChoixExercice, ALaunchRecordsTheRunAndShowsItsReport)
     InscritExercice(QStringLiteral("ExoEssai"), [&reponse](QWidget* parent) {
         auto* fenetre = new QDialog(parent);
         QTimer::singleShot(0, fenetre, [fenetre, &reponse] {
-            EXPECT_TRUE(TexteEchange.startsWith(QLatin1String("[CHFICHIER_EXERCICE_ZIP]")));
-            EXPECT_TRUE(TexteEchange.endsWith(QLatin1String("Bases/DEFA/loup.zip")));
+            EXPECT_TRUE(PaquetDemande(TexteEchange).endsWith(QLatin1String("Bases/DEFA/loup.zip")));
             if (reponse != QLatin1String("-"))
                 TexteEchange = reponse;
             fenetre->accept();

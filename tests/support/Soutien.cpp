@@ -1,8 +1,13 @@
 #include "Soutien.h"
 
+#include "core/Globals.h"
+
+#include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 #include <ostream>
 
@@ -53,4 +58,70 @@ QByteArray LitOctets(const QString& chemin)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+namespace {
+
+// The program's globals that a test may change, in one list.
+const QList<QString*>& GlobalesEssai()
+{
+    static const QList<QString*> globales = {&DossierAppli, &DossierRessources, &DossierBases, &DossierLecons,
+                                             &DossierEtablissement, &DossierTampon, &DossierDocuments, &TexteEchange};
+    return globales;
+}
+
+} // namespace
+
+DossiersEssai::DossiersEssai()
+{
+    for (const QString* g : GlobalesEssai())
+        anciens_.append(*g);
+}
+
+DossiersEssai::DossiersEssai(const QString& racine)
+    : DossiersEssai()
+{
+    DossierAppli = racine + QStringLiteral("prog/");
+    DossierRessources = DossierAppli + QStringLiteral("Ressources/");
+    DossierBases = DossierAppli + QStringLiteral("Bases/");
+    DossierLecons = DossierAppli + QStringLiteral("Lecons/");
+    DossierEtablissement = racine + QStringLiteral("ecole/");
+    DossierTampon = racine + QStringLiteral("tampon/");
+    DossierDocuments = racine + QStringLiteral("docs/");
+    QDir().mkpath(DossierTampon);
+}
+
+DossiersEssai::~DossiersEssai()
+{
+    for (qsizetype i = 0; i < anciens_.size(); ++i)
+        *GlobalesEssai()[i] = anciens_[i];
+}
+
+QByteArray Png(QSize taille, const QColor& couleur)
+{
+    QImage image(taille, QImage::Format_RGB32);
+    image.fill(couleur);
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "PNG");
+    return octets;
+}
+
+QString EcritImage(const DossierTest& dossier, const QString& nom, QSize taille, const QColor& couleur)
+{
+    dossier.ecrit(nom, Png(taille, couleur));
+    return dossier.fichier(nom);
+}
+
+void CopieEcoleDemo(const QString& cible)
+{
+    const QString source = QStringLiteral(LUMESTRA_RESOURCES);
+    QDirIterator it(source, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString fichier = it.next();
+        const QString destination = cible + QDir(source).relativeFilePath(fichier);
+        QDir().mkpath(QFileInfo(destination).absolutePath());
+        QFile::copy(fichier, destination);
+    }
 }

@@ -1,9 +1,12 @@
 #pragma once
-// Helpers shared by the tests: a temporary folder, message recording, file bytes.
+// Helpers shared by the tests: UTF-8 text, a temporary folder, the program's folders put back,
+// message recording, file bytes, pictures, the demo school.
 #include "core/Messages.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -11,6 +14,9 @@
 
 // Prints QString values in failure messages.
 void PrintTo(const QString& texte, std::ostream* flux);
+
+// A text written in the test's source (UTF-8, accents included).
+inline QString T(const char* s) { return QString::fromUtf8(s); }
 
 // Records every message shown while it lives and answers with the given reply.
 // Without one, a message shown during a test fails that test.
@@ -35,3 +41,33 @@ private:
 };
 
 QByteArray LitOctets(const QString& chemin);
+
+// The program's folder set (DossierAppli, DossierRessources, DossierBases, DossierLecons,
+// DossierEtablissement, DossierTampon, DossierDocuments) and TexteEchange, saved when it is
+// made and put back when it ends, whatever the test or the program's start-up set meanwhile.
+// Every test runs inside one (the test program's main sees to it), so no test leaves the set
+// pointing at its deleted temporary folder; a test or a helper may hold its own as well.
+class DossiersEssai {
+public:
+    DossiersEssai();
+    // Saves the set, then points it into racine (ending with "/"): the program's folders under
+    // "prog/" ("prog/Ressources/", "prog/Bases/", "prog/Lecons/"), the school data "ecole/",
+    // the scratch folder "tampon/" (created) and the exports "docs/".
+    explicit DossiersEssai(const QString& racine);
+    ~DossiersEssai();
+    DossiersEssai(const DossiersEssai&) = delete;
+    DossiersEssai& operator=(const DossiersEssai&) = delete;
+
+private:
+    QList<QString> anciens_;
+};
+
+// PNG bytes of a picture of one colour.
+QByteArray Png(QSize taille = QSize(20, 20), const QColor& couleur = Qt::green);
+// Writes such a picture into the folder and returns its full path (pictures are read by their
+// content, so a ".gif" name is fine).
+QString EcritImage(const DossierTest& dossier, const QString& nom, QSize taille, const QColor& couleur);
+
+// Copies the program's resources (Ressources, Bases, Lecons: the demo school) into the folder,
+// which ends with "/".
+void CopieEcoleDemo(const QString& cible);

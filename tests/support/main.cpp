@@ -1,10 +1,13 @@
 // Runs the tests inside an offscreen application, so that window tests need no display.
 #include "core/Messages.h"
 #include "core/Traductions.h"
+#include "support/Soutien.h"
 
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #if defined(__SANITIZE_ADDRESS__)
 // Allocations that libraries keep for the whole process, which the leak checker would report
@@ -22,6 +25,17 @@ extern "C" const char* __lsan_default_suppressions()
 }
 #endif
 
+namespace {
+
+// Puts the program's folders and TexteEchange back after each test.
+class RemetDossiers : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { garde_ = std::make_unique<DossiersEssai>(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { garde_.reset(); }
+    std::unique_ptr<DossiersEssai> garde_;
+};
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -34,5 +48,6 @@ int main(int argc, char* argv[])
         return ReponseMessage::Annuler;
     });
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new RemetDossiers);
     return RUN_ALL_TESTS();
 }
