@@ -96,8 +96,6 @@ void HabilleFeuille(QWidget* fenetre)
     const QColor fond = CouleurFondFeuilles();
     Colore(fenetre, QPalette::Window, fond);
 
-    QImage desactive;
-    bool desactiveLu = false;
     for (QWidget* controle : fenetre->findChildren<QWidget*>()) {
         const QString nom = controle->objectName();
         const auto teinte = TeinteControle(nom, fond);
@@ -112,11 +110,8 @@ void HabilleFeuille(QWidget* fenetre)
         const QImage image = ChargeImage(fichier);
         if (image.isNull())
             continue;
-        if (!desactiveLu) {
-            desactive = ChargeImage(DossierRessources + QStringLiteral("B_Desactive.gif"));
-            desactiveLu = true;
-        }
-        DonneImageBouton(bouton, image, desactive);
+        // Disabled, the button shows its own picture greyed.
+        DonneImageBouton(bouton, image);
     }
 }
 

@@ -17,14 +17,29 @@ QImage ChargeImage(const QString& chemin)
     return lecteur.read();
 }
 
+QImage ImageGrisee(const QImage& image)
+{
+    QImage grise = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grise.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(grise.scanLine(y));
+        for (int x = 0; x < grise.width(); ++x) {
+            // Brightness squeezed into the light greys: the symbol stays readable, the colour
+            // and the contrast go, as on any disabled control.
+            const int gris = 150 + qGray(ligne[x]) * 90 / 255;
+            ligne[x] = qRgba(gris, gris, gris, qAlpha(ligne[x]));
+        }
+    }
+    return grise;
+}
+
 void DonneImageBouton(QAbstractButton* bouton, const QImage& image, const QImage& imageDesactivee)
 {
     if (image.isNull())
         return;
     QIcon icone;
     icone.addPixmap(QPixmap::fromImage(image), QIcon::Normal);
-    if (!imageDesactivee.isNull())
-        icone.addPixmap(QPixmap::fromImage(imageDesactivee), QIcon::Disabled);
+    icone.addPixmap(QPixmap::fromImage(imageDesactivee.isNull() ? ImageGrisee(image) : imageDesactivee),
+                    QIcon::Disabled);
     bouton->setIcon(icone);
     // A button whose size is already set shows its picture within it; any other takes the
     // picture's own size.

@@ -9,7 +9,12 @@ class QAbstractButton;
 // a null image when the path is empty or the file cannot be read as a picture.
 QImage ChargeImage(const QString& chemin);
 
-// Gives the button a face made of the picture (at its natural size), and of the second
-// picture while the button is disabled when that one is not null. The caption leaves the face
-// and stays the button's accessible name. Nothing changes when the picture is null.
+// The greyed form of a picture, as a disabled button shows it: each pixel turned to a light grey
+// of its own brightness, its transparency kept, so that the button keeps its shape and symbol.
+QImage ImageGrisee(const QImage& image);
+
+// Gives the button a face made of the picture (at its natural size), and of the second picture
+// while the button is disabled; without a second picture, the greyed form of the first. The
+// caption leaves the face and stays the button's accessible name. Nothing changes when the
+// picture is null.
 void DonneImageBouton(QAbstractButton* bouton, const QImage& image, const QImage& imageDesactivee = QImage());

@@ -5,6 +5,7 @@
 #include "core/FicGestionFichiers.h"
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
+#include "core/Saisies.h"
 #include "core/Messages.h"
 #include "core/Nombres.h"
 #include "core/Script.h"
@@ -134,6 +135,7 @@ Choix_Elève::Choix_Elève(QWidget* parent)
     saisieNom_->setObjectName(QStringLiteral("saisie_nom"));
     saisieNom_->setAccessibleName(QStringLiteral("saisie_nom"));
     saisieNom_->setFont(policePlace);
+    LimiteAuxCaracteres1252(saisieNom_);
     saisieNom_->hide();
     saisieNom_->installEventFilter(this);
 

@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
 #include "core/Messages.h"
+#include "core/Saisies.h"
 #include "core/Script.h"
 #include "core/Tag.h"
 #include "shell/GroupesEleves.h"
@@ -65,6 +66,7 @@ MotPasse::MotPasse(QWidget* parent)
         saisie_[i]->setEchoMode(QLineEdit::Password);
         saisie_[i]->setMaxLength(15);
         saisie_[i]->setFont(police);
+        LimiteAuxCaracteres1252(saisie_[i]);
         saisie_[i]->installEventFilter(this);
         connect(saisie_[i], &QLineEdit::textChanged, this, [this, i] { Change(i); });
     }
@@ -96,6 +98,13 @@ MotPasse::MotPasse(QWidget* parent)
     ok_ = Bouton(this, QStringLiteral("Btn_Ok"), QStringLiteral("&OK"), QStringLiteral("Suite"));
     FixeTag(ok_, QStringLiteral("B_IndexDroit"));
     connect(ok_, &QPushButton::clicked, this, &MotPasse::Valide);
+    // The row of Modifier and OK keeps their room while they are hidden, so that they appear
+    // without squeezing the keyboard of a fixed-size window.
+    for (QPushButton* bouton : {modifier_, ok_}) {
+        QSizePolicy politique = bouton->sizePolicy();
+        politique.setRetainSizeWhenHidden(true);
+        bouton->setSizePolicy(politique);
+    }
 
     auto* boites = new QGridLayout;
     boites->addWidget(etiq_[0], 0, 0);
@@ -139,6 +148,12 @@ MotPasse::MotPasse(QWidget* parent)
     else
         PasseEnCreation();
     saisie_[0]->setFocus();
+    AjusteTaille();
+}
+
+void MotPasse::AjusteTaille()
+{
+    layout()->activate();
     setFixedSize(sizeHint());
 }
 
@@ -226,6 +241,8 @@ void MotPasse::Modifie()
     derniereBoite_ = 0;
     etiq_[1]->show();
     saisie_[1]->show();
+    // The confirmation row makes the window taller.
+    AjusteTaille();
 }
 
 void MotPasse::Valide()

@@ -33,6 +33,7 @@ private:
     void PasseEnCreation();
     void Modifie();
     void Valide();
+    void AjusteTaille();
 
     QLineEdit* saisie_[2] = {};
     QLabel* etiq_[3] = {};

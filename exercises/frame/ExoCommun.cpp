@@ -114,8 +114,7 @@ public:
 
 void ChangeImage(QPushButton* bouton, const QString& fichier)
 {
-    DonneImageBouton(bouton, ChargeImage(DossierRessources + fichier),
-                     ChargeImage(DossierRessources + QStringLiteral("B_Desactive.gif")));
+    DonneImageBouton(bouton, ChargeImage(DossierRessources + fichier));
 }
 
 void Active(QWidget* controle, bool actif)

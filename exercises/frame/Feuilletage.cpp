@@ -14,15 +14,20 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 const QColor kFond(0xFC, 0xFC, 0xFC);
 const QColor kVoyantCourant(0, 255, 255);
 
-// The page dots: 135 twips wide, the first at (240, 7170), each 15 twips after the previous one.
-QRect RectangleVoyant(int index)
+const int kLignesPage = 20;
+
+// The page dots: 135 twips wide, the first at (240, 7170), each 15 twips after the previous one;
+// decalage moves them down with everything below the page.
+QRect RectangleVoyant(int index, int decalage)
 {
-    return RectangleTwips(240 + index * 150, 7170, 135, 135);
+    return RectangleTwips(240 + index * 150, 7170, 135, 135).translated(0, decalage);
 }
 
 QTextEdit* ZoneTexte(QWidget* parent, const char* nom, double taille)
@@ -62,6 +67,9 @@ Feuilletage::Feuilletage(QWidget* parent, std::function<void(int)> voyants)
 
     page_Texte_ = ZoneTexte(this, "Page", 14.25);
     PlaceTwips(page_Texte_, 240, 210, 7695, 6615);
+    // A page of short lines waits for a hundred characters and may hold 40 lines or more: those
+    // beyond the area stay within reach of a scroll bar.
+    page_Texte_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     dicoTexte_ = ZoneTexte(this, "Dico_Texte", 9.75);
     PlaceTwips(dicoTexte_, 8220, 300, 3135, 6495);
     QPalette bleu = dicoTexte_->palette();
@@ -88,6 +96,7 @@ Feuilletage::Feuilletage(QWidget* parent, std::function<void(int)> voyants)
     numPage_->setAlignment(Qt::AlignCenter);
     PlaceTwips(numPage_, 9330, 7080, 900, 300);
     setTabOrder(suivante_, precedente_);
+    AgranditPage();
 
     HabilleFeuille(this);
     setWindowTitle(windowTitle() + QStringLiteral(" - Feuilletage du document"));
@@ -122,9 +131,28 @@ void Feuilletage::chargepage(const QString& direction)
     page_Texte_->setPlainText(QString(texte).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     numPage_->setText(QStringLiteral("%1/%2").arg(page_).arg(nombrePages()));
     dicoTexte_->setPlainText(ChercheDictionnaire(texte, dictionnaire_).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    // Quitter lies beneath the arrow: it shows, and takes the focus with Tab, only once the
+    // arrow is gone, so that no key leaves the reading before its last page.
     suivante_->setVisible(page_ < nombrePages());
+    quitter_->setVisible(page_ >= nombrePages());
     precedente_->setVisible(page_ > 1);
     update();
+}
+
+void Feuilletage::AgranditPage()
+{
+    // The page's font is measured on this screen: when 20 lines laid out as the page shows them
+    // are taller than the page, the page grows and everything below it moves down with the
+    // window's bottom, so that the last line of a full page is never cut.
+    decalage_ = std::max(0, HauteurPourLignes(page_Texte_->font(), kLignesPage, page_Texte_->document()->documentMargin())
+                                - page_Texte_->height());
+    if (decalage_ == 0)
+        return;
+    page_Texte_->resize(page_Texte_->width(), page_Texte_->height() + decalage_);
+    for (QWidget* controle : {static_cast<QWidget*>(quitter_), static_cast<QWidget*>(suivante_),
+                              static_cast<QWidget*>(precedente_), static_cast<QWidget*>(numPage_)})
+        controle->move(controle->x(), controle->y() + decalage_);
+    setFixedSize(width(), height() + decalage_);
 }
 
 void Feuilletage::paintEvent(QPaintEvent* evenement)
@@ -135,9 +163,10 @@ void Feuilletage::paintEvent(QPaintEvent* evenement)
     peintre.setPen(Qt::darkGray);
     // The lines that frame the page and separate it from the glossary.
     for (const int x : {120, 8040})
-        peintre.drawLine(TwipsVersPixels(x), TwipsVersPixels(210), TwipsVersPixels(x), TwipsVersPixels(6825));
+        peintre.drawLine(TwipsVersPixels(x), page_Texte_->geometry().top(), TwipsVersPixels(x),
+                         page_Texte_->geometry().bottom() + 1);
     for (int i = 0; i < nombrePages(); ++i) {
         peintre.setBrush(i + 1 == page_ ? kVoyantCourant : palette().color(QPalette::Window));
-        peintre.drawEllipse(RectangleVoyant(i));
+        peintre.drawEllipse(RectangleVoyant(i, decalage_));
     }
 }

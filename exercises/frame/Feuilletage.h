@@ -32,10 +32,13 @@ protected:
     void paintEvent(QPaintEvent* evenement) override;
 
 private:
+    void AgranditPage();
+
     DocumentTexte document_;
     QList<int> table_;
     QStringList dictionnaire_;
     int page_ = 0;
+    int decalage_ = 0;  // pixels added to the page's height, and below it
     QTextEdit* page_Texte_ = nullptr;
     QTextEdit* dicoTexte_ = nullptr;
     QPushButton* precedente_ = nullptr;

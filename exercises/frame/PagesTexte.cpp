@@ -1,6 +1,9 @@
 #include "exercises/frame/PagesTexte.h"
 
+#include <QTextDocument>
 #include <QTextLayout>
+
+#include <cmath>
 
 DocumentTexte DecoupeDocument(const QString& texte)
 {
@@ -82,6 +85,18 @@ QList<int> TablePages(const QString& corps, const QFont& police, int largeurPixe
             table.append(o);
     table.append(static_cast<int>(corps.size()));
     return table;
+}
+
+int HauteurPourLignes(const QFont& police, int lignes, double marge)
+{
+    QTextDocument mesure;
+    mesure.setDefaultFont(police);
+    mesure.setDocumentMargin(marge);
+    QStringList texte;
+    for (int i = 0; i < lignes; ++i)
+        texte.append(QStringLiteral("Ég"));
+    mesure.setPlainText(texte.join(QLatin1Char('\n')));
+    return static_cast<int>(std::ceil(mesure.size().height()));
 }
 
 QString TextePage(const QString& corps, const QList<int>& table, int page)

@@ -25,6 +25,10 @@ DocumentTexte DecoupeDocument(const QString& texte);
 // multiple of 20 lines. An empty body has one empty page.
 QList<int> TablePages(const QString& corps, const QFont& police, int largeurPixels);
 
+// The height in pixels that a text box needs to show the given number of lines in the font,
+// its document margin included.
+int HauteurPourLignes(const QFont& police, int lignes, double marge);
+
 // The number of pages of a table.
 inline int NombrePages(const QList<int>& table) { return static_cast<int>(table.size()) - 1; }
 

@@ -1,6 +1,7 @@
 #include "core/FenetrePrincipale.h"
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
+#include "core/Images.h"
 #include "core/Tag.h"
 #include "support/Soutien.h"
 
@@ -113,12 +114,31 @@ TEST_F(HabillageTest, ButtonsShowThePictureOfTheirTag)
     FixeTag(absent, QStringLiteral("Btn_Liste"));
     auto* sansPrefixe = Controle<QPushButton>(&fenetre, "Btn_Autre");
     FixeTag(sansPrefixe, QStringLiteral("Autre"));
+    Image(QStringLiteral("B_FlecheDroite.gif"), Qt::blue);
+    auto* fleche = Controle<QPushButton>(&fenetre, "Btn_Suivante");
+    FixeTag(fleche, QStringLiteral("B_FlecheDroite"));
     HabilleFeuille(&fenetre);
 
     ASSERT_FALSE(quitter->icon().isNull());
     EXPECT_EQ(quitter->iconSize(), QSize(20, 10));
     EXPECT_EQ(quitter->icon().pixmap(QSize(20, 10)).toImage().pixelColor(5, 5), QColor(Qt::red));
-    EXPECT_EQ(quitter->icon().pixmap(QSize(20, 10), QIcon::Disabled).toImage().pixelColor(5, 5), QColor(Qt::gray));
+    // Disabled, each button shows its own picture greyed, never the one grey face for all.
+    const QImage quitterGrise = quitter->icon().pixmap(QSize(20, 10), QIcon::Disabled).toImage();
+    const QImage flecheGrisee = fleche->icon().pixmap(QSize(20, 10), QIcon::Disabled).toImage();
+    EXPECT_EQ(quitterGrise.size(), QSize(20, 10));
+    const QColor gris = quitterGrise.pixelColor(5, 5);
+    EXPECT_TRUE(gris.red() == gris.green() && gris.green() == gris.blue()) << gris.name().toStdString();
+    EXPECT_NE(gris, QColor(Qt::gray));
+    EXPECT_NE(flecheGrisee.pixelColor(5, 5), gris);
+    // The greyed form keeps the picture's transparency and the order of its shades.
+    QImage forme(3, 1, QImage::Format_ARGB32);
+    forme.setPixelColor(0, 0, QColor(0, 0, 0, 0));
+    forme.setPixelColor(1, 0, QColor(20, 40, 200));
+    forme.setPixelColor(2, 0, QColor(255, 255, 255));
+    const QImage grise = ImageGrisee(forme);
+    EXPECT_EQ(grise.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(grise.pixelColor(1, 0).alpha(), 255);
+    EXPECT_LT(grise.pixelColor(1, 0).value(), grise.pixelColor(2, 0).value());
     EXPECT_EQ(quitter->text(), QString());
     EXPECT_EQ(quitter->accessibleName(), QStringLiteral("Quitter"));
     EXPECT_EQ(quitter->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Q));

@@ -6,8 +6,13 @@
 #include "exercises/frame/PagesTexte.h"
 #include "support/Soutien.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 
 namespace {
@@ -110,6 +115,78 @@ TEST(Feuilletage, OnePageLeavesWithOk)
     Feuilletage vide;
     EXPECT_EQ(vide.nombrePages(), 1);
     EXPECT_EQ(vide.findChild<QTextEdit*>(QStringLiteral("Page"))->toPlainText(), QString());
+}
+
+// A page-turner on a text of three full pages, shown and active.
+struct TroisPages {
+    DossierTest d;
+    std::unique_ptr<Feuilletage> f;
+    TroisPages()
+    {
+        d.ecrit(QStringLiteral("texte.txt"),
+                Lignes(50, QStringLiteral("Une ligne de texte assez courte pour tenir.")).toLatin1());
+        TexteEchange = d.fichier(QStringLiteral("texte.txt"));
+        f = std::make_unique<Feuilletage>();
+        f->show();
+        QApplication::setActiveWindow(f.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    }
+    QPushButton* bouton(const char* nom) const { return f->findChild<QPushButton*>(QString::fromLatin1(nom)); }
+};
+
+TEST(Feuilletage, TabNeverReachesQuitterBeforeTheLastPage)
+{
+    TroisPages t;
+    ASSERT_EQ(t.f->nombrePages(), 3);
+    for (int page = 1; page <= 3; ++page) {
+        // Quitter lies beneath the arrow, shown only once the arrow is gone.
+        EXPECT_EQ(t.bouton("Btn_Quitter")->isVisible(), page == 3) << page;
+        EXPECT_EQ(t.bouton("Btn_Suivante")->isVisible(), page < 3) << page;
+        QStringList atteints;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            atteints.append(QApplication::focusWidget()->objectName());
+        }
+        EXPECT_EQ(atteints.contains(QStringLiteral("Btn_Quitter")), page == 3) << page << " " << atteints.join(u',').toStdString();
+        if (page < 3)
+            t.bouton("Btn_Suivante")->click();
+    }
+    EXPECT_EQ(TexteEchange, QString());
+    t.bouton("Btn_Quitter")->click();
+    EXPECT_EQ(TexteEchange, QStringLiteral("ok"));
+}
+
+TEST(Feuilletage, TheLastLineOfAFullPageIsWhole)
+{
+    TroisPages t;
+    auto* page = t.f->findChild<QTextEdit*>(QStringLiteral("Page"));
+    int lignes = 0;
+    for (QTextBlock b = page->document()->begin(); b.isValid(); b = b.next())
+        lignes += b.layout()->lineCount();
+    ASSERT_EQ(lignes, 20);
+    const QRectF derniere = page->document()->documentLayout()->blockBoundingRect(page->document()->lastBlock());
+    EXPECT_LE(derniere.bottom(), page->viewport()->height());
+    EXPECT_FALSE(page->verticalScrollBar()->isVisible());
+    // The page area ends above the arrows and the page dots.
+    EXPECT_LT(page->geometry().bottom(), t.bouton("Btn_Precedente")->geometry().top());
+    EXPECT_LE(t.bouton("Btn_Quitter")->geometry().bottom(), t.f->height());
+}
+
+TEST(Feuilletage, APageOfShortLinesScrollsToItsLastLine)
+{
+    // Forty lines of two letters: the first break waits for line 40, past the area's twenty.
+    DossierTest d;
+    d.ecrit(QStringLiteral("court.txt"), Lignes(45, QStringLiteral("ab")).toLatin1());
+    TexteEchange = d.fichier(QStringLiteral("court.txt"));
+    Feuilletage f;
+    f.show();
+    QApplication::processEvents();
+    auto* page = f.findChild<QTextEdit*>(QStringLiteral("Page"));
+    ASSERT_EQ(page->document()->blockCount(), 40);
+    EXPECT_TRUE(page->verticalScrollBar()->isVisible());
+    page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+    const QRectF derniere = page->document()->documentLayout()->blockBoundingRect(page->document()->lastBlock());
+    EXPECT_LE(derniere.bottom() - page->verticalScrollBar()->value(), page->viewport()->height());
 }
 
 TEST(LectureDocument, TheRecordOfAReading)

@@ -101,8 +101,9 @@ TEST(ChoixEleveGroupes, SelfRegistrationReservesThenCommitsTheName)
     f.fenetre.ClicPlace(2);
     EXPECT_EQ(ChargeFichierTexte(FichierEleve(0, 2)), QStringLiteral("[_NOM]##occupé##\r\n[_MOP]\r\n"));
     ASSERT_FALSE(f.saisie()->isHidden());
-    QTest::keyClicks(f.saisie(), QStringLiteral("No"));
-    f.saisie()->insert(QStringLiteral("é"));
+    // Characters that the pupil file cannot store are not taken, typed or pasted.
+    TapeCaracteres(f.saisie(), QStringLiteral("Nĉo"));
+    f.saisie()->insert(QStringLiteral("😀é"));
     // Clicking another slot commits the name first.
     f.fenetre.ClicPlace(0);
     EXPECT_EQ(NomEleve(0, 2), QStringLiteral("Noé"));

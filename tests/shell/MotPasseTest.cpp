@@ -6,6 +6,7 @@
 #include "shell/MotPasse.h"
 #include "support/Soutien.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -54,6 +55,25 @@ QString Reponse(const QString& professeur, const QString& eleve, const QString& 
         return QStringLiteral("-");
     ok->click();
     return TexteEchange;
+}
+
+// The pairs of shown controls of the dialog that overlap, as "name/name".
+QStringList Chevauchements(QDialog& dialogue)
+{
+    QApplication::processEvents();
+    QList<QWidget*> montres;
+    for (QWidget* w : dialogue.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            montres.append(w);
+    QStringList paires;
+    for (qsizetype i = 0; i < montres.size(); ++i) {
+        if (!dialogue.rect().contains(montres[i]->geometry()))
+            paires.append(montres[i]->objectName() + QStringLiteral("/dehors"));
+        for (qsizetype j = i + 1; j < montres.size(); ++j)
+            if (montres[i]->geometry().intersects(montres[j]->geometry()))
+                paires.append(montres[i]->objectName() + QLatin1Char('/') + montres[j]->objectName());
+    }
+    return paires;
 }
 
 } // namespace
@@ -126,13 +146,16 @@ TEST(MotPasse, APupilWithoutPasswordCreatesOne)
         EXPECT_EQ(messages.messages.size(), 2);
         EXPECT_TRUE(ok->isHidden());
     }
-    boite0->setText(QStringLiteral("zèbre"));
-    boite1->setText(QStringLiteral("zèbre"));
+    // Characters that the pupil file cannot store are not taken, typed or pasted.
+    TapeCaracteres(boite0, QStringLiteral("zèĉbre€"));
+    EXPECT_EQ(boite0->text(), QStringLiteral("zèbre€"));
+    boite1->insert(QStringLiteral("zè😀bre€"));
+    EXPECT_EQ(boite1->text(), QStringLiteral("zèbre€"));
     ASSERT_FALSE(ok->isHidden());
     ok->click();
     EXPECT_EQ(TexteEchange, QStringLiteral("elv"));
     EXPECT_EQ(DecrypteTexte(LitCleFichier(QStringLiteral("[_MOP]"), FichierEleve(0, 4)), CleMotsDePasse()),
-              QStringLiteral("zèbre"));
+              QStringLiteral("zèbre€"));
 }
 
 TEST(MotPasse, TheTeacherResetsAPupilsPassword)
@@ -141,9 +164,16 @@ TEST(MotPasse, TheTeacherResetsAPupilsPassword)
     e.eleve(QStringLiteral("abc1"));
     TexteEchange = DemandeMotPasse(QStringLiteral("prof9"), QStringLiteral("0004"));
     MotPasse dialogue;
+    // No two controls overlap before the teacher's password, once Modifier and OK appear, and
+    // once the confirmation row appears.
+    dialogue.show();
+    EXPECT_EQ(Chevauchements(dialogue), QStringList());
     Tape(dialogue, QStringLiteral("prof9"));
+    ASSERT_TRUE(dialogue.findChild<QPushButton*>(QStringLiteral("Btn_Modifier"))->isVisible());
+    EXPECT_EQ(Chevauchements(dialogue), QStringList());
     EnregistreurMessages messages(ReponseMessage::Oui);
     dialogue.findChild<QPushButton*>(QStringLiteral("Btn_Modifier"))->click();
+    EXPECT_EQ(Chevauchements(dialogue), QStringList());
     auto* boite0 = dialogue.findChild<QLineEdit*>(QStringLiteral("Saisie_MotPasse_0"));
     auto* boite1 = dialogue.findChild<QLineEdit*>(QStringLiteral("Saisie_MotPasse_1"));
     EXPECT_EQ(boite0->text(), QString());

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
+#include <QTest>
 
 #include <ostream>
 
@@ -123,5 +125,15 @@ void CopieEcoleDemo(const QString& cible)
         const QString destination = cible + QDir(source).relativeFilePath(fichier);
         QDir().mkpath(QFileInfo(destination).absolutePath());
         QFile::copy(fichier, destination);
+    }
+}
+
+void TapeCaracteres(QWidget* cible, const QString& texte)
+{
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const qsizetype n = texte[i].isHighSurrogate() && i + 1 < texte.size() ? 2 : 1;
+        const QString caractere = texte.mid(i, n);
+        QTest::sendKeyEvent(QTest::KeyAction::Click, cible, Qt::Key_unknown, caractere, Qt::NoModifier);
+        i += n - 1;
     }
 }

@@ -71,3 +71,8 @@ QString EcritImage(const DossierTest& dossier, const QString& nom, QSize taille,
 // Copies the program's resources (Ressources, Bases, Lecons: the demo school) into the folder,
 // which ends with "/".
 void CopieEcoleDemo(const QString& cible);
+
+class QWidget;
+// Types the text into the widget one character at a time, as a keyboard of any layout does: each
+// key event carries its character (a character beyond 16 bits as its two units), with no key code.
+void TapeCaracteres(QWidget* cible, const QString& texte);
