@@ -197,7 +197,7 @@ TEST_F(CopieTest, TheGiveUpRevealsTheWordAndEndsIt)
 {
     auto f = Lance({PageMots({Mot("le"), Mot("un")})}, "<Flag.PasserEcran>1</Flag.PasserEcran>");
     Ecrit(*f->Clavier(), T("l"));
-    RepondOui();
+    RepondDialogue("Btn_Gauche");
     f->Btn_Passer->click();
     EXPECT_EQ(f->Compte().TrouvesPage, 1);
     EXPECT_EQ(f->Compte().ErreursPage, 1);

@@ -133,7 +133,7 @@ TEST_F(DicteeTest, GiveUpEndsAutomaticModeAndRevealsWhatWasNotFound)
 {
     auto f = Lance(Page("aab", "<Flag.AutoM>1</Flag.AutoM>"), "<Flag.PasserEcran>1</Flag.PasserEcran>");
     f->Clavier()->Btn_clavier_Click(Touche(*f->Clavier(), T("a")));
-    RepondOui();
+    RepondDialogue("Btn_Gauche");
     f->Btn_Passer->click();
     EXPECT_FALSE(f->ModeAuto());
     EXPECT_EQ(f->Compte().TrouvesPage, 2);
@@ -145,7 +145,7 @@ TEST_F(DicteeTest, GiveUpEndsAutomaticModeAndRevealsWhatWasNotFound)
 
     // A one-slot text has no slot 1: the give-up judges it all the same.
     auto g = Lance(Page("à"), "<Flag.PasserEcran>1</Flag.PasserEcran>");
-    RepondOui();
+    RepondDialogue("Btn_Gauche");
     g->Btn_Passer->click();
     EXPECT_EQ(g->Compte().ErreursPage, 1);
     EXPECT_EQ(g->Clavier()->Modele().Cases()[0].etat, EtatCase::Revelee);

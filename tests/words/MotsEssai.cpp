@@ -45,16 +45,6 @@ int SonsJoues(const MoteurMediaFactice& moteur, const QString& prefixe)
     return static_cast<int>(moteur.ordres.filter(QStringLiteral("Ouvre sons_retour")).filter(prefixe).size());
 }
 
-void RepondOui()
-{
-    QTimer::singleShot(10, [] {
-        if (auto* question = qobject_cast<Dialogue*>(QApplication::activeModalWidget()))
-            question->findChild<QPushButton*>(QStringLiteral("Btn_Gauche"))->click();
-        else
-            RepondOui();
-    });
-}
-
 void MotsTest::SetUp()
 {
     anciens_ = {DossierTampon, DossierRessources, DossierEtablissement, TexteEchange};

@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "exercises/words/ExoLettres.h"
 #include "support/FabriqueZip.h"
+#include "support/Modales.h"
 #include "support/MoteurMediaFactice.h"
 #include "support/Soutien.h"
 
@@ -12,8 +13,6 @@
 
 #include <functional>
 #include <memory>
-
-inline QString T(const char* s) { return QString::fromUtf8(s); }
 
 // A page description: parameters and pages, each page given as its XML keys.
 QByteArray DescriptionMots(const QStringList& ecrans, const char* parametres = "");
@@ -26,8 +25,6 @@ void Ecrit(ClavierLettres& clavier, const QString& texte);
 int Touche(const ClavierLettres& clavier, const QString& texte);
 // The number of feedback sounds of the prefix played so far.
 int SonsJoues(const MoteurMediaFactice& moteur, const QString& prefixe);
-// Answers "Oui" to the next message window.
-void RepondOui();
 
 class MotsTest : public ::testing::Test {
 protected:
