@@ -1,6 +1,7 @@
 #include "exercises/words/Inscription.h"
 
 #include "exercises/frame/ExoCommun.h"
+#include "exercises/words/ExoAssemblage.h"
 #include "exercises/words/ExoCopieMots.h"
 #include "exercises/words/ExoDicteeMots.h"
 #include "exercises/words/ExoTransforme.h"
@@ -8,6 +9,7 @@
 void InscritExercicesMots()
 {
     // Each type of this library registers here: InscritTypeCadre<ExoType>(QStringLiteral("ExoType")).
+    InscritTypeCadre<ExoAssemblage>(QStringLiteral("ExoAssemblage"));
     InscritTypeCadre<ExoCopieMots>(QStringLiteral("ExoCopieMots"));
     InscritTypeCadre<ExoDicteeMots>(QStringLiteral("ExoDicteeMots"));
     InscritTypeCadre<ExoTransforme>(QStringLiteral("ExoTransforme"));
