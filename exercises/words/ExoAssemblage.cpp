@@ -111,12 +111,13 @@ void ExoAssemblage::AfficheEcranType()
     QFont police(Page().police);
     police.setPointSize(Page().taille);
     police.setBold(Page().gras);
-    setFont(police);
+    police_ = police;
     const QFontMetricsF mesure(police);
     mesures_.hauteurPiece = static_cast<int>(std::ceil(mesure.height() * TwipsParPixel)) + 60;
     mesures_.hauteurIcone = kCoteIcone;
+    mesures_.margePiece = 120;
     mesures_.largeur = [police](const QString& texte) {
-        return static_cast<int>(std::ceil(QFontMetricsF(police).horizontalAdvance(texte) * TwipsParPixel)) + 120;
+        return static_cast<int>(std::ceil(QFontMetricsF(police).horizontalAdvance(texte) * TwipsParPixel));
     };
     switch (page_.type) {
     case TypeAssemblage::A:
@@ -166,6 +167,7 @@ void ExoAssemblage::CreeControles()
         AfficheImage(i, mot.image.chemin);
 
         auto* destination = EtiquetteNommee(this, QStringLiteral("Etiq_Destination"));
+        destination->setFont(police_);
         destination->setAlignment(plateau_.destinations[i].depotPossible ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         Etiq_Destination.append(destination);
 
@@ -182,6 +184,7 @@ void ExoAssemblage::CreeControles()
     for (const PieceAssemblage& p : std::as_const(plateau_.pieces)) {
         auto* piece = EtiquetteNommee(this, QStringLiteral("Etiq_AGlisser"));
         piece->setText(p.texte);
+        piece->setFont(police_);
         piece->setAlignment(Qt::AlignCenter);
         piece->setCursor(CurseurPerso(QStringLiteral("CURSEURSAISIR")));
         glisseur_->Inscrit(piece);

@@ -11,6 +11,8 @@
 #include "exercises/frame/ExoCommun.h"
 #include "exercises/words/ModeleAssemblage.h"
 
+#include <QFont>
+
 class Glisseur;
 
 class ExoAssemblage : public ExoCommun {
@@ -60,6 +62,7 @@ private:
     PageAssemblage page_;
     PlateauAssemblage plateau_;
     MesuresAssemblage mesures_;
+    QFont police_;  // the page font: pieces and destinations
     Glisseur* glisseur_;
     int decalage_ = 0;  // where the dragged piece was seized, twips from its left
     bool enVerification_ = false;

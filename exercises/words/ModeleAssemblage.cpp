@@ -134,7 +134,7 @@ void PlateauAssemblage::Construit(const PageAssemblage& page, const MesuresAssem
         PieceAssemblage p;
         p.texte = texte;
         p.bordure = bordure;
-        p.place = QRect(0, 0, m.largeur(texte), hauteur);
+        p.place = QRect(0, 0, m.largeur(texte) + (bordure ? m.margePiece : 0), hauteur);
         pieces.append(p);
     };
 

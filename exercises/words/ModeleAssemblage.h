@@ -51,7 +51,8 @@ struct MesuresAssemblage {
     int yConsigne = 660;            // Y0
     int hauteurPiece = 300;         // height of "PLpq" in the page font
     int hauteurIcone = 480;         // height of a sound icon
-    // The width of a text in the page font (a piece is as wide as its text and margin).
+    int margePiece = 0;             // what a bordered piece adds to its text's width
+    // The width of a text in the page font.
     std::function<int(const QString&)> largeur;
 };
 
