@@ -128,7 +128,7 @@ void ExoCopieMots::AfficheEcranType()
     motCourant_ = LitDescripteurMot(Serie().motCourant);
     Etiq_NbMots->setText(QString::number(Serie().mots.size() + 1));
     if (Page().estComptee())
-        AjouteRapport(motCourant_.indice + QStringLiteral(" - "));
+        AjouteRapport(TexteRapportSur(motCourant_.indice) + QStringLiteral(" - "));
     PrepareLettres(motCourant_.mot, clavierPage_, false);
     AfficheImageDessin(Dessin, motCourant_.image.chemin, static_cast<int>(kLargeurInterieure),
                        static_cast<int>(kHautCases), ImageAbsente::Cachee);

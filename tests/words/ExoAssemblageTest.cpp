@@ -157,16 +157,8 @@ TEST_F(AssemblageTest, ChecksAndGiveUpScoreThePage)
 TEST_F(AssemblageTest, AClickQueuedWhileTheSuccessSoundPlaysJudgesThePageOnce)
 {
     auto f = Lance({Mots("A", {"un"})});
-    finSons_->stop();
     f->Glisse(f->Piece(T("un")), f->Sur(0));
-    bool joue = false;
-    QTimer::singleShot(30, [&] {
-        joue = moteur.modes.value(T("sons_retour")) == T("playing");
-        f->Btn_Vérifier->click();
-        moteur.modes[T("sons_retour")] = T("stopped");
-    });
-    f->Btn_Vérifier->click();
-    EXPECT_TRUE(joue);
+    EXPECT_TRUE(CliqueEncorePendantLeSon(f->Btn_Vérifier));
     EXPECT_EQ(f->Deroulement().NbJustes, 1);
     EXPECT_EQ(f->Deroulement().RapportExercice.count(T("A trouver")), 1);
 }

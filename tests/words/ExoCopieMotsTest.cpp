@@ -1,4 +1,5 @@
 #include "MotsEssai.h"
+#include "support/Modales.h"
 
 #include "core/Aleatoire.h"
 #include "core/Script.h"
@@ -121,12 +122,12 @@ TEST_F(CopieTest, APageScoresTheShareOfItsWordsWrittenWithoutError)
 
 TEST_F(CopieTest, AnErrorThenACorrectionAreReportedAfterTheWord)
 {
-    auto f = Lance({PageMots({Mot("un", "Un mot")}, kIntrus), PageMots({Mot("le")})});
+    auto f = Lance({PageMots({Mot("un", "Un {mot}")}, kIntrus), PageMots({Mot("le")})});
     EXPECT_EQ(f->Etat(), EtatSuite::Suite);  // the only word of the page was taken
     Copie_(*f, T("ux"));
     Copie_(*f, T("n"));
     EXPECT_TRUE(f->Deroulement().RapportExercice.endsWith(
-        T("Un mot -  ===> Erreur sur :\\cf1  ux\\cf0\\par \r\nA trouver : 2 - Trouvés : 2 - Erreurs : 1\\par \r\n")));
+        T("Un (mot) -  ===> Erreur sur :\\cf1  ux\\cf0\\par \r\nA trouver : 2 - Trouvés : 2 - Erreurs : 1\\par \r\n")));
     EXPECT_EQ(f->Deroulement().NbFaux, 1);
     EXPECT_EQ(f->Clavier()->Lettre(0)->text(), T("un"));
     f->Btn_Suite->click();

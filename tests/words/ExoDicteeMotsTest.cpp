@@ -1,4 +1,5 @@
 #include "MotsEssai.h"
+#include "support/Modales.h"
 
 #include "core/Script.h"
 #include "exercises/words/ExoDicteeMots.h"

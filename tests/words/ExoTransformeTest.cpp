@@ -137,7 +137,7 @@ TEST_F(TransformeTest, EditingToolsFollowTheSelectionAndEachPageEmptiesTheClipbo
 
 TEST_F(TransformeTest, ACommentShowsInTheMessageWindowAndCannotSetItsKeys)
 {
-    d.ecrit(T("Ressources/BtnT_Fermer.gif"), Png());
+    d.ecrit(T("prog/Ressources/BtnT_Fermer.gif"), Png());
     auto f = Lance({Page("<Texte.ExerciceExact>Les chats dorment.</Texte.ExerciceExact>"
                          "<Texte.ExercicePossible>Ils dorment.</Texte.ExercicePossible>"
                          "<Texte.CommentairePossible>Dis qui dort.\n[CHFICHIER_IMAGE_BOUTON_DROIT]x.gif</Texte.CommentairePossible>")});
@@ -154,18 +154,10 @@ TEST_F(TransformeTest, ACommentShowsInTheMessageWindowAndCannotSetItsKeys)
 
 TEST_F(TransformeTest, AClickQueuedWhileTheSuccessSoundPlaysJudgesThePageOnce)
 {
-    for (const char* nom : {"reussi01.wav", "echec01.wav"})
-        d.ecrit(T("Ressources/") + T(nom), "RIFF");
+    SonsRetour();
     auto f = Lance({Page("<Texte.ExerciceExact>Les chats dorment.</Texte.ExerciceExact><Data.NbPoints>1</Data.NbPoints>")});
     f->Saisie_Phrase->setPlainText(T("Les chats dorment."));
-    bool joue = false;
-    QTimer::singleShot(30, [&] {
-        joue = moteur.modes.value(T("sons_retour")) == T("playing");
-        f->Btn_Vérifier->click();
-        moteur.modes[T("sons_retour")] = T("stopped");
-    });
-    f->Btn_Vérifier->click();
-    EXPECT_TRUE(joue);
+    EXPECT_TRUE(CliqueEncorePendantLeSon(f->Btn_Vérifier));
     EXPECT_EQ(f->Deroulement().NbJustes, 1);
     EXPECT_EQ(f->Deroulement().RapportExercice.count(T("A trouver")), 1);
     EXPECT_EQ(f->Deroulement().SommeScores, 100);

@@ -1,12 +1,5 @@
 #include "MotsEssai.h"
 
-#include "core/Dialogue.h"
-
-#include <QApplication>
-#include <QBuffer>
-#include <QDir>
-#include <QImage>
-#include <QPushButton>
 #include <QTimer>
 
 QByteArray DescriptionMots(const QStringList& ecrans, const char* parametres)
@@ -47,27 +40,8 @@ int SonsJoues(const MoteurMediaFactice& moteur, const QString& prefixe)
 
 void MotsTest::SetUp()
 {
-    anciens_ = {DossierTampon, DossierRessources, DossierEtablissement, TexteEchange};
-    DossierTampon = d.fichier(QStringLiteral("Tampon/"));
-    DossierRessources = d.fichier(QStringLiteral("Ressources/"));
-    DossierEtablissement.clear();
-    QDir().mkpath(DossierTampon);
-    QImage image(20, 20, QImage::Format_RGB32);
-    image.fill(Qt::green);
-    QByteArray png;
-    QBuffer tampon(&png);
-    tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, "PNG");
     for (const char* nom : {"BtnT_Oui.gif", "BtnT_Non.gif"})
-        d.ecrit(QStringLiteral("Ressources/") + QLatin1String(nom), png);
-}
-
-void MotsTest::TearDown()
-{
-    DossierTampon = anciens_[0];
-    DossierRessources = anciens_[1];
-    DossierEtablissement = anciens_[2];
-    TexteEchange = anciens_[3];
+        EcritImage(d, QStringLiteral("prog/Ressources/") + QLatin1String(nom), QSize(20, 20), Qt::green);
 }
 
 QString MotsTest::Demande(const QByteArray& description, const QList<EntreeZip>& autres)
@@ -82,7 +56,7 @@ QString MotsTest::Demande(const QByteArray& description, const QList<EntreeZip>&
 void MotsTest::SonsRetour()
 {
     for (const char* nom : {"reussi01.wav", "echec01.wav", "pointe01.wav", "accroc01.wav", "annule01.wav", "possib01.wav"})
-        d.ecrit(QStringLiteral("Ressources/") + QLatin1String(nom), "RIFF");
+        d.ecrit(QStringLiteral("prog/Ressources/") + QLatin1String(nom), "RIFF");
     // Every feedback sound ends soon after it starts.
     finSons_ = std::make_unique<QTimer>();
     finSons_->setInterval(20);
@@ -91,4 +65,20 @@ void MotsTest::SonsRetour()
             moteur.modes[QStringLiteral("sons_retour")] = QStringLiteral("stopped");
     });
     finSons_->start();
+}
+
+bool MotsTest::CliqueEncorePendantLeSon(QAbstractButton* bouton)
+{
+    if (finSons_)
+        finSons_->stop();
+    bool joue = false;
+    QTimer::singleShot(30, [&] {
+        joue = moteur.modes.value(QStringLiteral("sons_retour")) == QLatin1String("playing");
+        bouton->click();
+        moteur.modes[QStringLiteral("sons_retour")] = QStringLiteral("stopped");
+    });
+    bouton->click();
+    if (finSons_)
+        finSons_->start();
+    return joue;
 }

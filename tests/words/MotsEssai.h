@@ -1,6 +1,7 @@
 #pragma once
 // What the word exercise tests share: a page description maker, a folder set with a scratch and
-// a resources folder, fake media, typing on the letter-slot keyboard and the give-up answer.
+// a resources folder, fake media with feedback sounds that end at once, and typing on the
+// letter-slot keyboard.
 #include "core/Globals.h"
 #include "exercises/words/ExoLettres.h"
 #include "support/FabriqueZip.h"
@@ -8,6 +9,7 @@
 #include "support/MoteurMediaFactice.h"
 #include "support/Soutien.h"
 
+#include <QAbstractButton>
 #include <QStringList>
 #include <QTimer>
 
@@ -29,11 +31,13 @@ int SonsJoues(const MoteurMediaFactice& moteur, const QString& prefixe);
 class MotsTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
     // The launch request of a package made of the description and the further entries.
     QString Demande(const QByteArray& description, const QList<EntreeZip>& autres = {});
     // Puts feedback sounds into the resources: they then play, and end at once.
     void SonsRetour();
+    // Clicks the button, then again while the feedback sound that the first click started still
+    // plays, which then ends; true when it was playing at the second click.
+    bool CliqueEncorePendantLeSon(QAbstractButton* bouton);
 
     template <class Type>
     std::unique_ptr<Type> Lance(const QByteArray& description, const QList<EntreeZip>& autres = {})
@@ -45,9 +49,7 @@ protected:
     }
 
     DossierTest d;
+    DossiersEssai dossiers{d.chemin()};
     MoteurMediaFactice moteur;
     std::unique_ptr<QTimer> finSons_;
-
-private:
-    QStringList anciens_;
 };
