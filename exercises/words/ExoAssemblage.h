@@ -16,6 +16,7 @@
 class Glisseur;
 
 class ExoAssemblage : public ExoCommun {
+    Q_OBJECT
 public:
     explicit ExoAssemblage(QWidget* parent = nullptr);
 

@@ -17,6 +17,7 @@
 class QPlainTextEdit;
 
 class ExoTransforme : public ExoCommun {
+    Q_OBJECT
 public:
     explicit ExoTransforme(QWidget* parent = nullptr);
 

@@ -137,3 +137,11 @@ void TapeCaracteres(QWidget* cible, const QString& texte)
         i += n - 1;
     }
 }
+
+void GlisseSouris(QWidget* controle, QPoint versFenetre)
+{
+    const QPoint vers = controle->mapFrom(controle->window(), versFenetre);
+    QTest::mousePress(controle, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseMove(controle, vers);
+    QTest::mouseRelease(controle, Qt::LeftButton, {}, vers);
+}

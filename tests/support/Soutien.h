@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QList>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
@@ -76,3 +77,8 @@ class QWidget;
 // Types the text into the widget one character at a time, as a keyboard of any layout does: each
 // key event carries its character (a character beyond 16 bits as its two units), with no key code.
 void TapeCaracteres(QWidget* cible, const QString& texte);
+
+// Drags the control with the left button, seized 2, 2 pixels inside it, to the point of its
+// window, and releases it there: press, one move, release, each sent to the control as a mouse
+// that it has seized receives them.
+void GlisseSouris(QWidget* controle, QPoint versFenetre);

@@ -24,13 +24,7 @@ public:
                 return Etiq_AGlisser[i];
         return nullptr;
     }
-    // Drags the piece by the point 2, 2 inside it to the point of the window.
-    void Glisse(QLabel* piece, QPoint fenetre)
-    {
-        QTest::mousePress(piece, Qt::LeftButton, {}, QPoint(2, 2));
-        QTest::mouseMove(piece, piece->mapFrom(this, fenetre));
-        QTest::mouseRelease(piece, Qt::LeftButton, {}, piece->mapFrom(this, fenetre));
-    }
+    void Glisse(QLabel* piece, QPoint fenetre) { GlisseSouris(piece, fenetre); }
     // A point of the destination, x pixels from its left, that no piece covers.
     QPoint Sur(int destination, int x = 4) const
     {
