@@ -11,7 +11,14 @@ struct Cles {
     QString paramAppli;
     QString ftp;
     QString motPasseUniversel;
+    QString codeMaintenance;
 };
+
+// The value of a key that, present and empty, switches its feature off.
+QString LitOuCoupe(const QString& texte, const QString& cle, const char* defaut)
+{
+    return texte.contains(cle) ? LitCle(cle, texte) : QString::fromLatin1(defaut);
+}
 
 QString LitOuDefaut(const QString& texte, const QString& cle, const char* defaut)
 {
@@ -31,9 +38,8 @@ const Cles& ClesCourantes()
         cles.paramAppli = LitOuDefaut(texte, QStringLiteral("[CLE_PARAM_APPLI]"), "Cartable");
         cles.ftp = LitOuDefaut(texte, QStringLiteral("[CLE_FTP]"), "RemoutaServeur");
         // Present and empty switches the universal password off.
-        const QString cleUniversel = QStringLiteral("[MOT_PASSE_UNIVERSEL]");
-        cles.motPasseUniversel = texte.contains(cleUniversel) ? LitCle(cleUniversel, texte).toLower()
-                                                               : QStringLiteral("sesame");
+        cles.motPasseUniversel = LitOuCoupe(texte, QStringLiteral("[MOT_PASSE_UNIVERSEL]"), "sesame").toLower();
+        cles.codeMaintenance = LitOuCoupe(texte, QStringLiteral("[CODE_MAINTENANCE]"), "20071958");
     }
     return cles;
 }
@@ -49,3 +55,4 @@ QString CleMotsDePasse() { return ClesCourantes().motsDePasse; }
 QString CleParamAppli() { return ClesCourantes().paramAppli; }
 QString CleFTP() { return ClesCourantes().ftp; }
 QString MotPasseUniversel() { return ClesCourantes().motPasseUniversel; }
+QString CodeMaintenance() { return ClesCourantes().codeMaintenance; }

@@ -3,7 +3,8 @@
 // folder: the keys of the text scrambler, one for each use ("[CLE_MOTS_DE_PASSE]",
 // "[CLE_PARAM_APPLI]", "[CLE_FTP]"; a key that the file does not give, or gives empty, keeps its
 // default; a key must stay the same for as long as files written with it are to be read), and the
-// password accepted for every pupil ("[MOT_PASSE_UNIVERSEL]").
+// password accepted for every pupil ("[MOT_PASSE_UNIVERSEL]") and the access code of the
+// maintenance keys ("[CODE_MAINTENANCE]").
 #include <QString>
 
 QString CleMotsDePasse();  // pupil and teacher passwords (9 characters by default)
@@ -16,3 +17,7 @@ QString MotPasseUniversel();
 
 // The settings file of the keys.
 QString FichierClesBrouillage();
+
+// The access code that the main window's maintenance keys F5 and F6 ask for (8 digits by
+// default); "" when the file gives the key empty, which switches both keys off.
+QString CodeMaintenance();

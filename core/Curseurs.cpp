@@ -1,5 +1,6 @@
 #include "core/Curseurs.h"
 
+#include <QGuiApplication>
 #include <QPixmap>
 
 QCursor CurseurPerso(const QString& nom)
@@ -19,4 +20,14 @@ QCursor CurseurPerso(const QString& nom)
             return QCursor(QPixmap(QString::fromLatin1(c.fichier)), c.x, c.y);
     }
     return QCursor(Qt::ArrowCursor);
+}
+
+CurseurAttente::CurseurAttente()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+CurseurAttente::~CurseurAttente()
+{
+    QGuiApplication::restoreOverrideCursor();
 }

@@ -7,3 +7,12 @@
 
 // The cursor of that name; the arrow for any other name.
 QCursor CurseurPerso(const QString& nom);
+
+// The busy pointer while it lives (an hourglass over the whole program).
+class CurseurAttente {
+public:
+    CurseurAttente();
+    ~CurseurAttente();
+    CurseurAttente(const CurseurAttente&) = delete;
+    CurseurAttente& operator=(const CurseurAttente&) = delete;
+};

@@ -1,5 +1,7 @@
 #include "core/FicGestionFichiers.h"
 
+#include <cstdio>
+
 #include "platform/Chemins.h"
 
 #include <QDir>
@@ -71,4 +73,12 @@ int CompteFichiers(const QString& dossier, const QString& motif)
             ++n;
     }
     return n;
+}
+
+bool RenommeFichier(const QString& source, const QString& cible)
+{
+    // rename() would replace an existing target.
+    if (QFileInfo::exists(cible) || QFileInfo(cible).isSymLink())
+        return false;
+    return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(cible).constData()) == 0;
 }

@@ -14,6 +14,10 @@ bool SupprimeFichier(const QString& chemin);
 // copy fails). False when the source exists and the copy failed.
 bool CopieFichier(const QString& source, const QString& cible);
 
+// Renames (moves) a file within one file system, never replacing an existing target. False when
+// the target exists or the rename failed; the file then stays where it was.
+bool RenommeFichier(const QString& source, const QString& cible);
+
 // The bare name of a path: its last component cut before its first "." (after a drive's ":").
 QString NomSansExtension(const QString& chemin);
 

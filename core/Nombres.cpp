@@ -85,3 +85,8 @@ int ValeurEntiere(const QString& texte)
 {
     return Arrondi(ValeurNumerique(texte));
 }
+
+QString NombreSigne(qint64 n)
+{
+    return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
+}

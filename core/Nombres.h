@@ -13,3 +13,7 @@ double ValeurNumerique(const QString& texte);
 
 // The number at the start of a text, rounded to a whole number.
 int ValeurEntiere(const QString& texte);
+
+// A whole number written with a place for its sign: a space, or the minus sign, before its
+// digits (" 550", "-3"), as reports and error messages write numbers.
+QString NombreSigne(qint64 n);

@@ -1,5 +1,6 @@
 #include "core/RegistreExercices.h"
 
+#include "core/Messages.h"
 #include "core/Script.h"
 #include "core/Textes.h"
 
@@ -54,4 +55,11 @@ bool LanceFenetreExercice(const QString& type, QWidget* parent)
         return false;
     fenetre->exec();
     return true;
+}
+
+void OuvreFenetre(const QString& nom, QWidget* parent, const QString& titre)
+{
+    if (!LanceFenetreExercice(nom, parent))
+        AfficheMessage(QStringLiteral("Cette fenêtre n'est pas encore disponible."), IconeMessage::Information, titre,
+                       BoutonsMessage::Ok, parent);
 }

@@ -28,3 +28,8 @@ bool ExerciceDisponible(const QString& type);
 // Shows the window of the type modally and deletes it after it has closed. False, with nothing
 // shown, when no window is registered for the type.
 bool LanceFenetreExercice(const QString& type, QWidget* parent);
+
+// The teacher and results windows are registered by their names in the same way. Shows the
+// window of that name modally, or tells "Cette fenêtre n'est pas encore disponible." under the
+// title when none is registered.
+void OuvreFenetre(const QString& nom, QWidget* parent, const QString& titre);

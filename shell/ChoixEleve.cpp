@@ -23,6 +23,26 @@
 #include "shell/InstanceUnique.h"
 #include "platform/Chemins.h"
 #include "shell/MotPasse.h"
+#include "core/Actualisation.h"
+#include "core/ClesBrouillage.h"
+#include "core/Curseurs.h"
+#include "core/FicLanceurApplications.h"
+#include "core/FinProgramme.h"
+#include "core/ModuleMultimedia.h"
+#include "core/RegistreExercices.h"
+#include "core/Textes.h"
+#include "shell/ConversionBase.h"
+#include "shell/FrmTip.h"
+#include "shell/Maintenance.h"
+#include "shell/MenuProfesseur.h"
+#include "shell/NouvelleAnnee.h"
+#include "shell/ParametresEtablissement.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QInputDialog>
+#include <QKeyEvent>
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -190,6 +210,15 @@ Choix_Elève::Choix_Elève(QWidget* parent)
 
     quitter_ = BoutonImage(centre, "Btn_Quitter", "B_Quitter", QStringLiteral("Quitter"));
     connect(quitter_, &QPushButton::clicked, this, &QWidget::close);
+    parametres_ = BoutonImage(centre, "Btn_Paramètres", "B_Edition", QStringLiteral("Paramètres du logiciel"));
+    connect(parametres_, &QPushButton::clicked, this, [this] { Btn_Paramètres_Click(); });
+    bilan_ = BoutonImage(centre, "Btn_Bilan", "B_Histogramme", QStringLiteral("Bilan individuel"));
+    connect(bilan_, &QPushButton::clicked, this, [this] { Btn_Bilan_Click(); });
+    imprimer_ = BoutonImage(centre, "Btn_Imprimer", "Btn_Liste",
+                            QStringLiteral("Affiche la liste de tous les exercices avec leur code Flash."));
+    connect(imprimer_, &QPushButton::clicked, this, [this] { Btn_Imprimer_Click(); });
+    // The window sees its keys before its controls do.
+    qApp->installEventFilter(this);
 
     auto* haut = new QHBoxLayout;
     haut->addWidget(logo_);
@@ -211,6 +240,9 @@ Choix_Elève::Choix_Elève(QWidget* parent)
     milieu->addWidget(supportNoms_, 1, Qt::AlignCenter);
     milieu->addLayout(methode);
     auto* bas = new QHBoxLayout;
+    bas->addWidget(parametres_);
+    bas->addWidget(bilan_);
+    bas->addWidget(imprimer_);
     bas->addStretch();
     bas->addWidget(travailler_);
     bas->addSpacing(TwipsVersPixels(600));
@@ -251,6 +283,11 @@ bool Choix_Elève::Demarre(const SourcesDossiers& sources)
     if (FichierExiste(logo))
         logo_->setPixmap(QPixmap(logo));
     sons_ = std::make_unique<ServiceSons>(this);
+
+    // A new-year reset stopped half-way is finished first; then an old pupil base is converted.
+    ReprendRemiseAZero();
+    if (!ProposeConversion())
+        return false;
 
     // 12. News, shown modally before the window, in place of the splash shown beside it.
     const QString info = DossierRessources + QStringLiteral("info.txt");
@@ -319,21 +356,20 @@ void Choix_Elève::LitParametresGeneraux()
 
 bool Choix_Elève::eventFilter(QObject* objet, QEvent* evenement)
 {
+    // Keys pressed anywhere in this window (not in a window it opened) come here first.
+    if (evenement->type() == QEvent::KeyPress && objet->isWidgetType()
+        && static_cast<QWidget*>(objet)->window() == this) {
+        if (ToucheFenetre(static_cast<QKeyEvent*>(evenement)->key()))
+            return true;
+        return QMainWindow::eventFilter(objet, evenement);
+    }
     if (objet == logo_ && evenement->type() == QEvent::MouseButtonRelease) {
         MontreSplash(DelaiSplashLogo);
         return true;
     }
     if (objet == saisieNom_) {
-        if (evenement->type() == QEvent::FocusOut) {
+        if (evenement->type() == QEvent::FocusOut)
             ValideSaisieNom();
-        } else if (evenement->type() == QEvent::KeyPress) {
-            const int touche = static_cast<QKeyEvent*>(evenement)->key();
-            if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
-                ValideSaisieNom();
-                TesteBoutons();
-                return true;
-            }
-        }
         return QMainWindow::eventFilter(objet, evenement);
     }
     for (int place = 0; place < NombrePlaces; ++place) {
@@ -408,10 +444,13 @@ void Choix_Elève::TesteBoutons()
     classeSuivante_->setEnabled(GroupeSuivantPossible(GroupeCourant, CreationGroupe));
     for (int place = 0; place < NombrePlaces; ++place)
         ColorePlace(place, false);
+    imprimer_->setEnabled(listeLecons_->currentRow() >= 0);
     travailler_->setEnabled(false);
+    bilan_->setEnabled(false);
     if (EleveCourant >= 0 && !NomPlace(EleveCourant).trimmed().isEmpty() && saisieNom_->isHidden()) {
         ColorePlace(EleveCourant, true);
         travailler_->setEnabled(listeLecons_->currentRow() >= 0);
+        bilan_->setEnabled(ChargeFichierTexte(FichierEleveCourant).contains(QLatin1String("[DT]")));
     }
 }
 
@@ -651,5 +690,211 @@ bool Choix_Elève::ConnexionProfesseur()
         return false;
     cocheDeconnexion_->setText(kDeconnexionProfesseur);
     cocheDeconnexion_->setChecked(false);
+    return true;
+}
+
+void Choix_Elève::Btn_Paramètres_Click()
+{
+    if (!ConnexionProfesseur())
+        return;
+    ValideSaisieNom();
+    const QString astuce = LitCleFichier(QStringLiteral("[ASTUCE]"), FichierParametresEtablissement());
+    if (astuce.isEmpty() || ValeurNumerique(astuce) == 1) {
+        FrmTip astuces(this);
+        astuces.exec();
+    }
+    TexteEchange = QStringLiteral("%1").arg(GroupeCourant, 2, 10, QLatin1Char('0'));
+    {
+        Menu_Professeur menu(this);
+        menu.exec();
+    }
+    if (ProgrammeTermine())
+        return;
+    InitialiseFenetre();
+}
+
+void Choix_Elève::Btn_Bilan_Click()
+{
+    if (!ConnexionEleve())
+        return;
+    // The results window reads the path first, then the name: neither can add a key.
+    TexteEchange = QStringLiteral("[NOMFIC_BILAN]") + CheminSur(FichierEleveCourant) + QStringLiteral("\r\n[NOM_ELEVE]")
+        + ValeurSure(NomPlace(EleveCourant)) + QStringLiteral("\r\n");
+    OuvreFenetre(QStringLiteral("Bilan_Histogramme"), this, windowTitle());
+    TesteBoutons();
+}
+
+void Choix_Elève::Btn_Imprimer_Click()
+{
+    const bool avecResume = AfficheMessage(QStringLiteral("Voulez-vous afficher aussi le résumé de chaque exercice ?"),
+                                           IconeMessage::Question, windowTitle(), BoutonsMessage::OuiNon)
+        == ReponseMessage::Oui;
+    const QString fichier = DossierDocuments + QStringLiteral("Liste_Exercices.txt");
+    bool ecrit = false;
+    {
+        const CurseurAttente attente;
+        ecrit = SauveFichierTexte(fichier, TexteListeExercices(DossierLecons + MethodeCourante, avecResume, Liste_Triée));
+    }
+    if (!ecrit) {
+        AfficheMessage(QStringLiteral("La liste des exercices n'a pas pu être écrite dans le fichier ") + fichier,
+                       IconeMessage::Exclamation, windowTitle());
+        return;
+    }
+    LanceDocument(fichier);
+}
+
+bool Choix_Elève::ToucheFenetre(int touche)
+{
+    switch (touche) {
+    case Qt::Key_F5:
+        DemandeCodeMaintenance(QStringLiteral("EditScript"));
+        break;
+    case Qt::Key_F6:
+        DemandeCodeMaintenance(QStringLiteral("CréationLogFTP"));
+        break;
+    case Qt::Key_F7:
+        if (AfficheMessage(QStringLiteral("Si des descriptifs d'exercices ont été modifiés, on peut lancer une compilation "
+                                          "pour les mettre à jour."),
+                           IconeMessage::Question, windowTitle(), BoutonsMessage::OuiNon)
+            == ReponseMessage::Oui)
+            CompileDescriptifs();
+        break;
+    case Qt::Key_F8:
+        AfficheMessage(QStringLiteral("Le dossier de décompression est : ") + DossierTampon, IconeMessage::Information,
+                       windowTitle());
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Taken whatever the state: no control receives Enter.
+        ValideSaisieNom();
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Up: {
+        const int cible = EleveCourant + (touche == Qt::Key_Down ? 1 : -1);
+        if (!ProfesseurConnecte() || saisieNom_->isHidden() || cible < 0 || cible >= NombrePlaces)
+            return false;
+        DeplaceSaisie(cible);
+        break;
+    }
+    case Qt::Key_Delete:
+        if (!saisieNom_->isHidden() || EleveCourant < 0)
+            return false;
+        SuppressionEleve();
+        break;
+    default:
+        return false;
+    }
+    TesteBoutons();
+    return true;
+}
+
+void Choix_Elève::DeplaceSaisie(int cible)
+{
+    ValideSaisieNom();
+    if (NomPlace(cible) == NomReserve)
+        return;
+    EleveCourant = cible;
+    FichierEleveCourant = FichierEleve(GroupeCourant, cible);
+    saisieNom_->setText(NomPlace(cible));
+    saisieNom_->end(false);
+    PlaceSaisie(cible, 0);
+}
+
+void Choix_Elève::DemandeCodeMaintenance(const QString& fenetre)
+{
+    const QString code = CodeMaintenance();
+    if (code.isEmpty())
+        return;
+    QString saisi;
+    if (demandeCode_) {
+        saisi = demandeCode_(windowTitle());
+    } else {
+        bool ok = false;
+        saisi = QInputDialog::getText(this, windowTitle(), QStringLiteral("Code d'accès :"), QLineEdit::Password,
+                                      QString(), &ok);
+        if (!ok)
+            saisi.clear();
+    }
+    if (saisi == code)
+        OuvreFenetre(fenetre, this, windowTitle());
+}
+
+void Choix_Elève::CompileDescriptifs()
+{
+    QString fichierRate;
+    IssueCompilation issue;
+    {
+        const CurseurAttente attente;
+        issue = ::CompileDescriptifs(DossierLecons + MethodeCourante, Liste_Triée, &fichierRate);
+    }
+    switch (issue) {
+    case IssueCompilation::Faite:
+        break;
+    case IssueCompilation::SansCatalogue:
+        AfficheMessage(QStringLiteral("Le catalogue des exercices Acces_Rapide.dat n'a pas été trouvé : "
+                                      "aucune leçon n'a été modifiée."),
+                       IconeMessage::Exclamation, windowTitle());
+        break;
+    case IssueCompilation::EcritureRatee:
+        AfficheMessage(QStringLiteral("La leçon ") + fichierRate + QStringLiteral(" n'a pas pu être mise à jour."),
+                       IconeMessage::Exclamation, windowTitle());
+        break;
+    }
+}
+
+void Choix_Elève::closeEvent(QCloseEvent* evenement)
+{
+    evenement->accept();
+    if (ProgrammeTermine())
+        return;
+    ValideSaisieNom();
+    MciFermeTout();
+    if (RappelActualisation(aujourdhui_())
+        && AfficheMessage(QStringLiteral("Des mises à jour pour le logiciel ou les exercices sont peut-être disponibles. "
+                                         "Voulez-vous lancer le logiciel de mise à jour de l'application?\r\n\r\n"
+                                         "Ce message de rappel vous est  proposé en mars et en septembre de chaque année.\r\n"
+                                         "Suivez aussi l'actualité du logiciel sur le site ")
+                              + QString::fromLatin1(FrmSplash::kPageWeb) + QLatin1Char('.'),
+                          IconeMessage::Question, windowTitle(), BoutonsMessage::OuiNon)
+               == ReponseMessage::Oui)
+        LanceRemouta();
+}
+
+void Choix_Elève::ReprendRemiseAZero()
+{
+    if (!RemiseAZeroInterrompue())
+        return;
+    const IssueRemise issue = TermineRemiseAZero(QDateTime::currentDateTime());
+    if (issue.reussie) {
+        AfficheMessage(QStringLiteral("La remise à zéro commencée au dernier lancement a été terminée.\r\n"
+                                      "Les anciens fichiers sont conservés dans le dossier ")
+                           + issue.archive,
+                       IconeMessage::Information, windowTitle());
+        return;
+    }
+    AfficheMessage(QStringLiteral("La remise à zéro commencée au dernier lancement n'a pas pu être terminée : ")
+                       + issue.fichierBloque + QStringLiteral(" n'a pas pu être déplacé ou écrit."),
+                   IconeMessage::Exclamation, windowTitle());
+}
+
+bool Choix_Elève::ProposeConversion()
+{
+    if (!QFileInfo::exists(ResoutSansCasse(DossierEtablissement + QStringLiteral("eleves.txt"))))
+        return true;
+    if (AfficheMessage(QStringLiteral("Une mise à jour des bases élèves et bilans va être effectuée.\r\n\r\n"
+                                      "Sur un réseau, la mise à jour doit être effectuée sur un seul poste et les autres "
+                                      "utilisateurs ne doivent pas utiliser le logiciel.\r\n\r\n"
+                                      "Etes-vous prêt à lancer cette mise à jour ?"),
+                       IconeMessage::Information, windowTitle(), BoutonsMessage::OuiNon)
+        != ReponseMessage::Oui) {
+        AfficheMessage(QStringLiteral("Vous lancerez la mise à jour plus tard. Le programme va s'arrêter."),
+                       IconeMessage::Information, windowTitle());
+        TermineProgramme();
+        return false;
+    }
+    const IssueConversion issue = MigreBaseEleves(Liste_Triée, Liste_Triée2);
+    const bool complete = issue.nonConvertis.isEmpty() && !issue.baseIllisible;
+    AfficheMessage(MessageFinConversion(issue), complete ? IconeMessage::Information : IconeMessage::Exclamation,
+                   windowTitle());
     return true;
 }

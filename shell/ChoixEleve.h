@@ -5,8 +5,10 @@
 #include "shell/EnsembleDossiers.h"
 #include "shell/ParametresEtablissement.h"
 
+#include <QDate>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class InstanceUnique;
@@ -58,6 +60,24 @@ public:
     // The work button: the exercise chooser for the selected pupil and lesson.
     void Travaille();
 
+    // The teacher button: log-in, the tip of the day, the teacher menu, then the window again.
+    void Btn_Paramètres_Click();
+    // The results button: the pupil's own results.
+    void Btn_Bilan_Click();
+    // The exercise list of the method, written to "Liste_Exercices.txt" and opened.
+    void Btn_Imprimer_Click();
+    // The keys the window handles before its controls (F5 to F8, Enter, arrows, Delete); true when
+    // the key was taken.
+    bool ToucheFenetre(int touche);
+    // F7: the catalogue's titles and descriptions copied into the lessons of the method.
+    void CompileDescriptifs();
+
+    // The access-code prompt of F5 and F6: the code typed, "" when cancelled (tests replace it).
+    using DemandeCode = std::function<QString(const QString& titre)>;
+    void RemplaceDemandeCode(DemandeCode demande) { demandeCode_ = std::move(demande); }
+    // Today, for the update reminder at closing (tests fix it).
+    void FixeAujourdhui(std::function<QDate()> aujourdhui) { aujourdhui_ = std::move(aujourdhui); }
+
     // Log-in: true when the selected pupil, or the teacher, may go on.
     bool ConnexionEleve();
     bool ConnexionProfesseur();
@@ -84,6 +104,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
 
 private:
     void LitParametresGeneraux();
@@ -93,6 +114,10 @@ private:
     void ColorePlace(int place, bool selectionnee);
     void PlaceSaisie(int place, int decalage);
     QString NomPlace(int place) const;
+    void DeplaceSaisie(int cible);
+    void DemandeCodeMaintenance(const QString& fenetre);
+    void ReprendRemiseAZero();
+    bool ProposeConversion();
 
     std::unique_ptr<InstanceUnique> instance_;
     std::unique_ptr<ServiceSons> sons_;
@@ -107,6 +132,11 @@ private:
     QPushButton* classePrecedente_ = nullptr;
     QPushButton* classeSuivante_ = nullptr;
     QPushButton* quitter_ = nullptr;
+    QPushButton* parametres_ = nullptr;
+    QPushButton* bilan_ = nullptr;
+    QPushButton* imprimer_ = nullptr;
+    DemandeCode demandeCode_;
+    std::function<QDate()> aujourdhui_ = [] { return QDate::currentDate(); };
     QLabel* etiqTitre_ = nullptr;
     QLabel* etiqCommentaire_ = nullptr;
     QLabel* dessinMethode_ = nullptr;

@@ -30,19 +30,24 @@ QStringList LignesExercices(const QString& script)
     return lignes;
 }
 
-QString LigneChoix(const QString& ligneExercice, const QString& titreLecon)
+QString CodeExerciceAffiche(const QString& ligneExercice)
 {
-    const QString cles = EnCles(ligneExercice);
-    const QString lettre = titreLecon.size() >= 2 && titreLecon[1] == QLatin1Char(' ')
-        ? titreLecon.left(1) + QLatin1Char(' ') : QString();
-    QString code = LitCle(QStringLiteral("[EXE.CODE]"), cles);
+    QString code = LitCle(QStringLiteral("[EXE.CODE]"), EnCles(ligneExercice));
     if (code.trimmed().size() >= 6) {
         code = code.trimmed();
         const qsizetype espace = code.indexOf(QLatin1Char(' '));
         if (espace >= 0)
             code = code.mid(espace + 1);
     }
-    return QStringLiteral("    ") + lettre + code + QStringLiteral(" | ") + LitCle(QStringLiteral("[DC.TITLE]"), cles)
+    return code;
+}
+
+QString LigneChoix(const QString& ligneExercice, const QString& titreLecon)
+{
+    const QString cles = EnCles(ligneExercice);
+    const QString lettre = titreLecon.size() >= 2 && titreLecon[1] == QLatin1Char(' ')
+        ? titreLecon.left(1) + QLatin1Char(' ') : QString();
+    return QStringLiteral("    ") + lettre + CodeExerciceAffiche(cles) + QStringLiteral(" | ") + LitCle(QStringLiteral("[DC.TITLE]"), cles)
         + QStringLiteral(" (") + LitCle(QStringLiteral("[EXERCICE]"), cles) + QLatin1Char(')');
 }
 

@@ -10,6 +10,10 @@
 // each a keyed text (its "¬" turned into CR LF).
 QStringList LignesExercices(const QString& script);
 
+// The code of an exercise as lists show it: "[EXE.CODE]" whole under 6 characters, else (trimmed)
+// its part after the first space.
+QString CodeExerciceAffiche(const QString& ligneExercice);
+
 // The chooser line of an exercise: four spaces, the lesson letter, the code, " | ", the title,
 // " (", the type, ")".
 QString LigneChoix(const QString& ligneExercice, const QString& titreLecon);

@@ -184,11 +184,6 @@ QString EntetePage(int ordinal, StyleEntete style, const QString& consigneBrute,
     return Ligne(QLatin1Char('-'), 50) + QStringLiteral("Page n° ") + QString::number(ordinal) + corps + FinParagrapheRTF;
 }
 
-QString NombreSigne(int n)
-{
-    return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
-}
-
 QString LigneDecompte(const ComptePage& page)
 {
     return QStringLiteral("A trouver :") + NombreSigne(page.ATrouverPage) + QStringLiteral(" - Trouvés :")

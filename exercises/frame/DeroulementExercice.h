@@ -119,9 +119,6 @@ QString LigneAbandon(const QString& objet = QStringLiteral("cette feuille"));
 // The line of a restarted page: "xxxxx La page a été recommencée." and a paragraph end.
 QString LigneRecommencee();
 
-// A number as the report writes it: a space, or the minus sign, before its digits.
-QString NombreSigne(int n);
-
 // The question of a confirmation for the message window: the word as its title, the text, no
 // logo, "BtnT_Non.gif" on the right and "BtnT_Oui.gif" on the left.
 MessageDialogue QuestionConfirmation(const QString& mot, const QString& texte);

@@ -103,15 +103,6 @@ QFrame* Trait(QWidget* parent, const QString& nom, double y)
     return trait;
 }
 
-// The hourglass while a page is built.
-class CurseurAttente {
-public:
-    CurseurAttente() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CurseurAttente() { QGuiApplication::restoreOverrideCursor(); }
-    CurseurAttente(const CurseurAttente&) = delete;
-    CurseurAttente& operator=(const CurseurAttente&) = delete;
-};
-
 void ChangeImage(QPushButton* bouton, const QString& fichier)
 {
     DonneImageBouton(bouton, ChargeImage(DossierRessources + fichier));

@@ -24,3 +24,10 @@ TEST(Nombres, ValeurNumeriqueReadsTheLeadingNumber)
     EXPECT_EQ(ValeurEntiere(QStringLiteral("2.5")), 2);
     EXPECT_EQ(ValeurEntiere(QStringLiteral("3.5")), 4);
 }
+
+TEST(Nombres, NombreSigneKeepsAPlaceForTheSign)
+{
+    EXPECT_EQ(NombreSigne(550), QStringLiteral(" 550"));
+    EXPECT_EQ(NombreSigne(0), QStringLiteral(" 0"));
+    EXPECT_EQ(NombreSigne(-3), QStringLiteral("-3"));
+}

@@ -23,7 +23,7 @@ EnregistreurMessages::EnregistreurMessages(ReponseMessage r)
 {
     RemplaceGestionnaireMessages([this](const MessageDemande& m) {
         messages.append(m);
-        return reponse;
+        return this->reponses.isEmpty() ? this->reponse : this->reponses.takeFirst();
     });
 }
 
@@ -99,15 +99,30 @@ DossiersEssai::~DossiersEssai()
         *GlobalesEssai()[i] = anciens_[i];
 }
 
-QByteArray Png(QSize taille, const QColor& couleur)
+namespace {
+
+// A picture of one colour saved in the format.
+QByteArray ImageUnie(QSize taille, const QColor& couleur, QImage::Format forme, const char* format)
 {
-    QImage image(taille, QImage::Format_RGB32);
+    QImage image(taille, forme);
     image.fill(couleur);
     QByteArray octets;
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, "PNG");
+    image.save(&tampon, format);
     return octets;
+}
+
+} // namespace
+
+QByteArray Png(QSize taille, const QColor& couleur)
+{
+    return ImageUnie(taille, couleur, QImage::Format_RGB32, "PNG");
+}
+
+QByteArray Jpeg(QSize taille, const QColor& couleur, bool gris)
+{
+    return ImageUnie(taille, couleur, gris ? QImage::Format_Grayscale8 : QImage::Format_RGB32, "JPEG");
 }
 
 QString EcritImage(const DossierTest& dossier, const QString& nom, QSize taille, const QColor& couleur)

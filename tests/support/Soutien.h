@@ -27,6 +27,8 @@ public:
     ~EnregistreurMessages();
     QList<MessageDemande> messages;
     ReponseMessage reponse;
+    // Replies given first, in order, before reponse.
+    QList<ReponseMessage> reponses;
 };
 
 // A temporary folder removed at the end of the test; chemin() ends with "/".
@@ -65,6 +67,8 @@ private:
 
 // PNG bytes of a picture of one colour.
 QByteArray Png(QSize taille = QSize(20, 20), const QColor& couleur = Qt::green);
+// JPEG bytes of a picture of one colour: one grey component when gris, else three.
+QByteArray Jpeg(QSize taille, const QColor& couleur, bool gris = false);
 // Writes such a picture into the folder and returns its full path (pictures are read by their
 // content, so a ".gif" name is fine).
 QString EcritImage(const DossierTest& dossier, const QString& nom, QSize taille, const QColor& couleur);

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -186,4 +187,21 @@ TEST_F(DicteeTest, ShowFirstWaitsForTheStartAndMayBeRestarted)
     // Without the flag the restart stays off.
     auto g = Lance(Page("le"));
     EXPECT_FALSE(g->Btn_Recommencer->isEnabled());
+}
+
+TEST_F(DicteeTest, EscClosesWithoutAResultAndEnterMovesTheFocus)
+{
+    auto f = Lance(Page("le"));
+    const QString demande = TexteEchange;
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    QWidget* avant = f->focusWidget();
+    ASSERT_NE(avant, nullptr);
+    QTest::keyClick(avant, Qt::Key_Return);
+    EXPECT_NE(f->focusWidget(), avant);
+    EXPECT_EQ(f->Clavier()->Lettre(0)->text(), T("_"));
+    QTest::keyClick(f->focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->result(), QDialog::Rejected);
+    EXPECT_EQ(TexteEchange, demande);
 }

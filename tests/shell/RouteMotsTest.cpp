@@ -1,0 +1,173 @@
+// The road of a word-copying and a dictation run from the demo school's lesson, offscreen: the
+// main window, the lesson, the chooser, the exercise written right or with mistakes, the result
+// line in the pupil's file.
+#include "core/Script.h"
+#include "exercises/frame/Inscription.h"
+#include "exercises/words/ExoCopieMots.h"
+#include "exercises/words/ExoDicteeMots.h"
+#include "exercises/words/Inscription.h"
+#include "shell/ChoixEleve.h"
+#include "shell/ChoixExercice.h"
+#include "shell/Journal.h"
+#include "support/MoteurMediaFactice.h"
+#include "support/Modales.h"
+#include "support/Soutien.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// The key that shows the text, letter case ignored.
+int ToucheDe(const ClavierLettres& c, const QString& texte)
+{
+    const QStringList touches = c.Modele().Touches();
+    for (int k = 0; k < touches.size(); ++k)
+        if (touches[k].compare(texte, Qt::CaseInsensitive) == 0)
+            return k;
+    return -1;
+}
+
+void Tape(ClavierLettres& c, const QString& texte)
+{
+    if (texte == QLatin1String(" "))
+        c.Btn_Espace_Click();
+    else
+        c.Btn_clavier_Click(ToucheDe(c, texte));
+}
+
+// Fills the slots still to find from the cursor on; with a mistake, the first one takes another key.
+void Ecrit(ClavierLettres& c, bool erreur)
+{
+    const QList<CaseLettre> cases = c.Modele().Cases();
+    for (int i = 0; i < cases.size(); ++i) {
+        if (cases[i].etat != EtatCase::ATrouver || !c.Modele().Cases()[i].vide)
+            continue;
+        if (erreur && cases[i].attendu != QLatin1String(" ")) {
+            const QStringList touches = c.Modele().Touches();
+            const QString autre = touches[(ToucheDe(c, cases[i].attendu) + 1) % touches.size()];
+            Tape(c, autre);
+            erreur = false;
+        } else {
+            Tape(c, cases[i].attendu);
+        }
+    }
+}
+
+// Works every page of a letter-slot exercise at level "Moyen", with a mistake on its first page.
+void Travaille(ExoLettres* exo, bool erreurs)
+{
+    auto boutons = [exo](const char* nom) { return exo->findChildren<QPushButton*>(QString::fromUtf8(nom)); };
+    boutons("Btn_Niveau")[1]->click();
+    QPushButton* verifier = boutons("Btn_Vérifier").first();
+    QPushButton* suite = boutons("Btn_Suite").first();
+    QPushButton* commencer = boutons("Btn_Commencer").first();
+    bool premiere = true;
+    for (int tour = 0; exo->isVisible() && tour < 40; ++tour) {
+        if (commencer->isVisible())
+            commencer->click();
+        if (!suite->isVisible()) {
+            Ecrit(*exo->Clavier(), erreurs && premiere);
+            if (verifier->isVisible())
+                verifier->click();
+            if (!suite->isVisible()) {  // a retry after a mistake
+                Ecrit(*exo->Clavier(), false);
+                verifier->click();
+            }
+            premiere = false;
+        }
+        suite->click();
+    }
+}
+
+// The road from the main window: the lesson of word exercises, its exercise of that row.
+QString Route(const QString& ecole, int exercice, bool erreurs)
+{
+    Choix_Elève fenetre;
+    EXPECT_TRUE(fenetre.Demarre({ecole + QStringLiteral("prog"), ecole + QStringLiteral("docs"), ecole + QStringLiteral("tmp/")}));
+    fenetre.ClicPlace(0);
+    for (QListWidget* liste : fenetre.findChildren<QListWidget*>())
+        for (int i = 0; i < liste->count(); ++i)
+            if (liste->item(i)->text().contains(T("Écrire des mots")))
+                liste->setCurrentRow(i);
+    const QString fichierEleve = fenetre.FichierEleveCourant;
+    const QString avant = ChargeFichierTexte(fichierEleve);
+
+    Scenario scenario;
+    scenario.ajoute([exercice](QWidget* w) {
+        auto* choix = qobject_cast<ChoixExercice*>(w);
+        if (!choix)
+            return false;
+        choix->findChild<QListWidget*>(QStringLiteral("Liste_Exercices"))->setCurrentRow(exercice);
+        QTimer::singleShot(0, choix->findChild<QPushButton*>(QStringLiteral("Btn_Ok")), &QPushButton::click);
+        return true;
+    });
+    scenario.ajoute([erreurs](QWidget* w) {
+        auto* exo = dynamic_cast<ExoLettres*>(w);
+        if (!exo)
+            return false;
+        // Once this step is done: the pages wait for sounds, and the road must not come back here.
+        QTimer::singleShot(0, exo, [exo, erreurs] { Travaille(exo, erreurs); });
+        return true;
+    });
+    scenario.ajoute([](QWidget* w) {
+        auto* journal = qobject_cast<Journal*>(w);
+        if (!journal)
+            return false;
+        QTimer::singleShot(0, journal, &QDialog::reject);
+        return true;
+    });
+    scenario.ajoute([](QWidget* w) {
+        auto* choix = qobject_cast<ChoixExercice*>(w);
+        if (!choix)
+            return false;
+        QTimer::singleShot(0, choix, &QDialog::reject);
+        return true;
+    });
+    scenario.demarre();
+    fenetre.Travaille();
+    EXPECT_EQ(scenario.faites(), 4);
+    return ChargeFichierTexte(fichierEleve).mid(avant.size());
+}
+
+} // namespace
+
+TEST(RouteMots, CopyingAndDictationAreRecordedFromTheDemoLesson)
+{
+    MoteurMediaFactice media;
+    // Every sound ends soon after it starts.
+    QTimer fin;
+    QObject::connect(&fin, &QTimer::timeout, [&media] {
+        for (auto it = media.modes.begin(); it != media.modes.end(); ++it)
+            it.value() = QStringLiteral("stopped");
+    });
+    fin.start(20);
+    DossierTest d;
+    CopieEcoleDemo(d.fichier(QStringLiteral("prog/")));
+    InscritExercicesCadre();
+    InscritExercicesMots();
+
+    struct Cas {
+        const char* nom;
+        int exercice;
+        bool erreurs;
+        const char* fichier;
+        const char* score;
+    };
+    const Cas cas[] = {
+        {"copying right", 0, false, "copie_mots.zip", "100"},
+        // one word of three with a mistake: 67 for the first page, 100 for the second
+        {"copying with a mistake", 0, true, "copie_mots.zip", "084"},
+        {"dictation right", 1, false, "dictee_mots.zip", "100"},
+        // one wrong slot of 13 on the first of four pages
+        {"dictation with a mistake", 1, true, "dictee_mots.zip", "098"},
+    };
+    for (const Cas& c : cas) {
+        const QString ligne = Route(d.chemin(), c.exercice, c.erreurs);
+        EXPECT_TRUE(ligne.contains(T("[FC]") + T(c.fichier) + T("|"))) << c.nom << " " << ligne.toStdString();
+        EXPECT_TRUE(ligne.endsWith(T("|[SC]") + T(c.score) + T("\r\n"))) << c.nom << " " << ligne.toStdString();
+    }
+}

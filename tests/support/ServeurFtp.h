@@ -1,0 +1,21 @@
+#pragma once
+// A real FTP server for a test (pyftpdlib on the Debian interpreter), on 127.0.0.1 and a free
+// port, serving a folder with one account; stopped when the object goes.
+#include <QProcess>
+#include <QString>
+
+class ServeurFtp {
+public:
+    struct Options {
+        bool tls = false;       // TLS only, with a self-signed certificate
+        qint64 coupe = 0;       // drops an upload once this many bytes have come in (0: never)
+    };
+    ServeurFtp(const QString& racine, const QString& utilisateur, const QString& motPasse, Options options);
+    ~ServeurFtp();
+    // "127.0.0.1:port"; "" when the server did not start.
+    QString hote() const { return hote_; }
+
+private:
+    QProcess processus_;
+    QString hote_;
+};
