@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
 #include "core/Images.h"
+#include "core/Nombres.h"
 #include "core/PagesExercice.h"
 #include "core/ServiceSons.h"
 #include "core/Twips.h"

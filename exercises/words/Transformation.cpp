@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Listes.h"
+#include "core/Nombres.h"
 #include "exercises/frame/DeroulementExercice.h"
 
 namespace {
