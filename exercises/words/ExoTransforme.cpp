@@ -243,7 +243,7 @@ void ExoTransforme::Vérifier(ModeVerification mode)
     if (PageFermee() || enVerification_)
         return;
     if (mode == ModeVerification::Passer) {
-        vérification(true);
+        VerificationLangueAuChat();
         return;
     }
     if (vérification(false))

@@ -57,6 +57,8 @@ private:
     void Btn_Coller_Click();
     // The check of the pupil (abandon false) or of the give-up (true); true when it ends the page.
     bool vérification(bool abandon);
+    // The give-up's check: only an exact answer escapes the page's points as errors.
+    void VerificationLangueAuChat() { vérification(true); }
     void CouleurTexte(QWidget* controle, int couleur);
 
     QString depart_;

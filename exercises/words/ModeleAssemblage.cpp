@@ -184,25 +184,19 @@ void PlateauAssemblage::Construit(const PageAssemblage& page, const MesuresAssem
         }
     }
 
-    // Picture slots and destinations.
+    // Picture slots and destinations: a model word of type C is as wide as itself, shows itself
+    // and takes no drop.
     for (int i = 0; i < nombreMots_ && i < places.size(); ++i) {
-        const EmplacementImage& e = places[i];
         DestinationAssemblage d;
         d.tag = MotSansBarres(page.mots[i].texte);
-        d.cadre = QRect(e.x, e.y, m.largeurCadre, m.hauteurCadre);
-        int largeur = largeurDestination;
-        if (type_ == TypeAssemblage::C && i > 0) {
-            // A model word: as wide as itself, showing itself, taking no drop.
-            largeur = m.largeur(d.tag);
+        const bool modele = type_ == TypeAssemblage::C && i > 0;
+        d.place.setSize(QSize(modele ? m.largeur(d.tag) : largeurDestination, hauteur));
+        if (modele) {
             d.legende = d.tag;
             d.depotPossible = false;
         }
-        const int gauche = d.cadre.left() + (d.cadre.width() - largeur) / 2;
-        const int haut = e.dessous ? d.cadre.bottom() + 1 + kEcartDestination : d.cadre.top() - hauteur - kEcartDestination;
-        d.place = QRect(gauche, haut, largeur, hauteur);
-        d.icone = e.dessous ? QPoint(d.cadre.left(), d.cadre.bottom() + 1 - m.hauteurIcone) : d.cadre.topLeft();
-        d.visible = true;
         destinations.append(d);
+        PlaceImage(i, places[i], m);
     }
 
     // Type C: each model word's syllables lie on its destination as pieces without border.
@@ -221,6 +215,19 @@ void PlateauAssemblage::Construit(const PageAssemblage& page, const MesuresAssem
             }
         }
     }
+}
+
+void PlateauAssemblage::PlaceImage(int index, const EmplacementImage& e, const MesuresAssemblage& m)
+{
+    DestinationAssemblage& d = destinations[index];
+    d.cadre = QRect(e.x, e.y, m.largeurCadre, m.hauteurCadre);
+    const int largeur = d.place.width();
+    const int hauteur = d.place.height();
+    const int gauche = d.cadre.left() + (d.cadre.width() - largeur) / 2;
+    const int haut = e.dessous ? d.cadre.bottom() + 1 + kEcartDestination : d.cadre.top() - hauteur - kEcartDestination;
+    d.place = QRect(gauche, haut, largeur, hauteur);
+    d.icone = e.dessous ? QPoint(d.cadre.left(), d.cadre.bottom() + 1 - m.hauteurIcone) : d.cadre.topLeft();
+    d.visible = true;
 }
 
 int PlateauAssemblage::DestinationsJugees() const

@@ -113,6 +113,10 @@ public:
     // Empties the page: no piece (the last piece index -1), no destination.
     void Vide();
 
+    // Puts picture slot index at the place: its frame there, its destination centred on it below
+    // or above, its sound icon in the frame's lower or upper left corner.
+    void PlaceImage(int index, const EmplacementImage& e, const MesuresAssemblage& m);
+
     TypeAssemblage Type() const { return type_; }
     int NombreMots() const { return nombreMots_; }
     int DernierePiece() const { return static_cast<int>(pieces.size()) - 1; }
@@ -148,7 +152,7 @@ public:
     void Verifie(ComptePage& compte, const std::function<void(int, bool)>& apres);
     // The final correction of a give-up.
     void Corrige(ComptePage& compte, const std::function<void(int, bool)>& apres);
-    // Every piece hidden and disabled; every destination's picture slot hidden too (abandon).
+    // Every piece hidden.
     void CachePieces();
     void ActivePieces(bool actif);
 

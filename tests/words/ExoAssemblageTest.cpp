@@ -156,3 +156,25 @@ TEST_F(AssemblageTest, AClickQueuedWhileTheSuccessSoundPlaysJudgesThePageOnce)
     EXPECT_EQ(f->Deroulement().NbJustes, 1);
     EXPECT_EQ(f->Deroulement().RapportExercice.count(T("A trouver")), 1);
 }
+
+TEST_F(AssemblageTest, ShowFirstAndTheRestartBuildThePageAgain)
+{
+    auto f = Lance({Mots("B", {"pa/pin", "lit/"}, "<Flag.MontrerAvantDeCommencer>1</Flag.MontrerAvantDeCommencer>")});
+    EXPECT_EQ(f->Etiq_Destination[0]->text(), T("papin"));
+    EXPECT_EQ(f->Plateau().destinations[1].fond, FondDestination::Solution);
+    EXPECT_FALSE(f->Etiq_AGlisser[0]->isVisibleTo(f.get()));
+    auto* commencer = f->findChild<QPushButton*>(T("Btn_Commencer"));
+    commencer->click();
+    EXPECT_EQ(f->Etiq_Destination[0]->text(), QString());
+    EXPECT_TRUE(f->Etiq_AGlisser[0]->isVisibleTo(f.get()));
+    f->Glisse(f->Piece(T("lit")), f->Sur(1));
+
+    auto* recommencer = f->findChild<QPushButton*>(T("Btn_Recommencer"));
+    ASSERT_TRUE(recommencer->isEnabled());
+    recommencer->click();
+    EXPECT_EQ(f->Etiq_AGlisser.size(), 3);
+    EXPECT_EQ(f->Plateau().DernierePiece(), 2);
+    EXPECT_EQ(f->Plateau().pieces[2].place.topLeft(), f->Plateau().pieces[2].maison);
+    EXPECT_TRUE(commencer->isVisibleTo(f.get()));
+    EXPECT_EQ(f->Deroulement().NbItems, 0);
+}
