@@ -44,4 +44,7 @@ private:
     void suivant();
     QList<Etape> etapes_;
     int faites_ = 0;
+    // The owner of the watching timers: gone with the scenario, it takes the timer still
+    // pending with it.
+    QObject contexte_;
 };

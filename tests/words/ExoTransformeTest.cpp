@@ -72,8 +72,9 @@ TEST_F(TransformeTest, TheCorrectionShowsOnlyForAnotherExactForm)
         EXPECT_TRUE(f->Btn_Suite->isVisibleTo(f.get())) << c.nom;
         EXPECT_EQ(f->Deroulement().NbJustes, 1) << c.nom;
         EXPECT_EQ(f->Deroulement().NbItems, 2) << c.nom;
-        if (c.corrige)
+        if (c.corrige) {
             EXPECT_EQ(f->Etiq_Corrigé->text(), T("Exact. La réponse attendue était :\nLes chats\ndorment."));
+        }
     }
 
     // Wrong, then given up: the expected answer in red, the page's points as errors.
