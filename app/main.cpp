@@ -1,6 +1,9 @@
+#include "core/ServiceSons.h"
 #include "core/Traductions.h"
 #include "exercises/frame/Inscription.h"
 #include "exercises/words/Inscription.h"
+#include "exercises/texts/InscriptionTextes.h"
+#include "results/InscriptionBilans.h"
 #include "shell/ChoixEleve.h"
 
 #include <QApplication>
@@ -12,6 +15,11 @@ int main(int argc, char* argv[])
     InstalleTraductionsFrancaises(application);
     InscritExercicesCadre();
     InscritExercicesMots();
+    InscritExercicesTextes();
+    InscritFenetresBilans();
+    // The media backend loads now, while the program starts, rather than late on a pupil's first
+    // feedback sound.
+    PrepareSons();
 
     Choix_Elève fenetre;
     // Start-up may end the program before the window shows: a second instance, or a missing

@@ -131,7 +131,7 @@ void Deballe(benchmark::State& state, const QString& sousDossier,
 void DezippeDans_Paquet20Mo(benchmark::State& state)
 {
     Deballe(state, QStringLiteral("Tampon"), [](const QString& archive, const QString& cible) {
-        return DezippeDans(cible, archive);
+        return DezippeDans(cible, archive) == CodeZip::Reussi;
     });
 }
 BENCHMARK(DezippeDans_Paquet20Mo)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);

@@ -54,6 +54,9 @@ bool RappelActualisation(const QDate& aujourdhui)
     const bool du = rappel.isValid() && rappel < aujourdhui;
     if (rappel.isValid() && !du)
         return false;
-    SauveFichierTexte(fichier, EcritCle(CleRappel, texte, ProchainRappel(aujourdhui).toString(FormatRappel)));
+    if (!SauveFichierTexte(fichier, EcritCle(CleRappel, texte, ProchainRappel(aujourdhui).toString(FormatRappel))))
+        AfficheMessage(QStringLiteral("La date du prochain rappel de mise à jour n'a pas pu être enregistrée "
+                                      "dans le dossier de l'établissement."),
+                       IconeMessage::Exclamation, TitreProblemeDocument);
     return du;
 }

@@ -1,23 +1,32 @@
 #include "core/EncapsulationZip.h"
 
-#include "core/FicGestionFichiers.h"
 #include "core/ccZip.h"
 #include "platform/ArchiveZip.h"
 #include "platform/Chemins.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 void VideDossier(const QString& dossier)
 {
+    if (dossier.isEmpty())
+        return;
     const QDir d(ResoutSansCasse(dossier));
-    const QStringList fichiers = d.entryList(QDir::Files);
-    for (const QString& f : fichiers)
-        SupprimeFichier(d.filePath(f));
+    const QFileInfoList entrees =
+        d.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entree : entrees) {
+        // A link is removed as it stands: what it points to is never touched.
+        if (entree.isDir() && !entree.isSymLink())
+            QDir(entree.filePath()).removeRecursively();
+        else
+            QFile::remove(entree.filePath());
+    }
     QCoreApplication::processEvents();
 }
 
-bool DezippeDans(const QString& dossier, const QString& archive, const EtapeVidage& vide)
+int DezippeDans(const QString& dossier, const QString& archive, const EtapeVidage& vide)
 {
     if (vide)
         vide(dossier);
@@ -27,5 +36,5 @@ bool DezippeDans(const QString& dossier, const QString& archive, const EtapeVida
     zip.Init(archive);
     const int code = zip.Decompress(dossier, QString());
     QCoreApplication::processEvents();
-    return code == CodeZip::Reussi;
+    return code;
 }

@@ -12,7 +12,7 @@ bool SupprimeFichier(const QString& chemin);
 
 // Copies the file over the target when the source exists (the old target stays whole when the
 // copy fails). False when the source exists and the copy failed.
-bool CopieFichier(const QString& source, const QString& cible);
+[[nodiscard]] bool CopieFichier(const QString& source, const QString& cible);
 
 // Renames (moves) a file within one file system, never replacing an existing target. False when
 // the target exists or the rename failed; the file then stays where it was.

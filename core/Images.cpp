@@ -1,8 +1,10 @@
 #include "core/Images.h"
 
 #include "platform/Chemins.h"
+#include "platform/ImageWmf.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QIcon>
 #include <QImageReader>
 #include <QKeySequence>
@@ -12,9 +14,17 @@ QImage ChargeImage(const QString& chemin)
 {
     if (chemin.trimmed().isEmpty())
         return QImage();
-    QImageReader lecteur(ResoutSansCasse(chemin));
+    const QString fichier = ResoutSansCasse(chemin);
+    QImageReader lecteur(fichier);
     lecteur.setDecideFormatFromContent(true);
-    return lecteur.read();
+    const QImage image = lecteur.read();
+    if (!image.isNull())
+        return image;
+    // Qt reads no metafile: the packages' ".wmf" pictures are drawn by our own reader.
+    QFile f(fichier);
+    if (!f.open(QIODevice::ReadOnly))
+        return image;
+    return LitMetafichier(f.readAll());
 }
 
 QImage ImageGrisee(const QImage& image)

@@ -5,8 +5,9 @@
 
 class QAbstractButton;
 
-// The picture of the file ("\" or "/", letter case ignored when the exact name is missing);
-// a null image when the path is empty or the file cannot be read as a picture.
+// The picture of the file ("\" or "/", letter case ignored when the exact name is missing),
+// Windows metafiles included; a null image when the path is empty or the file cannot be read as
+// a picture.
 QImage ChargeImage(const QString& chemin);
 
 // The greyed form of a picture, as a disabled button shows it: each pixel turned to a light grey

@@ -113,6 +113,11 @@ QString MciFerme(const QString& alias)
     return Resultat(Moteur().Ferme(alias));
 }
 
+void MciPrepare()
+{
+    Moteur().Prepare();
+}
+
 QString MciFermeTout()
 {
     return Resultat(Moteur().FermeTout());

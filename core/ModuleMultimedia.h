@@ -35,6 +35,9 @@ QString MciFerme(const QString& alias);
 // Closes every alias.
 QString MciFermeTout();
 
+// Readies the channel's devices once, so that the first sound plays on time (start-up).
+void MciPrepare();
+
 // Returns once the alias no longer plays, or when the delay has passed. Meanwhile the window
 // events run but user input waits.
 void AttendsFinLecture(const QString& alias, int delaiMaxMs);

@@ -31,6 +31,12 @@ QString PaquetDemande(const QString& demande)
     return LitCle(kClePaquet, demande);
 }
 
+QString DemandeBilanEleve(const QString& cheminEleve, const QString& nomEleve)
+{
+    return QStringLiteral("[NOMFIC_BILAN]") + CheminSur(cheminEleve) + QStringLiteral("\r\n[NOM_ELEVE]")
+        + ValeurSure(nomEleve) + QStringLiteral("\r\n");
+}
+
 void InscritExercice(const QString& type, FabriqueExercice fabrique)
 {
     if (fabrique)

@@ -16,6 +16,11 @@ QString DemandeExercice(const QString& cheminPaquet);
 // The package path of that request ("" when there is none).
 QString PaquetDemande(const QString& demande);
 
+// The request of the pupil results window "Bilan_Histogramme": "[NOMFIC_BILAN]", the pupil
+// file's full path made safe (CheminSur), CR LF, "[NOM_ELEVE]", the pupil's name made safe
+// (ValeurSure), CR LF. The window reads the path first, then the name: neither can add a key.
+QString DemandeBilanEleve(const QString& cheminEleve, const QString& nomEleve);
+
 // Makes the window of one exercise type; it reads its request from TexteEchange when it loads.
 using FabriqueExercice = std::function<QDialog*(QWidget* parent)>;
 

@@ -100,18 +100,24 @@ QString ChargeFichierTexte(const QString& chemin)
     return texte;
 }
 
-bool SauveFichierTexte(const QString& chemin, const QString& texte)
+bool SauveFichierTexte(const QString& chemin, const QString& texte, QString* raison)
 {
     QSaveFile fichier(ResoutSansCasse(chemin));
+    const auto echoue = [&] {
+        if (raison)
+            *raison = fichier.errorString();
+        return false;
+    };
     // Unbuffered, so that a short write (a full disk) is seen here rather than lost in a flush.
     if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
+        return echoue();
     const QByteArray octets = EncodeWindows1252(texte);
     if (fichier.write(octets) != octets.size() || fichier.error() != QFileDevice::NoError) {
+        echoue();
         fichier.cancelWriting();
         return false;
     }
-    return fichier.commit();
+    return fichier.commit() || echoue();
 }
 
 QString LitCleFichier(const QString& cle, const QString& chemin)

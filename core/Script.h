@@ -17,8 +17,10 @@ QString EcritCle(const QString& cle, const QString& texte, const QString& valeur
 QString ChargeFichierTexte(const QString& chemin);
 
 // Writes the text exactly as it is, through a temporary file and a rename, so that a failed
-// write leaves the old file whole. False when the file could not be written.
-bool SauveFichierTexte(const QString& chemin, const QString& texte);
+// write leaves the old file whole. False when the file could not be written, with the system's
+// reason in raison when one is given: the caller tells the user, and never takes the text as
+// written.
+[[nodiscard]] bool SauveFichierTexte(const QString& chemin, const QString& texte, QString* raison = nullptr);
 
 // LitCle of the key in the file.
 QString LitCleFichier(const QString& cle, const QString& chemin);

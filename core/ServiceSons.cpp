@@ -67,6 +67,11 @@ void ServiceSons::JoueSonAttente(const QString& fichier, int volumeGauche, int v
     AttendsFinSon(AliasCanalSon);
 }
 
+void PrepareSons()
+{
+    MciPrepare();
+}
+
 void JoueWav(const QString& fichier, int drapeaux)
 {
     MciFerme(AliasSonsRetour);

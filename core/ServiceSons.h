@@ -34,6 +34,10 @@ private:
 // The main window's sound service; before there is one, a service without a window.
 ServiceSons& Sons();
 
+// Readies the media channel at start-up, away from any exercise, so that no pupil waits for it:
+// the first feedback sound of a run then plays on time.
+void PrepareSons();
+
 // Plays a feedback wave file. Flag 1 returns at once while the sound plays on; flag 0 returns at
 // the end of the sound (keys and clicks wait until then). A new feedback sound stops the one still
 // playing; an empty or missing file plays nothing.

@@ -2,6 +2,7 @@
 
 #include <QAudio>
 #include <QAudioOutput>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -19,6 +20,37 @@ namespace {
 
 // How long an open waits for the player to read the file's header.
 constexpr int DelaiChargementMs = 5000;
+
+// A tenth of a second of silence in a wave file: 8000 Hz, mono, 8 bits.
+QByteArray OndeSilencieuse()
+{
+    constexpr quint32 echantillons = 800;
+    QByteArray onde;
+    const auto ajoute32 = [&onde](quint32 n) {
+        char octets[4];
+        qToLittleEndian(n, octets);
+        onde.append(octets, 4);
+    };
+    const auto ajoute16 = [&onde](quint16 n) {
+        char octets[2];
+        qToLittleEndian(n, octets);
+        onde.append(octets, 2);
+    };
+    onde.append("RIFF");
+    ajoute32(36 + echantillons);
+    onde.append("WAVEfmt ");
+    ajoute32(16);
+    ajoute16(1);     // PCM
+    ajoute16(1);     // mono
+    ajoute32(8000);  // samples a second
+    ajoute32(8000);  // bytes a second
+    ajoute16(1);     // bytes a sample
+    ajoute16(8);     // bits a sample
+    onde.append("data");
+    ajoute32(echantillons);
+    onde.append(QByteArray(echantillons, '\x80'));
+    return onde;
+}
 
 ReponseMedia Accepte(const QString& reponse = QString())
 {
@@ -220,6 +252,29 @@ MoteurMediaQt::MoteurMediaQt(QObject* parent, bool sortieAudio)
 }
 
 MoteurMediaQt::~MoteurMediaQt() = default;
+
+void MoteurMediaQt::Prepare()
+{
+    if (prepare_)
+        return;
+    prepare_ = true;
+    // Making a player and an output loads the media backend and connects to the sound system;
+    // reading a short silence readies the decoding of waves. Nothing is played. The player
+    // goes once it has read the silence, or after the delay of an open.
+    auto* lecteur = new QMediaPlayer(this);
+    if (sortieAudio_)
+        lecteur->setAudioOutput(new QAudioOutput(lecteur));
+    auto* silence = new QBuffer(lecteur);
+    silence->setData(OndeSilencieuse());
+    silence->open(QIODevice::ReadOnly);
+    connect(lecteur, &QMediaPlayer::mediaStatusChanged, lecteur, [lecteur](QMediaPlayer::MediaStatus s) {
+        if (s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::InvalidMedia)
+            lecteur->deleteLater();
+    });
+    connect(lecteur, &QMediaPlayer::errorOccurred, lecteur, &QObject::deleteLater);
+    QTimer::singleShot(DelaiChargementMs, lecteur, &QObject::deleteLater);
+    lecteur->setSourceDevice(silence, QUrl(QStringLiteral("silence.wav")));
+}
 
 MoteurMediaQt::Peripherique* MoteurMediaQt::Trouve(const QString& alias) const
 {

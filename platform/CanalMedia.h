@@ -29,6 +29,10 @@ struct ReponseMedia {
 class MoteurMedia {
 public:
     virtual ~MoteurMedia() = default;
+    // Loads what the devices need (the media backend, the audio output) once, ahead of the first
+    // open, so that the first sound plays on time. Returns at once; the rest goes on in the
+    // background and touches no alias.
+    virtual void Prepare() {}
     // Opens the file under the alias; the pictures of a video go into a child of the window.
     virtual ReponseMedia Ouvre(const QString& alias, const QString& fichier, const QString& type,
                                QWidget* fenetre) = 0;
@@ -66,6 +70,7 @@ public:
     explicit MoteurMediaQt(QObject* parent = nullptr, bool sortieAudio = true);
     ~MoteurMediaQt() override;
 
+    void Prepare() override;
     ReponseMedia Ouvre(const QString& alias, const QString& fichier, const QString& type,
                        QWidget* fenetre) override;
     ReponseMedia PlaceFenetre(const QString& alias, const QRect& zone) override;
@@ -81,5 +86,6 @@ private:
     Peripherique* Trouve(const QString& alias) const;
 
     bool sortieAudio_;
+    bool prepare_ = false;
     std::map<QString, std::unique_ptr<Peripherique>> peripheriques_; // by alias in lower case
 };

@@ -41,9 +41,9 @@ bool AstucesDemandees()
     return valeur.isEmpty() || ValeurNumerique(valeur) != 0;
 }
 
-void EcritChoixAstuces(bool affichees)
+bool EcritChoixAstuces(bool affichees)
 {
     const QString fichier = FichierParametresEtablissement();
-    SauveFichierTexte(fichier, EcritCle(QStringLiteral("[ASTUCE]"), ChargeFichierTexte(fichier),
-                                        affichees ? QStringLiteral(" 1") : QStringLiteral(" 0")));
+    return SauveFichierTexte(fichier, EcritCle(QStringLiteral("[ASTUCE]"), ChargeFichierTexte(fichier),
+                                               affichees ? QStringLiteral(" 1") : QStringLiteral(" 0")));
 }

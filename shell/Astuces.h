@@ -26,5 +26,6 @@ private:
 // True when the teacher wants the tips: "[ASTUCE]" empty or not 0.
 bool AstucesDemandees();
 
-// Records the teacher's choice in the school settings (" 1" or " 0").
-void EcritChoixAstuces(bool affichees);
+// Records the teacher's choice in the school settings (" 1" or " 0"); false when the file could
+// not be written.
+[[nodiscard]] bool EcritChoixAstuces(bool affichees);

@@ -8,6 +8,7 @@
 #include "core/Saisies.h"
 #include "core/Messages.h"
 #include "core/Nombres.h"
+#include "core/RegistreExercices.h"
 #include "core/Script.h"
 #include "core/ServiceSons.h"
 #include "core/ClesBrouillage.h"
@@ -80,6 +81,8 @@ const QColor kFondSelection(128, 128, 255);
 const QColor kTexteSelection(240, 255, 255);
 
 const QString kDeconnexionProfesseur = QStringLiteral("Déconnexion professeur");
+const QString kNomNonEnregistre =
+    QStringLiteral("Le nom n'a pas pu être enregistré : le fichier de l'élève ne peut pas être écrit.");
 
 } // namespace
 
@@ -561,9 +564,14 @@ void Choix_Elève::ClicPlace(int place)
             listeLecons_->setCurrentRow(0);
         EleveCourant = place;
         FichierEleveCourant = FichierEleve(GroupeCourant, place);
-        ReservePlace(FichierEleveCourant);
-        saisieNom_->clear();
-        PlaceSaisie(place, 0);
+        if (ReservePlace(FichierEleveCourant)) {
+            saisieNom_->clear();
+            PlaceSaisie(place, 0);
+        } else {
+            AfficheMessage(kNomNonEnregistre, IconeMessage::Exclamation, windowTitle(), BoutonsMessage::Ok, this);
+            EleveCourant = -1;
+            FichierEleveCourant.clear();
+        }
     }
     TesteBoutons();
 }
@@ -581,6 +589,9 @@ void Choix_Elève::ValideSaisieNom()
     case IssueSaisie::Ecrit:
     case IssueSaisie::Inchange:
         break;
+    case IssueSaisie::Echec:
+        AfficheMessage(kNomNonEnregistre, IconeMessage::Exclamation, windowTitle(), BoutonsMessage::Ok, this);
+        [[fallthrough]];
     case IssueSaisie::Supprime:
         EleveCourant = -1;
         FichierEleveCourant.clear();
@@ -717,9 +728,7 @@ void Choix_Elève::Btn_Bilan_Click()
 {
     if (!ConnexionEleve())
         return;
-    // The results window reads the path first, then the name: neither can add a key.
-    TexteEchange = QStringLiteral("[NOMFIC_BILAN]") + CheminSur(FichierEleveCourant) + QStringLiteral("\r\n[NOM_ELEVE]")
-        + ValeurSure(NomPlace(EleveCourant)) + QStringLiteral("\r\n");
+    TexteEchange = DemandeBilanEleve(FichierEleveCourant, NomPlace(EleveCourant));
     OuvreFenetre(QStringLiteral("Bilan_Histogramme"), this, windowTitle());
     TesteBoutons();
 }

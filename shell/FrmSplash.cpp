@@ -1,6 +1,7 @@
 #include "shell/FrmSplash.h"
 
 #include "core/Curseurs.h"
+#include "core/Editeur.h"
 #include "core/FenetrePrincipale.h"
 #include "core/FicGestionFichiers.h"
 #include "core/FicLanceurApplications.h"
@@ -18,7 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-const char* const FrmSplash::kPageWeb = "https://lumestra.example/";
+const char* const FrmSplash::kPageWeb = kPageWebEditeur;
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
+#include "core/Messages.h"
 #include "core/Nombres.h"
 #include "core/Script.h"
 #include "shell/ParametresEtablissement.h"
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 FrmTip::FrmTip(QWidget* parent)
@@ -44,7 +46,15 @@ FrmTip::FrmTip(QWidget* parent)
     // Empty means wanted; any value other than 0 shows the box checked, never half-checked.
     const QString valeur = LitCleFichier(QStringLiteral("[ASTUCE]"), FichierParametresEtablissement());
     cocheAstuces_->setChecked(valeur.isEmpty() || ValeurNumerique(valeur) != 0);
-    connect(cocheAstuces_, &QCheckBox::clicked, this, [](bool coche) { EcritChoixAstuces(coche); });
+    connect(cocheAstuces_, &QCheckBox::clicked, this, [this](bool coche) {
+        // A choice that could not be stored is not shown as made.
+        if (EcritChoixAstuces(coche))
+            return;
+        AfficheMessage(QStringLiteral("Ce choix n'a pas pu être enregistré dans les réglages de l'établissement."),
+                       IconeMessage::Exclamation, windowTitle(), BoutonsMessage::Ok, this);
+        const QSignalBlocker blocage(cocheAstuces_);
+        cocheAstuces_->setChecked(!coche);
+    });
 
     auto* suivante = new QPushButton(QStringLiteral("Astuce &suivante"), this);
     suivante->setObjectName(QStringLiteral("Btn_NextTip"));

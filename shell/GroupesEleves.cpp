@@ -2,6 +2,7 @@
 
 #include "core/FicGestionFichiers.h"
 #include "core/Globals.h"
+#include "core/Messages.h"
 #include "core/Nombres.h"
 #include "core/Script.h"
 
@@ -29,18 +30,20 @@ QString IdentifiantEleve(int groupe, int place)
     return DeuxChiffres(groupe) + DeuxChiffres(place);
 }
 
-void CreeGroupe(int groupe)
+bool CreeGroupe(int groupe)
 {
-    SauveFichierTexte(FichierGroupe(groupe), QStringLiteral("[NOM]Groupe %1\r\n[METHODE]DEFA\r\n"
-                                                            "[MOT_PASSE_ELEVE]0\r\n[EVALSTRICT]0\r\n")
-                                                 .arg(groupe + 1));
-    SauveFichierTexte(FichierEleve(groupe, 0), QStringLiteral("[_NOM]Utilisateur 1\r\n[_MOP]\r\n"));
+    return SauveFichierTexte(FichierGroupe(groupe), QStringLiteral("[NOM]Groupe %1\r\n[METHODE]DEFA\r\n"
+                                                                   "[MOT_PASSE_ELEVE]0\r\n[EVALSTRICT]0\r\n")
+                                                        .arg(groupe + 1))
+        && SauveFichierTexte(FichierEleve(groupe, 0), QStringLiteral("[_NOM]Utilisateur 1\r\n[_MOP]\r\n"));
 }
 
 Groupe ChargeFichierGroupe(int groupe)
 {
-    if (!FichierExiste(FichierGroupe(groupe)))
-        CreeGroupe(groupe);
+    if (!FichierExiste(FichierGroupe(groupe)) && !CreeGroupe(groupe))
+        AfficheMessage(QStringLiteral("Le groupe %1 n'a pas pu être créé dans le dossier de l'établissement.")
+                           .arg(groupe + 1),
+                       IconeMessage::Exclamation, TitreProblemeDocument);
     const QString texte = ChargeFichierTexte(FichierGroupe(groupe));
     Groupe g;
     g.nom = LitCle(QStringLiteral("[NOM]"), texte);
@@ -75,9 +78,9 @@ QString NettoieNomSaisi(const QString& nom)
     return propre;
 }
 
-void ReservePlace(const QString& fichierEleve)
+bool ReservePlace(const QString& fichierEleve)
 {
-    SauveFichierTexte(fichierEleve, QStringLiteral("[_NOM]") + NomReserve + QStringLiteral("\r\n[_MOP]\r\n"));
+    return SauveFichierTexte(fichierEleve, QStringLiteral("[_NOM]") + NomReserve + QStringLiteral("\r\n[_MOP]\r\n"));
 }
 
 IssueSaisie EnregistreNomSaisi(const QString& fichierEleve, const QString& saisie)
@@ -85,10 +88,9 @@ IssueSaisie EnregistreNomSaisi(const QString& fichierEleve, const QString& saisi
     const bool existe = FichierExiste(fichierEleve);
     const QString texte = existe ? ChargeFichierTexte(fichierEleve) : QStringLiteral("[_NOM]\r\n");
     const QString nom = NettoieNomSaisi(saisie);
-    if (!nom.trimmed().isEmpty()) {
-        SauveFichierTexte(fichierEleve, EcritCle(QStringLiteral("[_NOM]"), texte, nom));
-        return IssueSaisie::Ecrit;
-    }
+    if (!nom.trimmed().isEmpty())
+        return SauveFichierTexte(fichierEleve, EcritCle(QStringLiteral("[_NOM]"), texte, nom)) ? IssueSaisie::Ecrit
+                                                                                              : IssueSaisie::Echec;
     const QString nomActuel = LitCle(QStringLiteral("[_NOM]"), texte);
     if (!existe || nomActuel == NomReserve || nomActuel.isEmpty()) {
         SupprimeFichier(fichierEleve);

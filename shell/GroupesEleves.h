@@ -24,10 +24,10 @@ struct Groupe {
 };
 
 // Writes a new group, named "Groupe" and its number from 1, on the method "DEFA", and its first
-// pupil "Utilisateur 1".
-void CreeGroupe(int groupe);
+// pupil "Utilisateur 1". False when a file could not be written.
+[[nodiscard]] bool CreeGroupe(int groupe);
 
-// Reads the group, creating it first when its file is missing.
+// Reads the group, creating it first when its file is missing (the user is told when that fails).
 Groupe ChargeFichierGroupe(int groupe);
 
 // The name of the pupil of a slot; "" for an empty slot.
@@ -40,8 +40,9 @@ bool GroupeSuivantPossible(int groupeCourant, bool creationGroupe);
 // files it goes into: "[", "]", "|", "¬" and control characters.
 QString NettoieNomSaisi(const QString& nom);
 
-// Takes the slot while its pupil types a name: other computers see it taken.
-void ReservePlace(const QString& fichierEleve);
+// Takes the slot while its pupil types a name: other computers see it taken. False when the
+// pupil's file could not be written.
+[[nodiscard]] bool ReservePlace(const QString& fichierEleve);
 
 // What committing a typed name does to the pupil's file.
 enum class IssueSaisie {
@@ -49,11 +50,12 @@ enum class IssueSaisie {
     Inchange,     // spaces typed over a name: the name stays
     Supprime,     // an empty name on a reserved or missing slot: the file is gone
     AConfirmer,   // an empty name over a named pupil: deleting the pupil must be confirmed
+    Echec,        // the pupil's file could not be written: nothing was stored
 };
 
 // Stores a typed name into the pupil's file (as typed, once cleaned), or tells what an empty
 // one means. A confirmed deletion goes through SupprimeEleve.
-IssueSaisie EnregistreNomSaisi(const QString& fichierEleve, const QString& saisie);
+[[nodiscard]] IssueSaisie EnregistreNomSaisi(const QString& fichierEleve, const QString& saisie);
 
 // Deletes the pupil's file, results included.
 void SupprimeEleve(const QString& fichierEleve);

@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
 #include "core/Images.h"
+#include "core/Messages.h"
 #include "core/Nombres.h"
 #include "core/RtfRestreint.h"
 #include "core/Script.h"
@@ -113,6 +114,11 @@ Journal::Journal(QWidget* parent)
 void Journal::Imprime()
 {
     const QString chemin = DossierDocuments + QStringLiteral("Bilan.rtf");
-    SauveFichierTexte(chemin, EnteteRTFJournal + corps_ + QStringLiteral("}\r\n"));
+    // An older report of that name must never open in place of this one.
+    if (!SauveFichierTexte(chemin, EnteteRTFJournal + corps_ + QStringLiteral("}\r\n"))) {
+        AfficheMessage(QStringLiteral("Le bilan n'a pas pu être enregistré dans le dossier des documents :\r\n") + chemin,
+                       IconeMessage::Exclamation, windowTitle(), BoutonsMessage::Ok, this);
+        return;
+    }
     LanceDocument(chemin);
 }

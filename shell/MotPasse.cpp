@@ -247,9 +247,15 @@ void MotPasse::Modifie()
 
 void MotPasse::Valide()
 {
-    if (creation_)
-        SauveFichierTexte(fichierEleve_, EcritCle(QStringLiteral("[_MOP]"), ChargeFichierTexte(fichierEleve_),
-                                                  CrypteTexte(saisie_[0]->text(), CleMotsDePasse())));
+    // A password that could not be stored is not taken: the dialog stays, and closing it answers
+    // nothing.
+    if (creation_
+        && !SauveFichierTexte(fichierEleve_, EcritCle(QStringLiteral("[_MOP]"), ChargeFichierTexte(fichierEleve_),
+                                                      CrypteTexte(saisie_[0]->text(), CleMotsDePasse())))) {
+        AfficheMessage(QStringLiteral("Le mot de passe n'a pas pu être enregistré dans le fichier de l'élève."),
+                       IconeMessage::Exclamation, windowTitle(), BoutonsMessage::Ok, this);
+        return;
+    }
     TexteEchange = professeurTape_ ? QStringLiteral("prof") : QStringLiteral("elv");
     accept();
 }

@@ -4,6 +4,7 @@
 #include "core/Crypte.h"
 #include "core/FicGestionFichiers.h"
 #include "core/Globals.h"
+#include "core/Messages.h"
 #include "core/Nombres.h"
 #include "core/Script.h"
 
@@ -25,7 +26,10 @@ ParametresGeneraux LitParametresGeneraux()
         texte = ChargeFichierTexte(FichierParametresEtablissement());
     } else {
         texte = ModeleParametresEtablissement();
-        SauveFichierTexte(FichierParametresEtablissement(), texte);
+        if (!SauveFichierTexte(FichierParametresEtablissement(), texte))
+            AfficheMessage(QStringLiteral("Les réglages de l'établissement n'ont pas pu être enregistrés "
+                                          "dans le dossier de l'établissement."),
+                           IconeMessage::Exclamation, TitreProblemeDocument);
     }
     ParametresGeneraux p;
     p.autoInscription = ValeurNumerique(LitCle(QStringLiteral("[ELV_AUTO_INSCRIPTION]"), texte)) != 0;

@@ -1,12 +1,12 @@
 #include "exercises/frame/ExoCommun.h"
 
-#include "core/BilanExercice.h"
 #include "core/Aide.h"
+#include "core/ApresAffichage.h"
+#include "core/BilanExercice.h"
 #include "core/BoiteImage.h"
 #include "core/Curseurs.h"
 #include "core/Dialogue.h"
 #include "core/DocumentIMG.h"
-#include "core/EncapsulationZip.h"
 #include "core/FicGestionFichiers.h"
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
@@ -18,6 +18,7 @@
 #include "core/ServiceSons.h"
 #include "core/Tag.h"
 #include "core/Twips.h"
+#include "exercises/frame/PaquetExercice.h"
 
 #include <QApplication>
 #include <functional>
@@ -265,11 +266,9 @@ void ExoCommun::Charge()
     for (const QString& prefixe : traits_.PrefixesSons())
         sons_.insert(prefixe, SonAleatoire(DossierRessources, prefixe));
 
-    // The package: unpacked when it exists; otherwise whatever an earlier run left is used.
-    if (FichierExiste(cheminPaquet_))
-        DezippeDans(DossierTampon, cheminPaquet_);
-    if (!FichierExiste(cheminPages_))
-        return;  // the window stays empty: the pupil can only leave
+    // A package that cannot be used is explained to the pupil, then the window closes.
+    if (!OuvrePaquet(this, cheminPaquet_, [this] { FermeParEchap(); }))
+        return;
 
     parametres_ = LitParametres(cheminPages_);
     run_.NiveauExercice.clear();
@@ -611,6 +610,13 @@ void ExoCommun::done(int resultat)
 
 void ExoCommun::FermeParEchap()
 {
+    // Asked during the load: the window closes once it shows, and nothing runs meanwhile.
+    if (!isVisible()) {
+        if (!ferme_)
+            ApresAffichage(this, [this] { FermeParEchap(); });
+        ferme_ = true;
+        return;
+    }
     ferme_ = true;
     if (traits_.echapMasqueAvant)
         hide();

@@ -5,7 +5,9 @@
 // WHAT THE FRAME DOES
 // The launcher puts DemandeExercice(package path) (core/RegistreExercices.h) into TexteEchange
 // and shows the window of the type modally. The frame's load (Charge) gives the window the common look,
-// unpacks the package into the scratch folder, reads the run-wide switches, builds the result
+// unpacks the package into the scratch folder (a package missing, too large, damaged or without
+// pages is explained to the pupil once the window shows, and the window then closes as with
+// Esc: PaquetExercice.h), reads the run-wide switches, builds the result
 // record and the report head, lets the pupil choose a level when the type and the package ask
 // for it, builds the page list and shows the first page. From then on Btn_Suite drives the run:
 // each press resets the page, reads the next one, writes its head in the report when it counts,
@@ -231,10 +233,12 @@ protected:
     void FixeEtatSuite(EtatSuite etat);
     // Presses Btn_Suite in code.
     void AppuieSuite() { Btn_Suite_Click(); }
-    // Marks the page ended (a give-up or an abandon); the reset clears it.
-    void FermePage() { pageFermee_ = true; }
-    // Esc: the window closes without a result (types with their own keyboard call it).
+    // Closes the window as Esc does: TexteEchange stays as it is, so nothing is recorded. Asked
+    // before the window shows (during the load), it closes the window as soon as it shows, and
+    // Btn_Suite does nothing meanwhile.
     void FermeParEchap();
+    // Marks the page closed (a give-up or an abandon); the reset clears it.
+    void FermePage() { pageFermee_ = true; }
     // Fits the page picture into cadre_image and shows it in aperçu; marks it "agrandir" when it
     // is worth a zoom. A file that cannot be opened leaves aperçu empty.
     void AfficheImage(const QString& chemin);

@@ -3,7 +3,6 @@
 #include "core/BilanExercice.h"
 #include "core/BoiteImage.h"
 #include "core/Curseurs.h"
-#include "core/EncapsulationZip.h"
 #include "core/FicGestionFichiers.h"
 #include "core/FicGestionChemins.h"
 #include "core/FicLanceurApplications.h"
@@ -20,6 +19,7 @@
 #include "core/Twips.h"
 #include "exercises/frame/Feuilletage.h"
 #include "exercises/frame/LectureDocument.h"
+#include "exercises/frame/PaquetExercice.h"
 
 #include <QApplication>
 #include <QDate>
@@ -100,13 +100,12 @@ ExoDocument::ExoDocument(QWidget* parent)
     }
     afficheRTF_->FixeCouleurFond(palette().color(QPalette::Window));
 
-    // Without a page description there is nothing to read or open.
+    // Nothing to read or open until the package is there; a package that cannot be used is
+    // explained to the pupil, then the window closes.
     afficherTXT_->setEnabled(false);
     afficherPDF_->setEnabled(false);
-    if (FichierExiste(paquet))
-        DezippeDans(DossierTampon, paquet);
-    const QString pages = DossierTampon + QStringLiteral("Lu_Exercice.xml");
-    if (!FichierExiste(pages))
+    consigneOrale_->setEnabled(false);
+    if (!OuvrePaquet(this, paquet, [this] { FermeParEchap(); }))
         return;
     pagesLues_ = true;
     texteBilan_ = BilanInitial(DossierTampon + QStringLiteral("Meta.xml"));
@@ -119,9 +118,7 @@ void ExoDocument::LitEcran()
 {
     const ClesPage cles = ClesPage::Lit(DossierTampon + QStringLiteral("Lu_Exercice.xml"), 0, QStringLiteral("M"));
     page_ = Page();
-    page_.nomDocument = cles.Texte("Data.DocumentFichier");
     page_.document = cles.Fichier("Data.DocumentFichier");
-    page_.nomPDF = cles.Texte("Data.PDFFichier");
     page_.pdf = cles.Fichier("Data.PDFFichier");
     page_.consigne.fichier = cles.Fichier("Data.ConsigneSonore.Fichier");
     page_.consigne.volumeGauche = cles.Entier("Data.ConsigneSonore.VolumeGauche");
@@ -162,8 +159,8 @@ void ExoDocument::AfficheEcran()
     Icones_Actives(true);
     if (page_.consigne.fichier.existe())
         Sons().JoueSon(page_.consigne.fichier.chemin, page_.consigne.volumeGauche, page_.consigne.volumeDroit);
-    afficherPDF_->setEnabled(!page_.nomPDF.isEmpty());
-    afficherTXT_->setEnabled(!page_.nomDocument.isEmpty());
+    afficherPDF_->setEnabled(page_.pdf.nomme);
+    afficherTXT_->setEnabled(page_.document.nomme);
     QApplication::restoreOverrideCursor();
 }
 
@@ -200,9 +197,7 @@ void ExoDocument::LitDocument()
 void ExoDocument::keyPressEvent(QKeyEvent* evenement)
 {
     if (evenement->key() == Qt::Key_Escape) {
-        hide();
-        TexteEchange.clear();
-        reject();
+        FermeParEchap();
         return;
     }
     if (evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter) {
@@ -210,6 +205,13 @@ void ExoDocument::keyPressEvent(QKeyEvent* evenement)
         return;
     }
     QDialog::keyPressEvent(evenement);
+}
+
+void ExoDocument::FermeParEchap()
+{
+    hide();
+    TexteEchange.clear();
+    reject();
 }
 
 void ExoDocument::paintEvent(QPaintEvent* evenement)

@@ -3,8 +3,9 @@
 // open, and above all a text read in the page-turner, timed, whose reading speed is scored.
 //
 // Request (TexteEchange): DemandeExercice. Answer: the completed result record after a reading;
-// "" after Esc, Quitter, or a reading left without the page-turner's "ok"; the request as it was
-// when the window is closed from its title bar before any reading.
+// "" after Esc, Quitter, a reading left without the page-turner's "ok", or a package that cannot
+// be used (the pupil is told why first); the request as it was when the window is closed from
+// its title bar before any reading.
 #include "exercises/frame/PageExercice.h"
 
 #include <QDialog>
@@ -23,10 +24,8 @@ public:
 
     // The page of the package, as read at load.
     struct Page {
-        QString nomDocument;      // Data.DocumentFichier as written
-        FichierPaquet document;
-        QString nomPDF;           // Data.PDFFichier as written
-        FichierPaquet pdf;
+        FichierPaquet document;   // Data.DocumentFichier
+        FichierPaquet pdf;        // Data.PDFFichier
         SonPaquet consigne;       // Data.ConsigneSonore.*
         FichierPaquet image;      // Data.ImageFichier
         FichierPaquet explication;  // Data.Explication.Fichier
@@ -50,6 +49,8 @@ private:
     void EcranInitialiser();
     void AfficheEcran();
     void Icones_Actives(bool actif);
+    // Esc: closes with an empty TexteEchange.
+    void FermeParEchap();
 
     Page page_;
     QString texteBilan_;

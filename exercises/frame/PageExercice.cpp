@@ -37,6 +37,9 @@ bool FichierPaquet::existe() const
 
 FichierPaquet FichierDuPaquet(const QString& nom)
 {
+    // A blank name names nothing: it must not enable a button that would show or play nothing.
+    if (nom.trimmed().isEmpty())
+        return {};
     return {true, CheminConfine(DossierTampon, nom)};
 }
 

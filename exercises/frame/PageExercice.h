@@ -31,7 +31,7 @@ bool ValeurBooleenne(const QString& texte);
 
 // A file that a page names, as the File form reads it.
 struct FichierPaquet {
-    bool nomme = false;  // the page gives the key (its text alone decides, not the file)
+    bool nomme = false;  // the page gives the key with a name that is not blank (the file may be missing)
     QString chemin;      // the file in the scratch folder; "" when the name would leave it
 
     // True when the file exists and can be read.
@@ -40,7 +40,8 @@ struct FichierPaquet {
 
 // The File form: the name resolved inside the scratch folder DossierTampon ("\" separates
 // folders, letter case is ignored when the exact name is missing); a name that is absolute,
-// names a drive or climbs with ".." gives an empty path, which no file matches.
+// names a drive or climbs with ".." gives an empty path, which no file matches. A name that is
+// blank once trimmed counts as no name at all.
 FichierPaquet FichierDuPaquet(const QString& nom);
 
 // The name of a page value: a key, and the prefix of its level forms when it has some

@@ -26,13 +26,19 @@ QMap<QString, QByteArray> Contenu(const QString& dossier)
 
 } // namespace
 
-TEST(DezippeDans, RecreatesFoldersAndGivesTheSameFolderTwice)
+TEST(DezippeDans, EmptiesTheFolderWhollyAndRecreatesFolders)
 {
     DossierTest d;
     const QString tampon = d.fichier(QStringLiteral("Tampon/"));
+    // What an earlier package left, and links that must be removed, never followed.
     d.ecrit(QStringLiteral("Tampon/ancien.xml"), "ancien");
     d.ecrit(QStringLiteral("Tampon/.cache"), "caché");
     d.ecrit(QStringLiteral("Tampon/images/reste.gif"), "reste");
+    d.ecrit(QStringLiteral("Tampon/images/.sons/vieux.wav"), "RIFF");
+    d.ecrit(QStringLiteral("Dehors/garde.txt"), "garde");
+    ASSERT_TRUE(QFile::link(d.fichier(QStringLiteral("Dehors")), tampon + QStringLiteral("lien")));
+    ASSERT_TRUE(QFile::link(d.fichier(QStringLiteral("Dehors/garde.txt")), tampon + QStringLiteral("images/lien.txt")));
+    ASSERT_TRUE(QFile::link(d.fichier(QStringLiteral("absent")), tampon + QStringLiteral("casse")));
     const QString paquet = d.fichier(QStringLiteral("paquet.zip"));
     EcritZip(paquet, {
         {"Lu_Exercice.xml", "<Lumestra/>"},
@@ -41,19 +47,20 @@ TEST(DezippeDans, RecreatesFoldersAndGivesTheSameFolderTwice)
         {"sons/niveau2/miaou.wav", "RIFF"},
     });
 
-    ASSERT_TRUE(DezippeDans(tampon, paquet));
+    ASSERT_EQ(DezippeDans(tampon, paquet), CodeZip::Reussi);
     const QMap<QString, QByteArray> premier = Contenu(tampon);
     const QMap<QString, QByteArray> attendu{
-        {QStringLiteral(".cache"), "caché"},
         {QStringLiteral("Lu_Exercice.xml"), "<Lumestra/>"},
         {QStringLiteral("images/chat.gif"), "GIF89a"},
-        {QStringLiteral("images/reste.gif"), "reste"},
         {QStringLiteral("sons/niveau2/miaou.wav"), "RIFF"},
     };
     EXPECT_EQ(premier, attendu);
+    EXPECT_FALSE(QFileInfo(tampon + QStringLiteral("lien")).isSymLink());
+    EXPECT_FALSE(QFileInfo(tampon + QStringLiteral("casse")).isSymLink());
+    EXPECT_EQ(LitOctets(d.fichier(QStringLiteral("Dehors/garde.txt"))), QByteArray("garde"));
 
     d.ecrit(QStringLiteral("Tampon/images/chat.gif"), "modifié");
-    ASSERT_TRUE(DezippeDans(tampon, paquet));
+    ASSERT_EQ(DezippeDans(tampon, paquet), CodeZip::Reussi);
     EXPECT_EQ(Contenu(tampon), premier);
 }
 
@@ -65,16 +72,16 @@ TEST(DezippeDans, EmptiesWithTheCallersStepAndReportsFailure)
     QStringList vides;
     const EtapeVidage journalise = [&](const QString& dossier) { vides.append(dossier); };
 
-    EXPECT_FALSE(DezippeDans(tampon, d.fichier(QStringLiteral("absent.zip")), journalise));
+    EXPECT_EQ(DezippeDans(tampon, d.fichier(QStringLiteral("absent.zip")), journalise), CodeZip::ArchiveIntrouvable);
     EXPECT_EQ(vides, QStringList{tampon});
     EXPECT_TRUE(QFileInfo::exists(tampon + QStringLiteral("garde.txt")));
 
     d.ecrit(QStringLiteral("abime.zip"), "PK\x03\x04 pas une archive");
-    EXPECT_FALSE(DezippeDans(tampon, d.fichier(QStringLiteral("abime.zip"))));
+    EXPECT_EQ(DezippeDans(tampon, d.fichier(QStringLiteral("abime.zip"))), CodeZip::ArchiveIllisible);
     EXPECT_FALSE(QFileInfo::exists(tampon + QStringLiteral("garde.txt")));
 
     EcritZip(d.fichier(QStringLiteral("hostile.zip")), {{"../dehors.txt", "x"}, {"dedans.txt", "y"}});
-    EXPECT_FALSE(DezippeDans(tampon, d.fichier(QStringLiteral("hostile.zip"))));
+    EXPECT_EQ(DezippeDans(tampon, d.fichier(QStringLiteral("hostile.zip"))), CodeZip::EntreesRefusees);
     EXPECT_TRUE(QFileInfo::exists(tampon + QStringLiteral("dedans.txt")));
     EXPECT_FALSE(QFileInfo::exists(d.fichier(QStringLiteral("dehors.txt"))));
 }

@@ -475,26 +475,6 @@ TEST_F(CadreTest, InstructionSoundOrTransi)
     }
 }
 
-TEST_F(CadreTest, WithoutPageDescriptionTheWindowStaysEmpty)
-{
-    TexteEchange = DemandeExercice(d.fichier(QStringLiteral("absent.zip")));
-    const QString demande = TexteEchange;
-    ExoEssai vide;
-    vide.Charge();
-    EXPECT_EQ(vide.Etiq_PageCourante->text(), QStringLiteral("-"));
-    EXPECT_EQ(vide.Etiq_NbPages->text(), QStringLiteral("/-"));
-    EXPECT_FALSE(vide.Btn_Suite->isVisibleTo(&vide));
-    EXPECT_FALSE(vide.Support_Niveau->isVisibleTo(&vide));
-    EXPECT_TRUE(Lectures(vide).isEmpty());
-    EXPECT_EQ(TexteEchange, demande);
-
-    // A missing package runs what an earlier run left in the scratch folder.
-    d.ecrit(QStringLiteral("Tampon/Lu_Exercice.xml"), Description({{}}));
-    ExoEssai ancien;
-    ancien.Charge();
-    EXPECT_EQ(Lectures(ancien), QStringList{QStringLiteral("LitEcran 0")});
-}
-
 TEST_F(CadreTest, RegisteredTypeRunsModallyAndIsDeletedAfterItCloses)
 {
     InscritExercicesCadre();

@@ -80,6 +80,7 @@ TEST(ExoDocument, WithoutAPageDescriptionNothingCanBeRead)
     ExoDocument exo;
     EXPECT_FALSE(exo.findChild<QPushButton*>(QStringLiteral("Btn_AfficherTXT"))->isEnabled());
     EXPECT_FALSE(exo.findChild<QPushButton*>(QStringLiteral("Btn_AfficherPDF"))->isEnabled());
+    EXPECT_FALSE(exo.findChild<QPushButton*>(QStringLiteral("Btn_ConsigneOrale"))->isEnabled());
 }
 
 TEST(ExoDocument, AReadingLeftWithOkGivesTheRecord)

@@ -46,6 +46,7 @@ public:
     using ExoCommun::AfficheImage;
     using ExoCommun::Apercu;
     using ExoCommun::Btn_ZoomImage;
+    using ExoCommun::FermeParEchap;
 
 protected:
     void PrépareFormulaire() override;

@@ -164,11 +164,10 @@ TEST_F(PageTest, FileNamesStayInsideTheScratchFolder)
         {"/etc/passwd", ""},
         {"C:\\Windows\\win.ini", ""},
         {"absent.gif", ""},
-        {"", ""},
     };
     for (const Cas& c : cas) {
         const FichierPaquet f = FichierDuPaquet(T(c.nom));
-        EXPECT_TRUE(f.nomme);
+        EXPECT_TRUE(f.nomme) << c.nom;
         if (*c.trouve) {
             EXPECT_TRUE(f.existe()) << c.nom;
             EXPECT_EQ(QFileInfo(f.chemin).canonicalFilePath(), QFileInfo(d.fichier(T(c.trouve))).canonicalFilePath());
@@ -183,4 +182,12 @@ TEST_F(PageTest, FileNamesStayInsideTheScratchFolder)
     EXPECT_TRUE(p.aideRTF.chemin.isEmpty());
     EXPECT_TRUE(p.image.existe());
     EXPECT_FALSE(Lit("ExoAssocie", "<Data.ImageFichier>Images\\Chat.GIF</Data.ImageFichier>").image.nomme);
+
+    // A blank name names nothing: an empty help element leaves the help button off.
+    for (const char* blanc : {"", " ", "  \t "})
+        EXPECT_FALSE(FichierDuPaquet(T(blanc)).nomme) << blanc;
+    const PageCommune sansAide = Lit("ExoTrous", "<Data.AideRTF.Fichier> </Data.AideRTF.Fichier>"
+                                                 "<Data.AideSonore.Fichier></Data.AideSonore.Fichier>");
+    EXPECT_FALSE(sansAide.aideRTF.nomme);
+    EXPECT_FALSE(sansAide.aideSonore.fichier.nomme);
 }

@@ -5,6 +5,7 @@
 #include <QAudioOutput>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMediaPlayer>
 #include <QTest>
 #include <QVideoWidget>
 #include <QtEndian>
@@ -167,6 +168,23 @@ TEST(MoteurMediaQt, PlaysAWaveFileFromPlayingToStopped)
     EXPECT_TRUE(moteur.Ferme(QStringLiteral("essai")).reussi);
     EXPECT_FALSE(moteur.Mode(QStringLiteral("essai")).reussi);
     EXPECT_TRUE(moteur.findChildren<QAudioOutput*>().isEmpty());
+}
+
+TEST(MoteurMediaQt, PreparingLoadsOnceThenLeavesNothingBehind)
+{
+    if (!GStreamerPresent())
+        GTEST_SKIP() << "GStreamer's playback plugins are not installed: the media player cannot be tried here";
+    DossierTest d;
+    d.ecrit(QStringLiteral("son.wav"), SonWav(300, 8000, 1));
+    MoteurMediaQt moteur;
+    moteur.Prepare();
+    moteur.Prepare();
+    EXPECT_EQ(moteur.findChildren<QMediaPlayer*>().size(), 1);
+    // The player of the preparation goes once it has read its silence; no alias was taken.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return moteur.findChildren<QMediaPlayer*>().isEmpty(); }, 6000));
+    EXPECT_FALSE(moteur.Mode(QStringLiteral("canal_son")).reussi);
+    ASSERT_TRUE(moteur.Ouvre(QStringLiteral("canal_son"), d.fichier(QStringLiteral("son.wav")), QStringLiteral("waveaudio"), nullptr).reussi);
+    EXPECT_EQ(moteur.Longueur(QStringLiteral("canal_son")).texte, QStringLiteral("300"));
 }
 
 TEST(MoteurMediaQt, ShowsAVideoInAChildOfTheWindowUntilTheClose)

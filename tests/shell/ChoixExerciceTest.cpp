@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -241,4 +243,14 @@ TEST(Journal, PrintingWritesBilanRtf)
     EXPECT_EQ(LitOctets(c.d.fichier(QStringLiteral("Docs/Bilan.rtf"))),
               EnteteRTFJournal.toLatin1() + "Ligne \\'e9\r\nScore sur 10 : \\b\\cf2 10,00\\b0\\cf0 \\par \r\n}\r\n");
     EXPECT_EQ(c.ouverts, QStringList{c.d.fichier(QStringLiteral("Docs/Bilan.rtf"))});
+
+    // A report that cannot be written is not opened: the older one would show instead.
+    c.ouverts.clear();
+    QFile::remove(c.d.fichier(QStringLiteral("Docs/Bilan.rtf")));
+    ASSERT_TRUE(QDir().mkpath(c.d.fichier(QStringLiteral("Docs/Bilan.rtf"))));
+    EnregistreurMessages messages;
+    journal.Imprime();
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.messages[0].texte.startsWith(QStringLiteral("Le bilan n'a pas pu être enregistré")));
+    EXPECT_TRUE(c.ouverts.isEmpty());
 }

@@ -4,6 +4,8 @@
 #include "shell/GroupesEleves.h"
 #include "support/Soutien.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +31,7 @@ TEST(GroupesEleves, AFreshSchoolGetsGroupOneAndItsFirstPupil)
     EXPECT_EQ(g.nom, QStringLiteral("Groupe 1"));
     EXPECT_EQ(g.methode, QStringLiteral("DEFA"));
     EXPECT_FALSE(g.motPasseEleves);
-    CreeGroupe(11);
+    ASSERT_TRUE(CreeGroupe(11));
     EXPECT_EQ(NomEleve(11, 0), QStringLiteral("Utilisateur 1"));
     EXPECT_EQ(ChargeFichierGroupe(11).nom, QStringLiteral("Groupe 12"));
 }
@@ -37,8 +39,8 @@ TEST(GroupesEleves, AFreshSchoolGetsGroupOneAndItsFirstPupil)
 TEST(GroupesEleves, TheNextGroupButton)
 {
     Ecole e;
-    CreeGroupe(0);
-    CreeGroupe(1);
+    ASSERT_TRUE(CreeGroupe(0));
+    ASSERT_TRUE(CreeGroupe(1));
     struct Cas { int groupe; bool creation; bool attendu; };
     const Cas cas[] = {
         {0, false, true},   // group 01 exists
@@ -67,7 +69,7 @@ TEST(GroupesEleves, TypedNamesAreStoredAsTypedWithoutKeyCharacters)
          "[_NOM]ZoéFICHIER_BILAN/etc/x\r\n[_MOP]\r\n"},
     };
     for (const Cas& c : cas) {
-        SauveFichierTexte(fichier, QString::fromUtf8(c.avant));
+        ASSERT_TRUE(SauveFichierTexte(fichier, QString::fromUtf8(c.avant)));
         EXPECT_EQ(EnregistreNomSaisi(fichier, QString::fromUtf8(c.saisie)), c.issue) << c.saisie;
         if (c.apres)
             EXPECT_EQ(ChargeFichierTexte(fichier), QString::fromUtf8(c.apres)) << c.saisie;
@@ -114,6 +116,36 @@ TEST(ChoixEleveGroupes, SelfRegistrationReservesThenCommitsTheName)
     f.fenetre.ClicPlace(5);
     f.fenetre.ValideSaisieNom();
     EXPECT_FALSE(QFileInfo::exists(FichierEleve(0, 5)));
+    EXPECT_EQ(f.fenetre.EleveCourant, -1);
+}
+
+TEST(ChoixEleveGroupes, ANameThatCannotBeStoredIsNotTaken)
+{
+    const QString texte = QStringLiteral("Le nom n'a pas pu être enregistré : le fichier de l'élève ne peut pas être écrit.");
+    Fenetre f;
+    f.fenetre.ClicPlace(2);
+    ASSERT_FALSE(f.saisie()->isHidden());
+    // The pupil's file cannot be written any more: a folder stands in its place.
+    ASSERT_TRUE(QFile::remove(FichierEleve(0, 2)));
+    ASSERT_TRUE(QDir().mkpath(FichierEleve(0, 2)));
+    f.saisie()->insert(QStringLiteral("Noé"));
+    {
+        EnregistreurMessages messages;
+        f.fenetre.ValideSaisieNom();
+        ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_EQ(messages.messages[0].texte, texte);
+    }
+    EXPECT_NE(f.place(2)->text(), QStringLiteral("Noé"));
+    EXPECT_EQ(f.fenetre.EleveCourant, -1);
+    EXPECT_EQ(EnregistreNomSaisi(FichierEleve(0, 2), QStringLiteral("Noé")), IssueSaisie::Echec);
+
+    // A slot that cannot be reserved opens no name box.
+    ASSERT_TRUE(QDir().mkpath(FichierEleve(0, 3)));
+    EnregistreurMessages messages;
+    f.fenetre.ClicPlace(3);
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].texte, texte);
+    EXPECT_TRUE(f.saisie()->isHidden());
     EXPECT_EQ(f.fenetre.EleveCourant, -1);
 }
 

@@ -7,6 +7,7 @@
 #include "support/Soutien.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -22,8 +23,9 @@ struct Ecole {
     }
     void eleve(const QString& motPasse)
     {
-        SauveFichierTexte(FichierEleve(0, 4), QStringLiteral("[_NOM]Léa\r\n[_MOP]")
-                                                  + CrypteTexte(motPasse, CleMotsDePasse()) + QStringLiteral("\r\n"));
+        ASSERT_TRUE(SauveFichierTexte(FichierEleve(0, 4), QStringLiteral("[_NOM]Léa\r\n[_MOP]")
+                                                              + CrypteTexte(motPasse, CleMotsDePasse())
+                                                              + QStringLiteral("\r\n")));
     }
 };
 
@@ -121,7 +123,7 @@ TEST(MotPasse, AnEmptyUniversalSettingIsOff)
 TEST(MotPasse, APupilWithoutPasswordCreatesOne)
 {
     Ecole e;
-    SauveFichierTexte(FichierEleve(0, 4), QStringLiteral("[_NOM]Léa\r\n[_MOP]\r\n"));
+    ASSERT_TRUE(SauveFichierTexte(FichierEleve(0, 4), QStringLiteral("[_NOM]Léa\r\n[_MOP]\r\n")));
     TexteEchange = DemandeMotPasse(QStringLiteral("prof9"), QStringLiteral("0004"));
     MotPasse dialogue;
     auto* boite0 = dialogue.findChild<QLineEdit*>(QStringLiteral("Saisie_MotPasse_0"));
@@ -156,6 +158,25 @@ TEST(MotPasse, APupilWithoutPasswordCreatesOne)
     EXPECT_EQ(TexteEchange, QStringLiteral("elv"));
     EXPECT_EQ(DecrypteTexte(LitCleFichier(QStringLiteral("[_MOP]"), FichierEleve(0, 4)), CleMotsDePasse()),
               QStringLiteral("zèbre€"));
+}
+
+TEST(MotPasse, APasswordThatCannotBeStoredIsNotTaken)
+{
+    Ecole e;
+    // The pupil's file cannot be written: a folder stands in its place.
+    ASSERT_TRUE(QDir().mkpath(FichierEleve(0, 4)));
+    TexteEchange = DemandeMotPasse(QStringLiteral("prof9"), QStringLiteral("0004"));
+    MotPasse dialogue;
+    dialogue.findChild<QLineEdit*>(QStringLiteral("Saisie_MotPasse_0"))->setText(QStringLiteral("zèbre"));
+    dialogue.findChild<QLineEdit*>(QStringLiteral("Saisie_MotPasse_1"))->setText(QStringLiteral("zèbre"));
+    auto* ok = dialogue.findChild<QPushButton*>(QStringLiteral("Btn_Ok"));
+    ASSERT_FALSE(ok->isHidden());
+    EnregistreurMessages messages;
+    ok->click();
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].texte, QStringLiteral("Le mot de passe n'a pas pu être enregistré dans le fichier de l'élève."));
+    EXPECT_EQ(TexteEchange, QString());
+    EXPECT_NE(dialogue.result(), QDialog::Accepted);
 }
 
 TEST(MotPasse, TheTeacherResetsAPupilsPassword)

@@ -35,6 +35,19 @@ struct FinRoute {
     QString ajout;
 };
 
+// The chooser's step: launch the exercise of that line.
+Scenario::Etape LanceExercice(int ligne)
+{
+    return [ligne](QWidget* w) {
+        auto* choix = qobject_cast<ChoixExercice*>(w);
+        if (!choix)
+            return false;
+        choix->findChild<QListWidget*>(QStringLiteral("Liste_Exercices"))->setCurrentRow(ligne);
+        QTimer::singleShot(0, choix->findChild<QPushButton*>(QStringLiteral("Btn_Ok")), &QPushButton::click);
+        return true;
+    };
+}
+
 // The main window starts on the school, the first pupil is chosen, the lesson whose file is
 // given (or the one the window selects), the chooser launches the exercise of that line, the
 // steps act on the exercise's windows, the report is shown and closed, then the chooser.
@@ -56,14 +69,7 @@ FinRoute FaitExercice(const QString& ecole, const QList<Scenario::Etape>& etapes
 
     FinRoute fin;
     Scenario scenario;
-    scenario.ajoute([ligne](QWidget* w) {  // the chooser: launch the exercise
-        auto* choix = qobject_cast<ChoixExercice*>(w);
-        if (!choix)
-            return false;
-        choix->findChild<QListWidget*>(QStringLiteral("Liste_Exercices"))->setCurrentRow(ligne);
-        QTimer::singleShot(0, choix->findChild<QPushButton*>(QStringLiteral("Btn_Ok")), &QPushButton::click);
-        return true;
-    });
+    scenario.ajoute(LanceExercice(ligne));
     for (const Scenario::Etape& etape : etapes)
         scenario.ajoute(etape);
     scenario.ajoute([&fin](QWidget* w) {  // the report viewer
@@ -267,7 +273,7 @@ Scenario::Etape Travail(void (*travail)(Exo*, bool), bool faute)
 TEST(RouteExercice, SentencesAndWordsRunFromTheirLesson)
 {
     MoteurMediaFactice media;
-    media.finImmediate = true;
+    media.finAussitot = true;
     DossierTest d;
     CopieEcoleDemo(d.fichier(QStringLiteral("prog/")));
     InscritExercicesCadre();
@@ -296,4 +302,38 @@ TEST(RouteExercice, SentencesAndWordsRunFromTheirLesson)
         EXPECT_EQ(champs[3], QStringLiteral("[N]") + QLatin1String(c.niveau)) << c.nom;
         EXPECT_EQ(champs[9], QStringLiteral("[SC]") + QLatin1String(c.score)) << c.nom;
     }
+}
+
+TEST(RouteExercice, ADamagedPackageIsExplainedAndNothingIsRecorded)
+{
+    MoteurMediaFactice media;
+    DossierTest d;
+    CopieEcoleDemo(d.fichier(QStringLiteral("prog/")));
+    // The chooser offers only packages that exist: this one is there, but damaged.
+    d.ecrit(QStringLiteral("prog/Bases/DEFA/lecture_chat.zip"), "PK\x03\x04 coupé en route");
+    InscritExercicesCadre();
+
+    Choix_Elève fenetre;
+    ASSERT_TRUE(fenetre.Demarre({d.fichier(QStringLiteral("prog")), d.fichier(QStringLiteral("docs")),
+                                 d.fichier(QStringLiteral("tmp/"))}));
+    fenetre.ClicPlace(0);
+    const QString avant = ChargeFichierTexte(fenetre.FichierEleveCourant);
+
+    QString demande;
+    Scenario scenario;
+    scenario.ajoute(LanceExercice(0));
+    scenario.ajouteDialogue("Btn_Droit", &demande);  // the message over the reader, closed
+    scenario.ajoute([](QWidget* w) {                 // back in the chooser
+        auto* choix = qobject_cast<ChoixExercice*>(w);
+        if (!choix)
+            return false;
+        QTimer::singleShot(0, choix, &QDialog::reject);
+        return true;
+    });
+    scenario.demarre();
+    fenetre.Travaille();
+
+    EXPECT_EQ(scenario.faites(), 3);
+    EXPECT_EQ(LitCle(QStringLiteral("[TEXTE]"), demande), QStringLiteral("Le fichier de cet exercice est endommagé."));
+    EXPECT_EQ(ChargeFichierTexte(fenetre.FichierEleveCourant), avant);
 }

@@ -45,7 +45,7 @@ ReponseMedia MoteurMediaFactice::Joue(const QString& alias, qint64 debut, qint64
         return {false, ErreurMedia::AliasInconnu};
     if (debut < 0 || fin < debut || fin > longueur)
         return {false, ErreurMedia::HorsLimites};
-    modes[alias.toLower()] = finImmediate ? QStringLiteral("stopped") : QStringLiteral("playing");
+    modes[alias.toLower()] = finAussitot ? QStringLiteral("stopped") : QStringLiteral("playing");
     return {true, {}};
 }
 

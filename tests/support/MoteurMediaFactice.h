@@ -20,8 +20,8 @@ public:
     // The mode of each open alias (lower case): "stopped" after the open, "playing" after a play.
     // A test sets it to end a play; an alias missing here reads as failing.
     QMap<QString, QString> modes;
-    // Every play ends as soon as it has started: the mode stays "stopped" (a whole run's waits).
-    bool finImmediate = false;
+    // When set, every play ends at once: the alias reads "stopped" right after the play.
+    bool finAussitot = false;
 
     ReponseMedia Ouvre(const QString& alias, const QString& fichier, const QString& type, QWidget* fenetre) override;
     ReponseMedia PlaceFenetre(const QString& alias, const QRect& zone) override;

@@ -1,0 +1,45 @@
+#pragma once
+// Controls of the text exercise windows that answer a click: labels placed by clicks and holes
+// that take a label when clicked, even read-only. Neither accepts a drag.
+#include <QAbstractButton>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+
+// A label that tells when it is clicked (its cursor and colours are the window's).
+class EtiquetteClic : public QLabel {
+    Q_OBJECT
+public:
+    explicit EtiquetteClic(QWidget* parent = nullptr);
+signals:
+    void clique();
+protected:
+    void mousePressEvent(QMouseEvent* evenement) override;
+};
+
+// A one-line box without border that tells when it is clicked, read-only or not.
+class SaisieClic : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit SaisieClic(QWidget* parent = nullptr);
+signals:
+    void clique();
+protected:
+    void mousePressEvent(QMouseEvent* evenement) override;
+};
+
+// A check box drawn with three pictures: unticked, ticked, disabled. Without a picture it draws
+// a plain box.
+class CocheImage : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit CocheImage(QWidget* parent = nullptr);
+    void FixeImages(const QImage& decochee, const QImage& cochee, const QImage& desactivee);
+    QSize sizeHint() const override;
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+private:
+    QImage decochee_;
+    QImage cochee_;
+    QImage desactivee_;
+};

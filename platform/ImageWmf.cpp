@@ -1,0 +1,69 @@
+#include "platform/ImageWmf.h"
+
+#include <libwmf/api.h>
+#include <libwmf/gd.h>
+
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace {
+constexpr quint32 kClePlacable = 0x9AC6CDD7;
+constexpr int kCoteMax = 2000;
+}
+
+bool EstMetafichier(const QByteArray& octets)
+{
+    if (octets.size() < 18)
+        return false;
+    const auto* d = reinterpret_cast<const uchar*>(octets.constData());
+    if (qFromLittleEndian<quint32>(d) == kClePlacable)
+        return true;
+    // The standard header: in memory (1) or on disk (2), 9 words long, version 0x0100 or 0x0300.
+    const quint16 genre = qFromLittleEndian<quint16>(d);
+    const quint16 entete = qFromLittleEndian<quint16>(d + 2);
+    const quint16 version = qFromLittleEndian<quint16>(d + 4);
+    return (genre == 1 || genre == 2) && entete == 9 && (version == 0x0100 || version == 0x0300);
+}
+
+QImage LitMetafichier(const QByteArray& octets)
+{
+    if (!EstMetafichier(octets))
+        return {};
+    wmfAPI_Options options{};
+    options.function = wmf_gd_function;
+    wmfAPI* api = nullptr;
+    if (wmf_api_create(&api, WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR, &options) != wmf_E_None)
+        return {};
+    QImage image;
+    QByteArray copie = octets;  // the library reads from a buffer it may not change, but asks a non-const one
+    wmfD_Rect cadre{};
+    unsigned int largeur = 0;
+    unsigned int hauteur = 0;
+    if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copie.data()), copie.size()) == wmf_E_None
+        && wmf_scan(api, 0, &cadre) == wmf_E_None && wmf_display_size(api, &largeur, &hauteur, 96, 96) == wmf_E_None
+        && largeur > 0 && hauteur > 0) {
+        // A huge metafile is drawn smaller, keeping its proportions.
+        const double echelle = std::min(1.0, double(kCoteMax) / std::max(largeur, hauteur));
+        wmf_gd_t* gd = WMF_GD_GetData(api);
+        gd->type = wmf_gd_image;
+        gd->bbox = cadre;
+        gd->width = std::max(1u, static_cast<unsigned int>(largeur * echelle));
+        gd->height = std::max(1u, static_cast<unsigned int>(hauteur * echelle));
+        if (wmf_play(api, 0, &cadre) == wmf_E_None && gd->gd_image) {
+            const int* pixels = wmf_gd_image_pixels(gd->gd_image);
+            image = QImage(int(gd->width), int(gd->height), QImage::Format_ARGB32);
+            for (int y = 0; y < image.height(); ++y) {
+                auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+                for (int x = 0; x < image.width(); ++x) {
+                    // gd's true colour: 7 bits of transparency (0 opaque), then red, green, blue.
+                    const unsigned int p = static_cast<unsigned int>(pixels[y * image.width() + x]);
+                    const int alpha = 255 - int((p >> 24) & 0x7F) * 255 / 127;
+                    ligne[x] = qRgba(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF), alpha);
+                }
+            }
+        }
+    }
+    wmf_api_destroy(api);
+    return image;
+}

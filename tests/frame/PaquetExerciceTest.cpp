@@ -1,0 +1,123 @@
+#include "ExoEssai.h"
+
+#include "core/Dialogue.h"
+#include "core/Globals.h"
+#include "core/RegistreExercices.h"
+#include "exercises/frame/Inscription.h"
+#include "exercises/frame/PaquetExercice.h"
+#include "support/FabriqueZip.h"
+#include "support/Modales.h"
+#include "support/MoteurMediaFactice.h"
+#include "support/Soutien.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+#include <functional>
+
+namespace {
+
+const QByteArray Pages = "<?xml version=\"1.0\"?><Exercice><Parametres/><Ecran><Data.TypePage>Exercice</Data.TypePage>"
+                         "<Flag.BilanComptabiliser>1</Flag.BilanComptabiliser><Data.Essai.Items>1</Data.Essai.Items>"
+                         "<Data.Essai.Trouves>1</Data.Essai.Trouves></Ecran></Exercice>";
+
+class PaquetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InscritExercicesCadre();
+        InscritTypeCadre<ExoEssai>(QStringLiteral("ExoEssai"));
+    }
+    void TearDown() override { InscritExercice(QStringLiteral("ExoEssai"), {}); }
+    // What an earlier run left in the scratch folder.
+    void Restes() const
+    {
+        d.ecrit(QStringLiteral("tampon/Lu_Exercice.xml"), Pages);
+        d.ecrit(QStringLiteral("tampon/Meta.xml"), "<Meta/>");
+        d.ecrit(QStringLiteral("tampon/images/ancien.gif"), "GIF89a");
+        d.ecrit(QStringLiteral("tampon/.cache"), "x");
+    }
+    static bool TamponVide()
+    {
+        return QDir(DossierTampon).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    DossierTest d;
+    DossiersEssai dossiers{d.chemin()};
+    MoteurMediaFactice moteur;
+};
+
+} // namespace
+
+TEST_F(PaquetTest, APackageThatCannotBeUsedIsExplainedAndNothingIsRecorded)
+{
+    const QString introuvable = QStringLiteral("Le fichier de cet exercice est introuvable.");
+    const QString volumineux = QStringLiteral("Cet exercice est trop volumineux pour être ouvert.");
+    const QString endommage = QStringLiteral("Le fichier de cet exercice est endommagé.");
+    QList<EntreeZip> entrees{{"Lu_Exercice.xml", Pages}};
+    for (int i = 0; i < 20000; ++i)
+        entrees.append({"images/" + QByteArray::number(i) + ".gif", {}});
+    const QString nombreuses = d.fichier(QStringLiteral("nombreuses.zip"));
+    EcritZip(nombreuses, entrees);
+    struct Cas {
+        const char* nom;
+        std::function<void(const QString& paquet)> fabrique;
+        QString message;
+    };
+    const Cas cas[] = {
+        {"missing", [](const QString&) {}, introuvable},
+        {"too many entries", [&](const QString& p) { QFile::copy(nombreuses, p); }, volumineux},
+        {"not an archive", [&](const QString&) { d.ecrit(QStringLiteral("paquet.zip"), "PK\x03\x04 abîmé"); }, endommage},
+        {"encrypted", [](const QString& p) { EcritZip(p, {{"Lu_Exercice.xml", Pages, {}, false, "secret"}}); },
+         endommage},
+        {"unsafe entry", [](const QString& p) { EcritZip(p, {{"Lu_Exercice.xml", Pages}, {"../x.txt", "x"}}); },
+         endommage},
+        {"without pages", [](const QString& p) { EcritZip(p, {{"Meta.xml", "<Meta/>"}}); }, endommage},
+    };
+    for (const char* type : {"ExoEssai", "ExoDocument"}) {
+        for (const Cas& c : cas) {
+            const QString paquet = d.fichier(QStringLiteral("paquet.zip"));
+            QFile::remove(paquet);
+            c.fabrique(paquet);
+            Restes();
+            TexteEchange = QStringLiteral("[CHFICHIER_EXERCICE_ZIP]") + paquet + QStringLiteral("\r\n");
+            QString vu;
+            bool fenetreVisible = false;
+            QuandModale<Dialogue>([&](Dialogue* avis) {
+                vu = avis->findChild<QLabel*>(QStringLiteral("etiq_texte"))->text().trimmed();
+                fenetreVisible = avis->parentWidget() && avis->parentWidget()->isVisible();
+                avis->findChild<QPushButton*>(QStringLiteral("Btn_Droit"))->click();
+            });
+            EXPECT_TRUE(LanceFenetreExercice(QString::fromLatin1(type), nullptr));
+            const std::string quoi = std::string(type) + ", " + c.nom;
+            EXPECT_EQ(vu, c.message) << quoi;
+            EXPECT_TRUE(fenetreVisible) << quoi;
+            EXPECT_FALSE(TexteEchange.contains(QLatin1String("[BILAN."))) << quoi;
+            EXPECT_TRUE(TamponVide()) << quoi;
+        }
+    }
+}
+
+TEST_F(PaquetTest, AGoodPackageReplacesEverythingAnEarlierOneLeft)
+{
+    Restes();
+    EcritZip(d.fichier(QStringLiteral("paquet.zip")), {{"Lu_Exercice.xml", Pages}, {"son.wav", "RIFF"}});
+    EXPECT_EQ(DeballePaquet(d.fichier(QStringLiteral("paquet.zip"))), EtatPaquet::Pret);
+    EXPECT_EQ(QDir(DossierTampon).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("Lu_Exercice.xml"), QStringLiteral("son.wav")}));
+}
+
+TEST_F(PaquetTest, AClosingAskedDuringTheLoadHappensOnceTheWindowShows)
+{
+    EcritZip(d.fichier(QStringLiteral("paquet.zip")), {{"Lu_Exercice.xml", Pages}});
+    TexteEchange = QStringLiteral("[CHFICHIER_EXERCICE_ZIP]") + d.fichier(QStringLiteral("paquet.zip"));
+    const QString demande = TexteEchange;
+    ExoEssai f;
+    f.Charge();
+    f.FermeParEchap();
+    // The page flow stops meanwhile.
+    f.Btn_Suite->click();
+    EXPECT_EQ(f.exec(), QDialog::Rejected);
+    EXPECT_EQ(TexteEchange, demande);
+}

@@ -1,0 +1,164 @@
+// The road of a run of each text type, offscreen, on a copy of the demo school: the main window
+// starts, the first pupil chooses the lesson of text exercises, the chooser launches the
+// exercise, the first page is done wrong then right, the others are given up, the report is
+// shown and the result line recorded.
+#include "core/Globals.h"
+#include "core/Script.h"
+#include "exercises/texts/ControlesTexte.h"
+#include "exercises/texts/ExoQCM.h"
+#include "exercises/texts/ExoTrous.h"
+#include "exercises/texts/InscriptionTextes.h"
+#include "shell/ChoixEleve.h"
+#include "shell/ChoixExercice.h"
+#include "shell/Journal.h"
+#include "support/Modales.h"
+#include "support/MoteurMediaFactice.h"
+#include "support/Soutien.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+QPushButton* Bouton(QWidget* w, const char* nom)
+{
+    return w->findChild<QPushButton*>(QString::fromUtf8(nom));
+}
+
+// Gives the page up: "Langue au chat", then "Oui".
+void Abandonne(QWidget* exo)
+{
+    RepondDialogue("Btn_Gauche");
+    Bouton(exo, "Btn_Passer")->click();
+}
+
+// Runs the lesson's exercise of that row of the chooser; the exercise window is handed to
+// travail once it shows. Returns the line added to the pupil's file.
+QString Route(int exercice, const std::function<void(QDialog*)>& travail)
+{
+    MoteurMediaFactice media;
+    media.finAussitot = true;
+    DossierTest d;
+    CopieEcoleDemo(d.fichier(QStringLiteral("prog/")));
+    InscritExercicesTextes();
+
+    Choix_Elève fenetre;
+    EXPECT_TRUE(fenetre.Demarre({d.fichier(QStringLiteral("prog")), d.fichier(QStringLiteral("docs")), d.fichier(QStringLiteral("tmp/"))}));
+    fenetre.ClicPlace(0);
+    auto* lecons = fenetre.findChild<QListWidget*>(QStringLiteral("Liste_leçons"));
+    // Each entry holds the lesson's title, then its file name far to the right.
+    const auto trouvees = lecons->findItems(QStringLiteral("C Compléter et choisir "), Qt::MatchStartsWith);
+    EXPECT_EQ(trouvees.size(), 1);
+    if (trouvees.isEmpty())
+        return {};
+    lecons->setCurrentItem(trouvees[0]);
+    const QString avant = ChargeFichierTexte(fenetre.FichierEleveCourant);
+
+    Scenario scenario;
+    scenario.ajoute([exercice](QWidget* w) {
+        auto* choix = qobject_cast<ChoixExercice*>(w);
+        if (!choix)
+            return false;
+        choix->findChild<QListWidget*>(QStringLiteral("Liste_Exercices"))->setCurrentRow(exercice);
+        QTimer::singleShot(0, Bouton(choix, "Btn_Ok"), &QPushButton::click);
+        return true;
+    });
+    scenario.ajoute([travail](QWidget* w) {
+        auto* exo = qobject_cast<ExoCommun*>(w);
+        if (exo)
+            QTimer::singleShot(0, exo, [exo, travail] { travail(exo); });
+        return exo != nullptr;
+    });
+    scenario.ajoute([](QWidget* w) {
+        auto* journal = qobject_cast<Journal*>(w);
+        if (journal)
+            QTimer::singleShot(0, journal, &QDialog::reject);
+        return journal != nullptr;
+    });
+    scenario.ajoute([](QWidget* w) {
+        auto* choix = qobject_cast<ChoixExercice*>(w);
+        if (choix)
+            QTimer::singleShot(0, choix, &QDialog::reject);
+        return choix != nullptr;
+    });
+    scenario.demarre();
+    fenetre.Travaille();
+    EXPECT_EQ(scenario.faites(), 4);
+    return ChargeFichierTexte(fenetre.FichierEleveCourant).mid(avant.size());
+}
+
+// The result line expected, the duration and the words a minute left free.
+QRegularExpression Ligne(const char* identifiant, const char* niveau, int items, int justes, int fautes, const char* score)
+{
+    const QString jour = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    return QRegularExpression(QStringLiteral("^\\[DT\\]%1\\|\\[FC\\]%2\\|\\[ID\\]DEFAL_003\\|\\[N\\]%3\\|\\[M\\]%4\\|\\[J\\]%5\\|"
+                                             "\\[F\\]%6\\|\\[TP\\] ?\\d+\\|\\[NM\\]\\|\\[SC\\]%7\\r\\n$")
+                                  .arg(jour, QRegularExpression::escape(QLatin1String(identifiant)), QLatin1String(niveau))
+                                  .arg(items)
+                                  .arg(justes)
+                                  .arg(fautes)
+                                  .arg(QLatin1String(score)));
+}
+
+} // namespace
+
+TEST(RouteTextes, AGapFillRunIsRecordedFromTheMainWindow)
+{
+    const QString ajout = Route(0, [](QDialog* fenetre) {
+        auto* exo = qobject_cast<ExoTrous*>(fenetre);
+        ASSERT_NE(exo, nullptr);
+        ASSERT_EQ(exo->SaisieTrou.size(), 4);
+        // Page 1: "chien" is wrong, then "chat"; the accents may be left out.
+        const char* mots[] = {"chien", "vache", "pre", "eleve"};
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClicks(exo->SaisieTrou[i], QString::fromUtf8(mots[i]));
+        QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+        EXPECT_TRUE(exo->SaisieTrou[0]->text().isEmpty());
+        QTest::keyClicks(exo->SaisieTrou[0], QStringLiteral("chat"));
+        QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+        QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+        // Pages 2 and 3 (labels) given up; page 4 is shown first, then started and given up.
+        Abandonne(exo);
+        QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+        Abandonne(exo);
+        QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+        QTest::mouseClick(Bouton(exo, "Btn_Commencer"), Qt::LeftButton);
+        Abandonne(exo);
+        QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+    });
+    // 75, 0, 0, 0 over 4 pages.
+    EXPECT_TRUE(Ligne("trous_matin.zip", "M", 15, 4, 12, "019").match(ajout).hasMatch()) << ajout.toStdString();
+}
+
+TEST(RouteTextes, AMultipleChoiceRunIsRecordedFromTheMainWindow)
+{
+    const QString ajout = Route(1, [](QDialog* fenetre) {
+        auto* exo = qobject_cast<ExoQCM*>(fenetre);
+        ASSERT_NE(exo, nullptr);
+        QPushButton* moyen = nullptr;
+        for (QPushButton* b : exo->findChildren<QPushButton*>(QStringLiteral("Btn_Niveau")))
+            if (b->accessibleName() == QLatin1String("Moyen"))
+                moyen = b;
+        ASSERT_NE(moyen, nullptr);
+        QTest::mouseClick(moyen, Qt::LeftButton);
+        // Page 1 at level "Moyen": the horse is wrong (its comment shows), then the cow.
+        ASSERT_FALSE(exo->Coche_vrai[2]->isHidden());
+        QTest::mouseClick(exo->Etiq_Réponse[1], Qt::LeftButton);
+        RepondDialogue("Btn_Droit");
+        QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+        QTest::mouseClick(exo->Etiq_Réponse[0], Qt::LeftButton);
+        RepondDialogue("Btn_Droit");
+        QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+        QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+        for (int page = 2; page <= 4; ++page) {
+            Abandonne(exo);
+            QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+        }
+    });
+    // Page 1: 1 found, 1 error: 0; the pages given up add nothing.
+    EXPECT_TRUE(Ligne("qcm_questions.zip", "M", 8, 1, 8, "000").match(ajout).hasMatch()) << ajout.toStdString();
+}
