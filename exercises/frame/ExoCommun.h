@@ -92,9 +92,9 @@
 //
 // GIVE-UP. The frame asks the question and, on "Oui", runs the entry of the type's row, then
 // shows Btn_Suite when the row says so; a page that ended while the question was shown is left
-// alone. What the type does first belongs in that entry: the
-// letter-slot types put their cursor on a slot before judging (slot 0; slot 1 in the dictation,
-// or its only slot on a page that has one: never a slot that does not exist).
+// alone. What the type does first belongs in that entry: the letter-slot types put their cursor
+// on a slot before judging (slot 0; slot 1 in the dictation, or its only slot on a page that has
+// one: never a slot that does not exist).
 //
 // HELP AND ZOOM. Btn_Aide shows the page's help text in the help window, calls the type's quick
 // view (H11 VisualisationRapide: the quick-view types show the solution for a while when views

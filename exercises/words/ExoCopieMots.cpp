@@ -166,13 +166,13 @@ void ExoCopieMots::Clignote()
         Support_Modèle->setPalette(p);
         Support_Modèle->repaint();
     };
-    const QColor avant = Support_Modèle->palette().color(QPalette::Window);
+    const QColor fenetre = palette().color(QPalette::Window);
     const struct { int couleur; const char* son; } pas[] = {{11, "pointe"}, {9, "pointe"}, {11, "pointe"}, {9, "accroc"}};
     for (const auto& p : pas) {
         fond(CouleurPalette(p.couleur));
         JoueWav(Son(QString::fromLatin1(p.son)), 0);
     }
-    fond(avant);
+    fond(fenetre);
 }
 
 void ExoCopieMots::Btn_Flash_Click()
@@ -207,7 +207,7 @@ void ExoCopieMots::Vérifier(ModeVerification mode)
         return;
     Minuterie1->stop();
     const bool passer = mode == ModeVerification::Passer;
-    if (passer && Clavier()->NombreLettres() > 0)
+    if (passer && !Clavier()->Modele().Cases().isEmpty())
         Clavier()->FixeLettreCourante(0);
     Etiq_NbMots->clear();
     Btn_Flash->hide();

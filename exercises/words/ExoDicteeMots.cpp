@@ -65,11 +65,12 @@ void ExoDicteeMots::Vérifier(ModeVerification mode)
     if (PageFermee() || Clavier()->Occupe())
         return;
     if (mode == ModeVerification::Passer) {
-        // The give-up ends automatic mode for the page; the cursor goes to slot 1 where it exists.
+        // The give-up ends automatic mode for the page; the cursor goes to slot 1, or to the only
+        // slot of a page that has one (never to a slot that does not exist).
         auto_ = false;
         Clavier()->Modele().options.modeAuto = false;
-        if (Clavier()->NombreLettres() > 1)
-            Clavier()->FixeLettreCourante(1);
+        if (!Clavier()->Modele().Cases().isEmpty())
+            Clavier()->FixeLettreCourante(Clavier()->Modele().Cases().size() > 1 ? 1 : 0);
     }
     DebutVerification();
     // In automatic mode the slots were judged as they were filled.

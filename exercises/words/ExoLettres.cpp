@@ -79,7 +79,7 @@ QFont ExoLettres::PolicePage() const
 
 void ExoLettres::PrepareLettres(const QString& texte, const ClavierPage& clavier, bool modeAuto)
 {
-    EtiqConsigne->setText(Page().consigne);
+    EtiqConsigne->setText(QString(Page().consigne).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     const QFont police = PolicePage();
     Etiq_Modèle->setFont(police);
     clavier_->FixePolice(police);

@@ -34,7 +34,7 @@ void Scenario::ajouteDialogue(const char* bouton, QString* demande)
 
 void Scenario::demarre()
 {
-    QTimer::singleShot(20, &contexte_, [this] { suivant(); });
+    QTimer::singleShot(20, &garde_, [this] { suivant(); });
 }
 
 void Scenario::suivant()
@@ -43,5 +43,5 @@ void Scenario::suivant()
         return;
     if (QWidget* modale = QApplication::activeModalWidget(); modale && etapes_[faites_](modale))
         ++faites_;
-    QTimer::singleShot(20, &contexte_, [this] { suivant(); });
+    QTimer::singleShot(20, &garde_, [this] { suivant(); });
 }

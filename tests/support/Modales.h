@@ -44,7 +44,6 @@ private:
     void suivant();
     QList<Etape> etapes_;
     int faites_ = 0;
-    // The owner of the watching timers: gone with the scenario, it takes the timer still
-    // pending with it.
-    QObject contexte_;
+    // Its timers end with it: a road that ends leaves nothing behind for the next one.
+    QObject garde_;
 };

@@ -163,7 +163,14 @@ TEST_F(CopieTest, AWordWithAnErrorComesBackWhileTheSeriesGoesOn)
 
 TEST_F(CopieTest, TheModelFlashesForItsTimeAndEachFlashAfterTheFirstIsAHelp)
 {
+    SonsRetour();
     auto f = Lance({PageMots({Mot("[ch]ocolat", "chocolatines")}, "<Flag.MontrerM>1</Flag.MontrerM><Flag.AideM>1</Flag.AideM>")});
+    // After the page's sound ("transi" here) the model's frame blinks: three "pointe", "accroc".
+    const QStringList retours = moteur.ordres.filter(T("Ouvre sons_retour"));
+    ASSERT_EQ(retours.size(), 5);
+    EXPECT_TRUE(retours[0].contains(T("transi")));
+    EXPECT_TRUE(retours[3].contains(T("pointe")));
+    EXPECT_TRUE(retours[4].contains(T("accroc")));
     // The page never waits for Btn_Commencer.
     EXPECT_TRUE(f->Clavier()->Lettre(0)->isVisibleTo(f.get()));
     EXPECT_TRUE(f->Support_Modèle->isVisibleTo(f.get()));

@@ -55,7 +55,8 @@ QString MotsTest::Demande(const QByteArray& description, const QList<EntreeZip>&
 
 void MotsTest::SonsRetour()
 {
-    for (const char* nom : {"reussi01.wav", "echec01.wav", "pointe01.wav", "accroc01.wav", "annule01.wav", "possib01.wav"})
+    for (const char* nom : {"reussi01.wav", "echec01.wav", "pointe01.wav", "accroc01.wav", "transi01.wav", "annule01.wav",
+                            "possib01.wav"})
         d.ecrit(QStringLiteral("prog/Ressources/") + QLatin1String(nom), "RIFF");
     // Every feedback sound ends soon after it starts.
     finSons_ = std::make_unique<QTimer>();
