@@ -1,7 +1,7 @@
 #include "results/GraphiqueBilan.h"
 
 #include "core/Curseurs.h"
-#include "core/Editeur.h"
+#include "core/Publication.h"
 #include "core/Globals.h"
 #include "results/ExportsBilan.h"
 #include "results/pdf/daROZ.h"

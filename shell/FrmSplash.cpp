@@ -1,7 +1,7 @@
 #include "shell/FrmSplash.h"
 
 #include "core/Curseurs.h"
-#include "core/Editeur.h"
+#include "core/Publication.h"
 #include "core/FenetrePrincipale.h"
 #include "core/FicGestionFichiers.h"
 #include "core/FicLanceurApplications.h"

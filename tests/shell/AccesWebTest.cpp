@@ -100,8 +100,9 @@ TEST(DeposeFichierFTP, TellsEachOutcomeAndNeverShowsThePassword)
         const bool effectue = QString::fromUtf8(c.message).endsWith(QStringLiteral("effectué"));
         EXPECT_EQ(reussi, effectue);
         EXPECT_EQ(m.texte.endsWith(QStringLiteral("effectué")), effectue);
-        if (effectue)
+        if (effectue) {
             EXPECT_EQ(LitOctets(racine + QStringLiteral("/bilans/Bilans_essai.txt")), octets);
+        }
         EXPECT_FALSE(m.texte.contains(kMotPasse));
         EXPECT_FALSE(m.titre.contains(kMotPasse));
         for (const QString& ligne : journalQt)

@@ -26,11 +26,11 @@ TEST(RangsQCM, ShownAnswersFillTheRowsWithoutGaps)
         QString genres;
     } cas[] = {
         {"answers 2 and 4 empty, 5 hidden",
-         {{"un", "", true}, {"", "", true}, {"trois", "", false, true}, {"  "}, {"cinq", "", true, false, true}},
+         {{"un", "", true}, {"", "", true}, {"trois", "", false, true}, {"  ", ""}, {"cinq", "", true, false, true}},
          {0, 2},
          "VP"},
-        {"right wins over acceptable", {{"a", "", true, true}, {"b"}}, {0, 1}, "VF"},
-        {"nothing shown", {{""}, {"x", "", false, false, true}}, {}, ""},
+        {"right wins over acceptable", {{"a", "", true, true}, {"b", ""}}, {0, 1}, "VF"},
+        {"nothing shown", {{"", ""}, {"x", "", false, false, true}}, {}, ""},
     };
     for (const Cas& c : cas) {
         QList<int> rangs;
@@ -200,7 +200,8 @@ TEST_F(ExoQCMTest, TheQuestionStandsUnderTheDocumentOrThePictureOrInTheMiddle)
         EXPECT_EQ(exo.Support_Questions->y(), TwipsVersPixels(c.hautQuestions)) << c.nom;
         EXPECT_EQ(exo.AfficheDocumentRTF->isVisibleTo(&exo), c.document) << c.nom;
         EXPECT_EQ(exo.findChild<QLabel*>(QStringLiteral("aperçu"))->isVisibleTo(&exo), c.image) << c.nom;
-        if (c.document && c.image)  // side by side: the document on the left, the picture on the right
+        if (c.document && c.image) {  // side by side: the document on the left, the picture on the right
             EXPECT_LT(exo.AfficheDocumentRTF->geometry().right(), exo.findChild<QLabel*>(QStringLiteral("aperçu"))->x()) << c.nom;
+        }
     }
 }
