@@ -8,7 +8,7 @@
 #include "exercises/frame/Inscription.h"
 #include "exercises/words/ExoAssemblage.h"
 #include "exercises/words/ExoTransforme.h"
-#include "exercises/words/Inscription.h"
+#include "exercises/words/InscriptionMots.h"
 #include "platform/ArchiveZip.h"
 #include "shell/ChoixEleve.h"
 #include "shell/ChoixExercice.h"

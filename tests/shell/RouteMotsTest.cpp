@@ -5,7 +5,7 @@
 #include "exercises/frame/Inscription.h"
 #include "exercises/words/ExoCopieMots.h"
 #include "exercises/words/ExoDicteeMots.h"
-#include "exercises/words/Inscription.h"
+#include "exercises/words/InscriptionMots.h"
 #include "shell/ChoixEleve.h"
 #include "shell/ChoixExercice.h"
 #include "shell/Journal.h"

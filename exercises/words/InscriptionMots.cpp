@@ -1,4 +1,4 @@
-#include "exercises/words/Inscription.h"
+#include "exercises/words/InscriptionMots.h"
 
 #include "exercises/frame/ExoCommun.h"
 #include "exercises/words/ExoAssemblage.h"
