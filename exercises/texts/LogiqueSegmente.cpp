@@ -103,7 +103,7 @@ bool SupprAccepte(const QString& texte, int c)
 
 ResultatSegmente VerifieSegmente(const QString& eleve, const QString& reponse)
 {
-    ResultatSegmente r{RogneEspaces(eleve), RogneEspaces(reponse)};
+    ResultatSegmente r{RogneEspaces(eleve), RogneEspaces(reponse), 0, 0, false, {}};
     QString& e = r.eleve;
     QString& t = r.reponse;
     const int bout = int(e.size());
@@ -138,7 +138,7 @@ ResultatSegmente VerifieSegmente(const QString& eleve, const QString& reponse)
 
 ResultatSegmente VerifieSegmenteFinale(const QString& eleve, const QString& reponse)
 {
-    ResultatSegmente r{RogneEspaces(eleve), RogneEspaces(reponse)};
+    ResultatSegmente r{RogneEspaces(eleve), RogneEspaces(reponse), 0, 0, false, {}};
     QString& e = r.eleve;
     QString& t = r.reponse;
     int i = 0;

@@ -117,7 +117,7 @@ ResultatSouligne JugeSouligne(QList<MotSouligne>& mots, bool barrer, bool final,
             run.reset();
         }
         if (!run)
-            run = Run{numero, Ouvrant(m.tag), Ouvrant(m.tag)};
+            run = Run{numero, Ouvrant(m.tag), Ouvrant(m.tag), false, false, false, {}};
         const bool marque = m.souligne || m.barre;
         const QChar genre = m.tag[0];
         if (marque && genre == QLatin1Char('S')) {

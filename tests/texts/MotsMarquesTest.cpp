@@ -106,8 +106,9 @@ TEST(PrepareBoutons, ButtonsPackFromTheRightAndTheInstructionChooses)
         for (int k = 0; k < kCategories; ++k) {
             EXPECT_EQ(b.participent[k] ? b.x[k] : 0, c.x[k]) << c.nom << " button " << k;
             EXPECT_EQ(b.visibles[k], c.visibles[k]) << c.nom << " button " << k;
-            if (c.masque && b.participent[k])
+            if (c.masque && b.participent[k]) {
                 EXPECT_EQ(b.libelles[k], T("-")) << c.nom;
+            }
         }
         EXPECT_EQ(b.selection, c.selection) << c.nom;
         EXPECT_EQ(b.taille, c.taille) << c.nom;
