@@ -55,7 +55,9 @@ PageAssemblage LitPageAssemblage(const ClesPage& cles)
         const QString texte = cles.Texte(Cle(QStringLiteral("Texte.Mot%1").arg(n)));
         if (texte.isEmpty())
             continue;
-        MotAssemblage mot{.texte = texte, .numero = n};
+        MotAssemblage mot;
+        mot.texte = texte;
+        mot.numero = n;
         mot.image = cles.Fichier(Cle(QStringLiteral("Data.ImageFichier%1").arg(n)));
         mot.son.fichier = cles.Fichier(Cle(QStringLiteral("Data.SonFichier%1").arg(n)));
         mot.son.volumeGauche = cles.Entier(Cle(QStringLiteral("Data.SonVolG%1").arg(n)));
