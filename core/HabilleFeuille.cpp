@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QStyle>
 #include <QWidget>
 
@@ -135,4 +136,14 @@ QPushButton* BoutonTag(QWidget* parent, const QString& nom, const QString& tag, 
     bouton->setAutoDefault(false);
     FixeTag(bouton, tag);
     return bouton;
+}
+
+QLabel* EtiquetteNommee(QWidget* parent, const QString& nom)
+{
+    auto* etiquette = new QLabel(parent);
+    etiquette->setObjectName(nom);
+    etiquette->setAccessibleName(nom);
+    etiquette->setTextFormat(Qt::PlainText);
+    etiquette->hide();
+    return etiquette;
 }

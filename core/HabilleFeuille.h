@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -28,6 +29,10 @@ QString FichierImageTag(const QString& nom, const QString& tag);
 // object name, tag and tooltip; its accessible name is the tooltip, or its name when it has none.
 // Getting the focus never makes it the default button.
 QPushButton* BoutonTag(QWidget* parent, const QString& nom, const QString& tag, const QString& bulle = QString());
+
+// A label of plain text, hidden until its window shows it, named for the common look and for
+// accessibility.
+QLabel* EtiquetteNommee(QWidget* parent, const QString& nom);
 
 // Gives the window the common look.
 void HabilleFeuille(QWidget* fenetre);

@@ -739,6 +739,20 @@ void ExoCommun::AfficheImage(const QString& chemin)
         FixeTag(Apercu, place.agrandir ? QStringLiteral("agrandir") : QString());
 }
 
+bool ExoCommun::AjusteImageCadre(QLabel* apercu, const QString& chemin, const QRect& cadre)
+{
+    const QImage image = FichierExiste(chemin) ? ChargeImage(chemin) : QImage();
+    if (image.isNull()) {
+        apercu->clear();
+        return false;
+    }
+    const QRect place = AjusteImage(image.size(), cadre, AjustementImage::Standard).rectangle;
+    apercu->setScaledContents(true);
+    apercu->setGeometry(RectangleTwips(place.left(), place.top(), place.width(), place.height()));
+    apercu->setPixmap(QPixmap::fromImage(image));
+    return true;
+}
+
 void ExoCommun::AfficheImageDessin(QLabel* dessin, const QString& chemin, int largeurReference, int limiteBasse,
                                    ImageAbsente absente)
 {

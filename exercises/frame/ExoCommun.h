@@ -237,11 +237,16 @@ protected:
     // before the window shows (during the load), it closes the window as soon as it shows, and
     // Btn_Suite does nothing meanwhile.
     void FermeParEchap();
-    // Marks the page ended (a give-up or an abandon); the reset clears it.
+    // Marks the page closed (a give-up or an abandon); the reset clears it.
     void FermePage() { pageFermee_ = true; }
     // Fits the page picture into cadre_image and shows it in aperçu; marks it "agrandir" when it
     // is worth a zoom. A file that cannot be opened leaves aperçu empty.
     void AfficheImage(const QString& chemin);
+    // The fitter of the types with several picture frames (AfficheImage(index, file) of the
+    // assembly and the flash reading): the picture fitted into the frame (twips) in the label,
+    // standard fitting, no zoom mark. False, and the label emptied, when the file cannot be opened;
+    // the caller shows or hides the label.
+    bool AjusteImageCadre(QLabel* apercu, const QString& chemin, const QRect& cadre);
     // What a drawing type does with its picture box when the picture cannot be opened.
     enum class ImageAbsente { Cachee, MontreeVide, Inchangee };
     // Shows a picture at its natural size in the picture box, centred on the reference width and

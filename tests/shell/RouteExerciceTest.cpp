@@ -6,6 +6,9 @@
 #include "exercises/frame/ExoDocument.h"
 #include "exercises/frame/Feuilletage.h"
 #include "exercises/frame/Inscription.h"
+#include "exercises/words/ExoAssemblage.h"
+#include "exercises/words/ExoTransforme.h"
+#include "exercises/words/InscriptionMots.h"
 #include "platform/ArchiveZip.h"
 #include "shell/ChoixEleve.h"
 #include "shell/ChoixExercice.h"
@@ -14,7 +17,9 @@
 #include "support/Modales.h"
 #include "support/Soutien.h"
 
+#include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -30,50 +35,43 @@ struct FinRoute {
     QString ajout;
 };
 
-// The chooser's step: launch the first exercise.
-bool LancePremierExercice(QWidget* w)
+// The chooser's step: launch the exercise of that line.
+Scenario::Etape LanceExercice(int ligne)
 {
-    auto* choix = qobject_cast<ChoixExercice*>(w);
-    if (!choix)
-        return false;
-    choix->findChild<QListWidget*>(QStringLiteral("Liste_Exercices"))->setCurrentRow(0);
-    QTimer::singleShot(0, choix->findChild<QPushButton*>(QStringLiteral("Btn_Ok")), &QPushButton::click);
-    return true;
+    return [ligne](QWidget* w) {
+        auto* choix = qobject_cast<ChoixExercice*>(w);
+        if (!choix)
+            return false;
+        choix->findChild<QListWidget*>(QStringLiteral("Liste_Exercices"))->setCurrentRow(ligne);
+        QTimer::singleShot(0, choix->findChild<QPushButton*>(QStringLiteral("Btn_Ok")), &QPushButton::click);
+        return true;
+    };
 }
 
-// The main window starts on the school, the first pupil is chosen, the chooser launches its
-// first exercise (the reader), the text is read slowly to its end in the page-turner, the
-// report is shown and closed, then the chooser.
-FinRoute LitLaPremiereLecture(const QString& ecole)
+// The main window starts on the school, the first pupil is chosen, the lesson whose file is
+// given (or the one the window selects), the chooser launches the exercise of that line, the
+// steps act on the exercise's windows, the report is shown and closed, then the chooser.
+FinRoute FaitExercice(const QString& ecole, const QList<Scenario::Etape>& etapes, int ligne = 0,
+                      const QString& lecon = QString())
 {
     Choix_Elève fenetre;
     EXPECT_TRUE(fenetre.Demarre({ecole + QStringLiteral("prog"), ecole + QStringLiteral("docs"), ecole + QStringLiteral("tmp/")}));
     fenetre.ClicPlace(0);
     EXPECT_EQ(fenetre.EleveCourant, 0);
+    if (!lecon.isEmpty()) {
+        auto* lecons = fenetre.findChild<QListWidget*>(QStringLiteral("Liste_leçons"));
+        for (int i = 0; i < lecons->count(); ++i)
+            if (lecons->item(i)->text().mid(99).compare(lecon, Qt::CaseInsensitive) == 0)
+                lecons->setCurrentRow(i);
+    }
     const QString fichierEleve = fenetre.FichierEleveCourant;
     const QString avant = ChargeFichierTexte(fichierEleve);
 
     FinRoute fin;
     Scenario scenario;
-    scenario.ajoute(LancePremierExercice);
-    scenario.ajoute([](QWidget* w) {  // the reader: a slow, careful reading
-        auto* exo = qobject_cast<ExoDocument*>(w);
-        if (!exo)
-            return false;
-        exo->FixeChronometre([] { return qint64(90000); });
-        QTimer::singleShot(0, exo->findChild<QPushButton*>(QStringLiteral("Btn_AfficherTXT")), &QPushButton::click);
-        return true;
-    });
-    scenario.ajoute([](QWidget* w) {  // the page-turner: every page, then Quitter
-        auto* f = qobject_cast<Feuilletage*>(w);
-        if (!f)
-            return false;
-        auto* suivante = f->findChild<QPushButton*>(QStringLiteral("Btn_Suivante"));
-        while (!suivante->isHidden())
-            suivante->click();
-        QTimer::singleShot(0, f->findChild<QPushButton*>(QStringLiteral("Btn_Quitter")), &QPushButton::click);
-        return true;
-    });
+    scenario.ajoute(LanceExercice(ligne));
+    for (const Scenario::Etape& etape : etapes)
+        scenario.ajoute(etape);
     scenario.ajoute([&fin](QWidget* w) {  // the report viewer
         auto* journal = qobject_cast<Journal*>(w);
         if (!journal)
@@ -82,11 +80,11 @@ FinRoute LitLaPremiereLecture(const QString& ecole)
         QTimer::singleShot(0, journal, &QDialog::reject);
         return true;
     });
-    scenario.ajoute([&fin](QWidget* w) {  // back in the chooser
+    scenario.ajoute([&fin, ligne](QWidget* w) {  // back in the chooser
         auto* choix = qobject_cast<ChoixExercice*>(w);
         if (!choix)
             return false;
-        fin.ligneChoix = choix->findChild<QListWidget*>(QStringLiteral("Liste_Exercices"))->item(0)->text();
+        fin.ligneChoix = choix->findChild<QListWidget*>(QStringLiteral("Liste_Exercices"))->item(ligne)->text();
         QTimer::singleShot(0, choix, &QDialog::reject);
         return true;
     });
@@ -98,6 +96,30 @@ FinRoute LitLaPremiereLecture(const QString& ecole)
     EXPECT_TRUE(apres.startsWith(avant));
     fin.ajout = apres.mid(avant.size());
     return fin;
+}
+
+// The first exercise, the reader: the text is read slowly to its end in the page-turner.
+FinRoute LitLaPremiereLecture(const QString& ecole)
+{
+    return FaitExercice(ecole, {
+        [](QWidget* w) {  // the reader: a slow, careful reading
+            auto* exo = qobject_cast<ExoDocument*>(w);
+            if (!exo)
+                return false;
+            exo->FixeChronometre([] { return qint64(90000); });
+            QTimer::singleShot(0, exo->findChild<QPushButton*>(QStringLiteral("Btn_AfficherTXT")), &QPushButton::click);
+            return true;
+        },
+        [](QWidget* w) {  // the page-turner: every page, then Quitter
+            auto* f = qobject_cast<Feuilletage*>(w);
+            if (!f)
+                return false;
+            auto* suivante = f->findChild<QPushButton*>(QStringLiteral("Btn_Suivante"));
+            while (!suivante->isHidden())
+                suivante->click();
+            QTimer::singleShot(0, f->findChild<QPushButton*>(QStringLiteral("Btn_Quitter")), &QPushButton::click);
+            return true;
+        }});
 }
 
 } // namespace
@@ -154,6 +176,134 @@ TEST(RouteExercice, APackageCannotForgeTheResultLine)
     EXPECT_EQ(champs[9], QStringLiteral("[SC]100"));
 }
 
+namespace {
+
+QPushButton* Bouton(QWidget* fenetre, const char* nom)
+{
+    return fenetre->findChild<QPushButton*>(QString::fromUtf8(nom));
+}
+
+// Every page of the demo transformation answered exactly; with a mistake first on page 1 when
+// asked. The comments shown are closed.
+void TransformeTout(ExoTransforme* exo, bool faute)
+{
+    const char* reponses[] = {"Les chats dorment sur le lit.", "Léo n'aime pas les épinards.", "Viens-tu à la piscine ?",
+                              "Il pleuvait.\nIl faisait froid."};
+    for (int page = 0; page < 4; ++page) {
+        if (Bouton(exo, "Btn_Commencer")->isVisibleTo(exo))
+            Bouton(exo, "Btn_Commencer")->click();
+        if (faute && page == 0) {
+            exo->Saisie_Phrase->setPlainText(QStringLiteral("Les chat dort sur le lit."));
+            Bouton(exo, "Btn_Vérifier")->click();
+        }
+        exo->Saisie_Phrase->setPlainText(QString::fromUtf8(reponses[page]));
+        if (page == 0)
+            RepondDialogue("Btn_Droit");  // the comment of the exact answer
+        Bouton(exo, "Btn_Vérifier")->click();
+        Bouton(exo, "Btn_Suite")->click();
+    }
+}
+
+// A point of the destination, x pixels from its left, at its lower edge.
+QPoint Sur(ExoAssemblage* exo, int destination, int x)
+{
+    const QLabel* d = exo->Etiq_Destination[destination];
+    return d->mapTo(exo, QPoint(x < 0 ? d->width() + x : x, d->height() - 2));
+}
+
+// The piece that shows the text.
+QLabel* Piece(ExoAssemblage* exo, const QString& texte)
+{
+    for (int i = 0; i < exo->Plateau().pieces.size(); ++i)
+        if (exo->Plateau().pieces[i].texte == texte && exo->Etiq_AGlisser[i]->isVisible())
+            return exo->Etiq_AGlisser[i];
+    return nullptr;
+}
+
+// The demo assembly at level "Moyen" (four words and intruders): words under their pictures,
+// syllables laid from the left edge, the right edge and the middle; with an intruder first under
+// the first picture when asked.
+void AssembleTout(ExoAssemblage* exo, bool faute)
+{
+    exo->findChildren<QPushButton*>(QStringLiteral("Btn_Niveau"))[1]->click();
+    const QStringList pageA{"chat", "lune", "sac", "loup"};
+    if (faute) {
+        GlisseSouris(Piece(exo, QStringLiteral("lit")), Sur(exo, 0, 4));
+        for (int d = 1; d < 4; ++d)
+            GlisseSouris(Piece(exo, pageA[d]), Sur(exo, d, 4));
+        Bouton(exo, "Btn_Vérifier")->click();
+    }
+    for (int d = 0; d < 4; ++d)
+        if (QLabel* p = Piece(exo, pageA[d]))
+            GlisseSouris(p, Sur(exo, d, 4));
+    Bouton(exo, "Btn_Vérifier")->click();
+    Bouton(exo, "Btn_Suite")->click();
+
+    const QList<QStringList> pageB{{"la", "pin"}, {"ba", "teau"}, {"to", "ma", "te"}, {"vé", "lo"}};
+    for (int d = 0; d < pageB.size(); ++d) {
+        const QStringList& s = pageB[d];
+        GlisseSouris(Piece(exo, s.first()), Sur(exo, d, 4));
+        GlisseSouris(Piece(exo, s.last()), Sur(exo, d, -4));
+        if (s.size() == 3)
+            GlisseSouris(Piece(exo, s[1]), Sur(exo, d, exo->Etiq_Destination[d]->width() / 2));
+    }
+    Bouton(exo, "Btn_Vérifier")->click();
+    Bouton(exo, "Btn_Suite")->click();
+
+    GlisseSouris(Piece(exo, QStringLiteral("la")), Sur(exo, 0, 4));
+    GlisseSouris(Piece(exo, QStringLiteral("ma")), Sur(exo, 0, -4));
+    Bouton(exo, "Btn_Vérifier")->click();
+    Bouton(exo, "Btn_Suite")->click();
+}
+
+template <class Exo>
+Scenario::Etape Travail(void (*travail)(Exo*, bool), bool faute)
+{
+    return [travail, faute](QWidget* w) {
+        auto* exo = qobject_cast<Exo*>(w);
+        if (!exo)
+            return false;
+        QTimer::singleShot(0, exo, [exo, travail, faute] { travail(exo, faute); });
+        return true;
+    };
+}
+
+} // namespace
+
+TEST(RouteExercice, SentencesAndWordsRunFromTheirLesson)
+{
+    MoteurMediaFactice media;
+    media.finAussitot = true;
+    DossierTest d;
+    CopieEcoleDemo(d.fichier(QStringLiteral("prog/")));
+    InscritExercicesCadre();
+    InscritExercicesMots();
+    const QString lecon = QStringLiteral("L_007.TXT");
+    struct Cas {
+        const char* nom;
+        int ligne;
+        Scenario::Etape travail;
+        const char* niveau;
+        const char* score;
+    };
+    const Cas cas[] = {
+        {"transformation, all exact", 0, Travail<ExoTransforme>(TransformeTout, false), "M", "100"},
+        // One error on a page of 2 points: (50 + 3 x 100) / 4 = 87.5, halves to even.
+        {"transformation, one mistake", 0, Travail<ExoTransforme>(TransformeTout, true), "M", "088"},
+        {"assembly, all right", 1, Travail<ExoAssemblage>(AssembleTout, false), "M", "100"},
+        // An intruder under the first picture: (75 + 100 + 100) / 3.
+        {"assembly, one mistake", 1, Travail<ExoAssemblage>(AssembleTout, true), "M", "092"},
+    };
+    for (const Cas& c : cas) {
+        const FinRoute fin = FaitExercice(d.chemin(), {c.travail}, c.ligne, lecon);
+        EXPECT_EQ(fin.etapes, 4) << c.nom;
+        const QStringList champs = fin.ajout.trimmed().split(QLatin1Char('|'));
+        ASSERT_EQ(champs.size(), 10) << c.nom << " " << fin.ajout.toStdString();
+        EXPECT_EQ(champs[3], QStringLiteral("[N]") + QLatin1String(c.niveau)) << c.nom;
+        EXPECT_EQ(champs[9], QStringLiteral("[SC]") + QLatin1String(c.score)) << c.nom;
+    }
+}
+
 TEST(RouteExercice, ADamagedPackageIsExplainedAndNothingIsRecorded)
 {
     MoteurMediaFactice media;
@@ -171,7 +321,7 @@ TEST(RouteExercice, ADamagedPackageIsExplainedAndNothingIsRecorded)
 
     QString demande;
     Scenario scenario;
-    scenario.ajoute(LancePremierExercice);
+    scenario.ajoute(LanceExercice(0));
     scenario.ajouteDialogue("Btn_Droit", &demande);  // the message over the reader, closed
     scenario.ajoute([](QWidget* w) {                 // back in the chooser
         auto* choix = qobject_cast<ChoixExercice*>(w);

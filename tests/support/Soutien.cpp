@@ -160,3 +160,11 @@ void SauveCapture(QWidget* widget, const QString& nom)
     if (!dossier.isEmpty())
         widget->grab().save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
 }
+
+void GlisseSouris(QWidget* controle, QPoint versFenetre)
+{
+    const QPoint vers = controle->mapFrom(controle->window(), versFenetre);
+    QTest::mousePress(controle, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseMove(controle, vers);
+    QTest::mouseRelease(controle, Qt::LeftButton, {}, vers);
+}

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QList>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
@@ -84,3 +85,8 @@ void TapeCaracteres(QWidget* cible, const QString& texte);
 // Saves a picture of the widget as "<nom>.png" in the folder named by the environment variable
 // LUMESTRA_CAPTURES, when it is set (to look at a window a test has built); nothing otherwise.
 void SauveCapture(QWidget* widget, const QString& nom);
+
+// Drags the control with the left button, seized 2, 2 pixels inside it, to the point of its
+// window, and releases it there: press, one move, release, each sent to the control as a mouse
+// that it has seized receives them.
+void GlisseSouris(QWidget* controle, QPoint versFenetre);

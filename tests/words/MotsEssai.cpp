@@ -55,7 +55,8 @@ QString MotsTest::Demande(const QByteArray& description, const QList<EntreeZip>&
 
 void MotsTest::SonsRetour()
 {
-    for (const char* nom : {"reussi01.wav", "echec01.wav", "pointe01.wav", "accroc01.wav", "transi01.wav"})
+    for (const char* nom : {"reussi01.wav", "echec01.wav", "pointe01.wav", "accroc01.wav", "transi01.wav", "annule01.wav",
+                            "possib01.wav"})
         d.ecrit(QStringLiteral("prog/Ressources/") + QLatin1String(nom), "RIFF");
     // Every feedback sound ends soon after it starts.
     finSons_ = std::make_unique<QTimer>();
@@ -65,4 +66,20 @@ void MotsTest::SonsRetour()
             moteur.modes[QStringLiteral("sons_retour")] = QStringLiteral("stopped");
     });
     finSons_->start();
+}
+
+bool MotsTest::CliqueEncorePendantLeSon(QAbstractButton* bouton)
+{
+    if (finSons_)
+        finSons_->stop();
+    bool joue = false;
+    QTimer::singleShot(30, [&] {
+        joue = moteur.modes.value(QStringLiteral("sons_retour")) == QLatin1String("playing");
+        bouton->click();
+        moteur.modes[QStringLiteral("sons_retour")] = QStringLiteral("stopped");
+    });
+    bouton->click();
+    if (finSons_)
+        finSons_->start();
+    return joue;
 }

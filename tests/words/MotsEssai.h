@@ -5,9 +5,11 @@
 #include "core/Globals.h"
 #include "exercises/words/ExoLettres.h"
 #include "support/FabriqueZip.h"
+#include "support/Modales.h"
 #include "support/MoteurMediaFactice.h"
 #include "support/Soutien.h"
 
+#include <QAbstractButton>
 #include <QStringList>
 #include <QTimer>
 
@@ -33,6 +35,9 @@ protected:
     QString Demande(const QByteArray& description, const QList<EntreeZip>& autres = {});
     // Puts feedback sounds into the resources: they then play, and end at once.
     void SonsRetour();
+    // Clicks the button, then again while the feedback sound that the first click started still
+    // plays, which then ends; true when it was playing at the second click.
+    bool CliqueEncorePendantLeSon(QAbstractButton* bouton);
 
     template <class Type>
     std::unique_ptr<Type> Lance(const QByteArray& description, const QList<EntreeZip>& autres = {})

@@ -1,0 +1,70 @@
+#pragma once
+// ExoAssemblage, the word and syllable assembly: up to six pictures, each with a destination;
+// the pupil drags pieces (whole words in type A, syllables in type B) onto the destinations, or
+// rebuilds the first word from the syllables of the others (type C), and checks. A check closes
+// the destinations found; the give-up ("Langue au chat") shows every expected word. Pages of
+// type D (the memory game) read their keys but build nothing yet: EcranMémory is where they will.
+//
+// Request and answer: the frame's (ExoCommun.h). Keys read besides the frame's: those of
+// LitPageAssemblage (ModeleAssemblage.h). The page state is PlateauAssemblage; the widgets
+// render it. Pieces are dragged with Glisseur.
+#include "exercises/frame/ExoCommun.h"
+#include "exercises/words/ModeleAssemblage.h"
+
+#include <QFont>
+
+class Glisseur;
+
+class ExoAssemblage : public ExoCommun {
+    Q_OBJECT
+public:
+    explicit ExoAssemblage(QWidget* parent = nullptr);
+
+    const PlateauAssemblage& Plateau() const { return plateau_; }
+    const PageAssemblage& PageMots() const { return page_; }
+    Glisseur* Glisse() const { return glisseur_; }
+
+    QLabel* EtiqConsigne;
+    QLabel* Etiq_Commentaire;
+    QList<QLabel*> Etiq_AGlisser;
+    QList<QLabel*> Etiq_Destination;
+    QList<QLabel*> Aperçu;
+    QList<QLabel*> Ico_Son;
+
+protected:
+    void PrépareFormulaire() override;
+    void EcranInitialiserType() override;
+    void LitEcran(const ClesPage& cles) override;
+    void AfficheEcranType() override;
+    void Btn_Commencer_ClickType() override;
+    void Vérifier(ModeVerification mode) override;
+    void VerificationFinale() override;
+    void MasqueEcran() override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    // Builds a page of type A or B, of type C, of type D (nothing yet).
+    void EcranMotsGlisser();
+    void EcranReconstitueMot();
+    void EcranMémory();
+    // The widgets of the page built by the model: pieces, picture slots, destinations, icons.
+    void CreeControles();
+    // Picture index fitted into its frame; hidden on memory-game pages.
+    void AfficheImage(int index, const QString& chemin);
+    // The widgets take the model's state.
+    void Rend();
+    void TesteFin();
+    // Final correction of a give-up.
+    void Corrige();
+    // The sound of a judgement, once the window shows it.
+    void JoueJugement(bool juste);
+    QColor Fond(FondDestination fond) const;
+
+    PageAssemblage page_;
+    PlateauAssemblage plateau_;
+    MesuresAssemblage mesures_;
+    QFont police_;  // the page font: pieces and destinations
+    Glisseur* glisseur_;
+    int decalage_ = 0;  // where the dragged piece was seized, twips from its left
+    bool enVerification_ = false;
+};
