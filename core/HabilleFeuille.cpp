@@ -1,5 +1,6 @@
 #include "core/HabilleFeuille.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "core/Couleurs.h"
@@ -135,4 +136,24 @@ QPushButton* BoutonTag(QWidget* parent, const QString& nom, const QString& tag, 
     bouton->setAutoDefault(false);
     FixeTag(bouton, tag);
     return bouton;
+}
+
+QLabel* EtiquetteCachee(QWidget* parent, const QString& nom)
+{
+    auto* etiquette = new QLabel(parent);
+    etiquette->setObjectName(nom);
+    etiquette->setAccessibleName(nom);
+    etiquette->setTextFormat(Qt::PlainText);
+    etiquette->hide();
+    return etiquette;
+}
+
+void StyleCommentaire(QLabel* etiquette)
+{
+    QFont police(QStringLiteral("Liberation Sans"));
+    police.setPointSizeF(13.5);
+    etiquette->setFont(police);
+    QPalette p = etiquette->palette();
+    p.setColor(QPalette::WindowText, QColor(128, 128, 255));
+    etiquette->setPalette(p);
 }

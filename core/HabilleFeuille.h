@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -28,6 +29,11 @@ QString FichierImageTag(const QString& nom, const QString& tag);
 // object name, tag and tooltip; its accessible name is the tooltip, or its name when it has none.
 // Getting the focus never makes it the default button.
 QPushButton* BoutonTag(QWidget* parent, const QString& nom, const QString& tag, const QString& bulle = QString());
+
+// A hidden label of plain text with its object and accessible name.
+QLabel* EtiquetteCachee(QWidget* parent, const QString& nom);
+// The look of the message label of the drawing exercises: 13.5 points, in RGB 128, 128, 255.
+void StyleCommentaire(QLabel* etiquette);
 
 // Gives the window the common look.
 void HabilleFeuille(QWidget* fenetre);

@@ -2,9 +2,11 @@
 
 #include "exercises/frame/ExoCommun.h"
 #include "exercises/numbers/ExoCalculReflechi.h"
+#include "exercises/numbers/ExoColoriage.h"
 
 void InscritExercicesNombres()
 {
     // Each type of this library registers here: InscritTypeCadre<ExoType>(QStringLiteral("ExoType")).
     InscritTypeCadre<ExoCalculReflechi>(QStringLiteral("ExoCalculReflechi"));
+    InscritTypeCadre<ExoColoriage>(QStringLiteral("ExoColoriage"));
 }

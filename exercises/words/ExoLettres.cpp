@@ -1,6 +1,7 @@
 #include "exercises/words/ExoLettres.h"
 
 #include "core/Curseurs.h"
+#include "core/HabilleFeuille.h"
 #include "core/ServiceSons.h"
 #include "core/Textes.h"
 #include "core/Twips.h"
@@ -11,34 +12,20 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-QLabel* Etiquette(QWidget* parent, const QString& nom)
-{
-    auto* etiquette = new QLabel(parent);
-    etiquette->setObjectName(nom);
-    etiquette->setAccessibleName(nom);
-    etiquette->setTextFormat(Qt::PlainText);
-    etiquette->hide();
-    return etiquette;
-}
-
-} // namespace
-
 ExoLettres::ExoLettres(const TraitsType& traits, MembreClavier membre, QWidget* parent)
     : ExoCommun(traits, parent)
 {
-    EtiqConsigne = Etiquette(this, QStringLiteral("EtiqConsigne"));
+    EtiqConsigne = EtiquetteCachee(this, QStringLiteral("EtiqConsigne"));
     EtiqConsigne->setWordWrap(true);
     EtiqConsigne->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     PlaceTwips(EtiqConsigne, 1920, 120, 7020, 555);
     EtiqConsigne->show();
 
-    Dessin = Etiquette(this, QStringLiteral("Dessin"));
+    Dessin = EtiquetteCachee(this, QStringLiteral("Dessin"));
     Dessin->setCursor(CurseurPerso(QStringLiteral("CURSEURDOIGTPOINTE")));
     Dessin->installEventFilter(this);
 
-    Etiq_Commentaire = Etiquette(this, QStringLiteral("Etiq_Commentaire"));
+    Etiq_Commentaire = EtiquetteCachee(this, QStringLiteral("Etiq_Commentaire"));
     Etiq_Commentaire->setAlignment(Qt::AlignCenter);
     PlaceTwips(Etiq_Commentaire, 240, 6480, 10005, 360);
 
@@ -47,7 +34,7 @@ ExoLettres::ExoLettres(const TraitsType& traits, MembreClavier membre, QWidget* 
     Support_Modèle->setFrameShape(QFrame::Box);
     Support_Modèle->setAutoFillBackground(true);
     Support_Modèle->hide();
-    Etiq_Modèle = Etiquette(Support_Modèle, QStringLiteral("Etiq_Modèle"));
+    Etiq_Modèle = EtiquetteCachee(Support_Modèle, QStringLiteral("Etiq_Modèle"));
     Etiq_Modèle->setAlignment(Qt::AlignCenter);
 
     HotesClavier hotes;
