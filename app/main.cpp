@@ -6,6 +6,7 @@
 #include "exercises/words/InscriptionMots.h"
 #include "results/InscriptionBilans.h"
 #include "shell/ChoixEleve.h"
+#include "shell/Editeur.h"
 
 #include <QApplication>
 
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     // The media backend loads now, while the program starts, rather than late on a pupil's first
     // feedback sound.
     PrepareSons();
+    InscritEditeur();
 
     Choix_Elève fenetre;
     // Start-up may end the program before the window shows: a second instance, or a missing

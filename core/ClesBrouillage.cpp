@@ -12,6 +12,8 @@ struct Cles {
     QString ftp;
     QString motPasseUniversel;
     QString codeMaintenance;
+    QString clePubliqueRMO;
+    bool nonSignesRMO = false;
 };
 
 // The value of a key that, present and empty, switches its feature off.
@@ -40,6 +42,8 @@ const Cles& ClesCourantes()
         // Present and empty switches the universal password off.
         cles.motPasseUniversel = LitOuCoupe(texte, QStringLiteral("[MOT_PASSE_UNIVERSEL]"), "sesame").toLower();
         cles.codeMaintenance = LitOuCoupe(texte, QStringLiteral("[CODE_MAINTENANCE]"), "20071958");
+        cles.clePubliqueRMO = LitCle(QStringLiteral("[CLE_PUBLIQUE_RMO]"), texte);
+        cles.nonSignesRMO = LitCle(QStringLiteral("[RMO_NON_SIGNES]"), texte) == QLatin1String("1");
     }
     return cles;
 }
@@ -56,3 +60,5 @@ QString CleParamAppli() { return ClesCourantes().paramAppli; }
 QString CleFTP() { return ClesCourantes().ftp; }
 QString MotPasseUniversel() { return ClesCourantes().motPasseUniversel; }
 QString CodeMaintenance() { return ClesCourantes().codeMaintenance; }
+QString ClePubliqueMisesAJour() { return ClesCourantes().clePubliqueRMO; }
+bool PaquetsNonSignesAcceptes() { return ClesCourantes().nonSignesRMO; }

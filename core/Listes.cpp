@@ -2,6 +2,7 @@
 
 #include "core/FicGestionFichiers.h"
 #include "core/Globals.h"
+#include "core/ListeTriee.h"
 #include "core/Script.h"
 #include "platform/Chemins.h"
 
@@ -67,11 +68,6 @@ bool LettresOuChiffres(QStringView texte)
     return true;
 }
 
-bool CodeMethodeValide(const QString& code)
-{
-    return code.size() == 4 && LettresOuChiffres(code);
-}
-
 // The lesson file of a lesson identifier (method code, "L_" and three letters or digits);
 // "" when the identifier has another form.
 QString FichierLecon(const QString& identifiant)
@@ -89,6 +85,27 @@ bool Correspond(const QString& entree, const QString& texte, bool prefixe)
 }
 
 } // namespace
+
+bool CodeMethodeValide(const QString& code)
+{
+    return code.size() == 4 && LettresOuChiffres(code);
+}
+
+int PlaceTriee(const ListeTextes& liste, const QString& texte)
+{
+    int bas = 0, haut = liste.nombre();
+    while (bas < haut) {
+        const int milieu = (bas + haut) / 2;
+        if (ListeTriee::Compare(liste.element(milieu), texte) <= 0)
+            bas = milieu + 1;
+        else
+            haut = milieu;
+    }
+    return bas;
+}
+
+void ListeTextesWidgetTriee::ajoute(const QString& texte) { liste_->insertItem(PlaceTriee(*this, texte), texte); }
+void ListeTextesComboTriee::ajoute(const QString& texte) { combo_->insertItem(PlaceTriee(*this, texte), texte); }
 
 QString ElementListeTitre(const QString& titre, int largeur, const QString& identifiant)
 {

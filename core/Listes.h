@@ -4,6 +4,7 @@
 //
 // The routines reach a list or combo box through ListeTextes, so that they run without a screen.
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QListWidget;
@@ -30,6 +31,18 @@ private:
     QListWidget* liste_;
 };
 
+// A list kept in memory, in the order its entries were added.
+class ListeTextesMemoire : public ListeTextes {
+public:
+    int nombre() const override { return static_cast<int>(elements_.size()); }
+    QString element(int index) const override { return elements_.value(index); }
+    void ajoute(const QString& texte) override { elements_.append(texte); }
+    void vide() override { elements_.clear(); }
+    const QStringList& elements() const { return elements_; }
+private:
+    QStringList elements_;
+};
+
 // A combo box seen as ListeTextes.
 class ListeTextesCombo : public ListeTextes {
 public:
@@ -42,6 +55,27 @@ private:
     QComboBox* combo_;
 };
 
+// A list or combo box that keeps its entries in the order of a sorted list (ListeTriee::Compare):
+// each entry goes in after the entries that sort before it or equal it. Qt's combo boxes do not
+// sort, and a sorted QListWidget sorts with letter case.
+class ListeTextesWidgetTriee : public ListeTextesWidget {
+public:
+    explicit ListeTextesWidgetTriee(QListWidget* liste) : ListeTextesWidget(liste), liste_(liste) {}
+    void ajoute(const QString& texte) override;
+private:
+    QListWidget* liste_;
+};
+class ListeTextesComboTriee : public ListeTextesCombo {
+public:
+    explicit ListeTextesComboTriee(QComboBox* combo) : ListeTextesCombo(combo), combo_(combo) {}
+    void ajoute(const QString& texte) override;
+private:
+    QComboBox* combo_;
+};
+// The place where a sorted list puts the text: after every entry that sorts before it or equals it.
+int PlaceTriee(const ListeTextes& liste, const QString& texte);
+// True when the method code is four ASCII letters or digits.
+bool CodeMethodeValide(const QString& code);
 // A list entry that shows a title and carries an identifier: the title padded with spaces or
 // cut to the width, immediately followed by the identifier.
 QString ElementListeTitre(const QString& titre, int largeur, const QString& identifiant);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -143,4 +144,27 @@ QString ChampBarre(const QString& texte, int n)
     if (n < 1 || n > champs.size())
         return {};
     return champs[n - 1];
+}
+
+bool AjouteLigneFichier(const QString& chemin, const QString& ligne)
+{
+    const QString natif = ResoutSansCasse(chemin);
+    QByteArray ajout;
+    {
+        QFile lecture(natif);
+        // A line ends only at CR LF: a file left ending with a bare LF or CR by another editor
+        // would otherwise swallow the new line into its last one.
+        if (lecture.open(QIODevice::ReadOnly) && lecture.size() > 0) {
+            lecture.seek(std::max<qint64>(0, lecture.size() - 2));
+            if (lecture.read(2) != "\r\n")
+                ajout = "\r\n";
+        }
+    }
+    ajout += EncodeWindows1252(ligne + QStringLiteral("\r\n"));
+    // Opened for appending: the write lands at the end even when another computer appended
+    // meanwhile, and nothing before it is touched.
+    QFile fichier(natif);
+    if (!fichier.open(QIODevice::Append | QIODevice::Unbuffered))
+        return false;
+    return fichier.write(ajout) == ajout.size();
 }

@@ -22,6 +22,11 @@ QString ChargeFichierTexte(const QString& chemin);
 // written.
 [[nodiscard]] bool SauveFichierTexte(const QString& chemin, const QString& texte, QString* raison = nullptr);
 
+// Appends the line and CR LF to the file (created when missing), in Windows-1252, without
+// rewriting what it holds; a file left without a final CR LF gets one first, so the line never
+// joins the last one. False when the line could not be written.
+[[nodiscard]] bool AjouteLigneFichier(const QString& chemin, const QString& ligne);
+
 // LitCle of the key in the file.
 QString LitCleFichier(const QString& cle, const QString& chemin);
 

@@ -104,11 +104,20 @@ bool EstDansDossier(const QString& dossier, const QString& chemin)
     QFileInfo info(chemin);
     QString cible = info.canonicalFilePath();
     if (cible.isEmpty()) {
-        // Not there yet: judge by the canonical form of its folder.
-        const QString parent = info.dir().canonicalPath();
-        if (parent.isEmpty())
+        // Not there yet: judge by the canonical form of its nearest existing folder (what lies
+        // below it does not exist, so holds no link), with the missing names after it.
+        QString reste = info.fileName();
+        QFileInfo parent(info.path());
+        while (parent.canonicalFilePath().isEmpty()) {
+            const QString dessus = parent.path();
+            if (parent.fileName().isEmpty() || dessus == parent.filePath())
+                return false;
+            reste = parent.fileName() + QLatin1Char('/') + reste;
+            parent = QFileInfo(dessus);
+        }
+        if (reste.split(QLatin1Char('/')).contains(QStringLiteral("..")))
             return false;
-        cible = parent + QLatin1Char('/') + info.fileName();
+        cible = parent.canonicalFilePath() + QLatin1Char('/') + reste;
     }
     if (racine.isEmpty())
         return false;

@@ -27,5 +27,6 @@ bool NomRelatifSur(const QString& nom);
 // drive, climbs out with "..", or leads out of the folder through a symbolic link.
 QString CheminConfine(const QString& dossier, const QString& nom);
 
-// True when the (existing) path lies inside the folder once both are made canonical.
+// True when the path lies inside the folder once both are made canonical; a path not there yet
+// is judged by its nearest existing folder.
 bool EstDansDossier(const QString& dossier, const QString& chemin);

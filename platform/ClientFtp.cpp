@@ -4,9 +4,11 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <curl/curl.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -67,7 +69,7 @@ int SuitCommandes(CURL*, curl_infotype type, char* donnees, size_t taille, void*
     if (mot.startsWith("CWD"))
         suivi->etape = EtapeFtp::Dossier;
     else if (mot == "EPSV" || mot == "PASV" || mot == "TYPE" || mot == "STOR" || mot == "RETR" || mot == "LIST"
-             || mot == "NLST" || mot == "SIZE")
+             || mot == "NLST" || mot == "SIZE" || mot == "MLSD")
         suivi->etape = EtapeFtp::Transfert;
     return 0;
 }
@@ -79,54 +81,71 @@ size_t LitFichier(char* tampon, size_t taille, size_t nombre, void* utilisateur)
     return lu < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(lu);
 }
 
-// Window events keep running while the transfer goes on.
-int Progression(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+size_t EcritFichier(char* donnees, size_t taille, size_t nombre, void* utilisateur)
 {
-    if (QCoreApplication::instance())
+    auto* fichier = static_cast<QFile*>(utilisateur);
+    const qint64 octets = static_cast<qint64>(taille * nombre);
+    return fichier->write(donnees, octets) == octets ? taille * nombre : 0;
+}
+
+size_t AjouteOctets(char* donnees, size_t taille, size_t nombre, void* utilisateur)
+{
+    static_cast<QByteArray*>(utilisateur)->append(donnees, static_cast<qsizetype>(taille * nombre));
+    return taille * nombre;
+}
+
+// On the interface thread, window events keep running while the transfer goes on; from any
+// thread, a cancel request stops it.
+int Progression(void* utilisateur, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* annule = static_cast<const std::atomic<bool>*>(utilisateur);
+    if (annule && annule->load())
+        return 1;
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return 0;
 }
 
-} // namespace
+// One connection: the handle with every common option set; the URL's texts live here as long as
+// libcurl uses them.
+struct Session {
+    std::unique_ptr<CURL, LibereCurl> curl;
+    QByteArray url;
+    QByteArray utilisateur;
+    QByteArray motPasse;
+    Suivi suivi;
+};
 
-ResultatFtp DeposeFichier(const ConnexionFtp& connexion, const QString& dossierDistant, const QString& cheminLocal,
-                          const QString& nomDistant)
+// Prepares the connection to the folder and file (a folder URL when nom is empty). False, with
+// the failure in resultat, when the client cannot start or the server name is not acceptable.
+bool OuvreSession(Session& session, const ConnexionFtp& connexion, const QString& dossier, const QString& nom,
+                  const std::atomic<bool>* annule, ResultatFtp& resultat)
 {
-    ResultatFtp resultat;
     InitialiseCurl();
-    std::unique_ptr<CURL, LibereCurl> curl(curl_easy_init());
-    if (!curl) {
+    session.curl.reset(curl_easy_init());
+    if (!session.curl) {
         resultat.etape = EtapeFtp::Ouverture;
         resultat.codeCurl = CURLE_FAILED_INIT;
-        return resultat;
+        return false;
     }
-    CURL* c = curl.get();
-
+    CURL* c = session.curl.get();
     const QString hote = connexion.hote.trimmed();
     if (!HoteValide(hote)) {
         resultat.etape = EtapeFtp::Connexion;
         resultat.codeCurl = CURLE_URL_MALFORMAT;
-        return resultat;
+        return false;
     }
-    QFile fichier(cheminLocal);
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        resultat.etape = EtapeFtp::Transfert;
-        resultat.codeCurl = CURLE_READ_ERROR;
-        return resultat;
-    }
+    session.url = "ftp://" + hote.toLatin1() + CheminUrl(c, dossier, nom);
+    session.utilisateur = connexion.utilisateur.toUtf8();
+    session.motPasse = connexion.motPasse.toUtf8();
 
-    const QByteArray url = "ftp://" + hote.toLatin1() + CheminUrl(c, dossierDistant, nomDistant);
-    const QByteArray utilisateur = connexion.utilisateur.toUtf8();
-    const QByteArray motPasse = connexion.motPasse.toUtf8();
-    Suivi suivi;
-
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c, CURLOPT_URL, session.url.constData());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
     curl_easy_setopt(c, CURLOPT_PROXY, "");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    if (!utilisateur.isEmpty() || !motPasse.isEmpty()) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, utilisateur.constData());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, motPasse.constData());
+    if (!session.utilisateur.isEmpty() || !session.motPasse.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, session.utilisateur.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, session.motPasse.constData());
     }
     if (connexion.tlsObligatoire) {
         curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
@@ -142,32 +161,172 @@ ResultatFtp DeposeFichier(const ConnexionFtp& connexion, const QString& dossierD
     curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(connexion.delaiConnexion));
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(connexion.delaiInactivite));
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progression);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, annule);
+    // The debug callback sees the commands; with it installed, nothing is printed.
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, SuitCommandes);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &session.suivi);
+    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
+    return true;
+}
+
+// Runs the prepared operation. confirme says whether what was sent or received is whole.
+ResultatFtp Execute(Session& session, const std::function<bool(CURL*)>& confirme)
+{
+    ResultatFtp resultat;
+    CURL* c = session.curl.get();
+    const CURLcode code = curl_easy_perform(c);
+    long reponse = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reponse);
+    resultat.codeServeur = reponse;
+    resultat.codeCurl = code;
+    if (code != CURLE_OK || !confirme(c)) {
+        resultat.etape = session.suivi.etape;
+        if (code == CURLE_OK)
+            resultat.codeCurl = CURLE_PARTIAL_FILE;
+    }
+    return resultat;
+}
+
+// One line of an MLSD answer: "fact=value;fact=value; name".
+bool LitLigneMlsd(const QString& ligne, EntreeFtp& entree)
+{
+    const qsizetype espace = ligne.indexOf(QLatin1Char(' '));
+    if (espace < 0)
+        return false;
+    entree.nom = ligne.mid(espace + 1);
+    for (const QString& fait : ligne.left(espace).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString cle = fait.section(QLatin1Char('='), 0, 0).toLower();
+        const QString valeur = fait.section(QLatin1Char('='), 1);
+        if (cle == QLatin1String("type")) {
+            const QString type = valeur.toLower();
+            if (type == QLatin1String("cdir") || type == QLatin1String("pdir"))
+                return false;
+            entree.dossier = type != QLatin1String("file");
+        } else if (cle == QLatin1String("size")) {
+            entree.taille = valeur.toULongLong();
+        }
+    }
+    return true;
+}
+
+// One line of a LIST answer, Unix form ("-rw-r--r-- 1 u g 123 Jan 01 12:00 name") or DOS form
+// ("01-31-24  09:15AM  123 name", "<DIR>" for a folder).
+bool LitLigneListe(const QString& ligne, EntreeFtp& entree)
+{
+    static const QRegularExpression unix(
+        QStringLiteral(R"(^([-dl])\S*\s+\S+\s+\S+\s+\S+\s+(\d+)\s+\S+\s+\S+\s+\S+\s(.+)$)"));
+    static const QRegularExpression dos(QStringLiteral(R"(^\d\d-\d\d-\d\d+\s+\S+\s+(<DIR>|\d+)\s+(.+)$)"));
+    QRegularExpressionMatch m = unix.match(ligne);
+    if (m.hasMatch()) {
+        entree.dossier = m.captured(1) == QLatin1String("d");
+        entree.taille = m.captured(2).toULongLong();
+        entree.nom = m.captured(3);
+        if (m.captured(1) == QLatin1String("l"))
+            entree.nom = entree.nom.section(QStringLiteral(" -> "), 0, 0);
+        return true;
+    }
+    m = dos.match(ligne);
+    if (!m.hasMatch())
+        return false;
+    entree.dossier = m.captured(1) == QLatin1String("<DIR>");
+    entree.taille = entree.dossier ? 0 : m.captured(1).toULongLong();
+    entree.nom = m.captured(2);
+    return true;
+}
+
+ListeFtp Liste(const ConnexionFtp& connexion, const QString& dossier, bool mlsd)
+{
+    ListeFtp liste;
+    Session session;
+    if (!OuvreSession(session, connexion, dossier, QString(), nullptr, liste.resultat))
+        return liste;
+    CURL* c = session.curl.get();
+    QByteArray reponse;
+    if (mlsd)
+        curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, "MLSD");
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, AjouteOctets);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &reponse);
+    liste.resultat = Execute(session, [](CURL*) { return true; });
+    if (!liste.resultat.reussi())
+        return liste;
+    for (const QByteArray& octets : reponse.split('\n')) {
+        const QString ligne = QString::fromUtf8(octets).remove(QLatin1Char('\r'));
+        EntreeFtp entree;
+        const bool lue = mlsd ? LitLigneMlsd(ligne, entree) : LitLigneListe(ligne, entree);
+        if (lue && entree.nom != QLatin1String(".") && entree.nom != QLatin1String("..") && !entree.nom.isEmpty())
+            liste.entrees.append(entree);
+    }
+    return liste;
+}
+
+} // namespace
+
+ResultatFtp DeposeFichier(const ConnexionFtp& connexion, const QString& dossierDistant, const QString& cheminLocal,
+                          const QString& nomDistant)
+{
+    ResultatFtp resultat;
+    Session session;
+    if (!OuvreSession(session, connexion, dossierDistant, nomDistant, nullptr, resultat))
+        return resultat;
+    QFile fichier(cheminLocal);
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        resultat.etape = EtapeFtp::Transfert;
+        resultat.codeCurl = CURLE_READ_ERROR;
+        return resultat;
+    }
+    CURL* c = session.curl.get();
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(c, CURLOPT_READFUNCTION, LitFichier);
     curl_easy_setopt(c, CURLOPT_READDATA, &fichier);
     curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(fichier.size()));
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progression);
-    // The debug callback sees the commands; with it installed, nothing is printed.
-    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, SuitCommandes);
-    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &suivi);
-    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
-
-    const CURLcode code = curl_easy_perform(c);
-    long reponse = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reponse);
-    curl_off_t envoye = 0;
-    curl_easy_getinfo(c, CURLINFO_SIZE_UPLOAD_T, &envoye);
-
-    resultat.codeServeur = reponse;
-    resultat.codeCurl = code;
     // The whole file went, and the server's last word was a completion.
-    const bool confirme = code == CURLE_OK && envoye == static_cast<curl_off_t>(fichier.size())
-        && (reponse == 226 || reponse == 250);
-    if (!confirme) {
-        resultat.etape = suivi.etape;
-        if (code == CURLE_OK)
-            resultat.codeCurl = CURLE_UPLOAD_FAILED;
+    resultat = Execute(session, [&fichier](CURL* curl) {
+        curl_off_t envoye = 0;
+        curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &envoye);
+        long reponse = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reponse);
+        return envoye == static_cast<curl_off_t>(fichier.size()) && (reponse == 226 || reponse == 250);
+    });
+    if (!resultat.reussi() && resultat.codeCurl == CURLE_PARTIAL_FILE)
+        resultat.codeCurl = CURLE_UPLOAD_FAILED;
+    return resultat;
+}
+
+ListeFtp ListeDossierFtp(const ConnexionFtp& connexion, const QString& dossierDistant)
+{
+    ListeFtp liste = Liste(connexion, dossierDistant, true);
+    // A server without MLSD refuses the command once logged in and in the folder: ask with LIST.
+    if (!liste.resultat.reussi() && liste.resultat.etape == EtapeFtp::Transfert && liste.resultat.codeServeur >= 500)
+        liste = Liste(connexion, dossierDistant, false);
+    return liste;
+}
+
+ResultatFtp RecoitFichier(const ConnexionFtp& connexion, const QString& dossierDistant, const QString& nomDistant,
+                          const QString& cheminLocal, const std::atomic<bool>* annule)
+{
+    ResultatFtp resultat;
+    Session session;
+    if (!OuvreSession(session, connexion, dossierDistant, nomDistant, annule, resultat))
+        return resultat;
+    QFile fichier(cheminLocal);
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        resultat.etape = EtapeFtp::Transfert;
+        resultat.codeCurl = CURLE_WRITE_ERROR;
+        return resultat;
+    }
+    CURL* c = session.curl.get();
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, EcritFichier);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &fichier);
+    resultat = Execute(session, [](CURL* curl) {
+        long reponse = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reponse);
+        return reponse == 226 || reponse == 250;
+    });
+    if (!fichier.flush() && resultat.reussi()) {
+        resultat.etape = EtapeFtp::Transfert;
+        resultat.codeCurl = CURLE_WRITE_ERROR;
     }
     return resultat;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The FTP client of both programs, over libcurl.
 //
-// Each operation opens its own connection, works and closes it, on the calling thread; window
-// events keep being handled meanwhile (user input excluded), so the windows repaint. The
+// Each operation opens its own connection, works and closes it, on the calling thread. On the
+// interface thread, window events keep being handled meanwhile (user input excluded), so the
+// windows repaint; the listing and the download may also run on a worker thread. The
 // connection is passive, binary, direct (no proxy) and bounded in time: connecting, each reply
 // of the server and a stalled transfer all have a time-out.
 //
@@ -12,9 +13,11 @@
 // TLS attempt is never retried in plain text. The password is handed to libcurl as an option
 // only: it never stands in a URL, a message or a log line.
 //
-// Today: the upload of one file. The update program adds the listing of a folder and the
-// download of a file here, on the same connection settings and result.
+// Operations: the upload of one file, the listing of a folder, the download of one file.
+#include <QList>
 #include <QString>
+
+#include <atomic>
 
 struct ConnexionFtp {
     QString hote;            // a server name or address, optionally followed by ":" and a port
@@ -48,3 +51,27 @@ struct ResultatFtp {
 // a file of that name. Success only when the server confirmed the whole file.
 ResultatFtp DeposeFichier(const ConnexionFtp& connexion, const QString& dossierDistant, const QString& cheminLocal,
                           const QString& nomDistant);
+
+// One entry of a remote folder.
+struct EntreeFtp {
+    QString nom;
+    quint64 taille = 0;     // in bytes, as the server gives it
+    bool dossier = false;
+};
+
+struct ListeFtp {
+    ResultatFtp resultat;
+    QList<EntreeFtp> entrees;
+};
+
+// The entries of the remote folder (same form as for DeposeFichier; "" is the login folder),
+// asked for with MLSD, else with LIST when the server does not know MLSD. "." and ".." are left
+// out. A failure is never an empty folder: resultat tells which stage failed.
+ListeFtp ListeDossierFtp(const ConnexionFtp& connexion, const QString& dossierDistant);
+
+// Receives the remote file as raw bytes into the local file (created or replaced). Setting
+// *annule stops the transfer at its next progress (libcurl's CURLE_ABORTED_BY_CALLBACK). Success
+// only when the server confirmed the whole file; on failure the local file may hold a part of
+// it, and the caller deletes it.
+ResultatFtp RecoitFichier(const ConnexionFtp& connexion, const QString& dossierDistant, const QString& nomDistant,
+                          const QString& cheminLocal, const std::atomic<bool>* annule = nullptr);

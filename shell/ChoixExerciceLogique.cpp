@@ -144,25 +144,7 @@ QString LigneResultat(const QString& bilan, const QString& lecon)
 
 bool AjouteLigneResultat(const QString& fichierEleve, const QString& ligne)
 {
-    const QString chemin = ResoutSansCasse(fichierEleve);
-    QByteArray ajout;
-    {
-        QFile lecture(chemin);
-        // A line ends only at CR LF for the done list: a file left ending with a bare LF or
-        // CR by another editor would otherwise swallow the new line into its last one.
-        if (lecture.open(QIODevice::ReadOnly) && lecture.size() > 0) {
-            lecture.seek(std::max<qint64>(0, lecture.size() - 2));
-            if (lecture.read(2) != "\r\n")
-                ajout = "\r\n";
-        }
-    }
-    ajout += EncodeWindows1252(ligne + CRLF);
-    // Opened for appending: the write lands at the end even when another computer appended
-    // meanwhile, and nothing before it is touched.
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::Append | QIODevice::Unbuffered))
-        return false;
-    return fichier.write(ajout) == ajout.size();
+    return AjouteLigneFichier(fichierEleve, ligne);
 }
 
 QString BilanSansNote(const QString& bilan)

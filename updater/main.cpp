@@ -1,8 +1,8 @@
 #include "core/Globals.h"
 #include "core/Traductions.h"
+#include "updater/DepartRMO.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
@@ -12,9 +12,8 @@ int main(int argc, char* argv[])
     FixeDossierAppli(QCoreApplication::applicationDirPath());
     TitreProblemeDocument = QStringLiteral("QMT5 - Problème");
 
-    QMainWindow fenetre;
-    fenetre.setWindowTitle(QStringLiteral("Remouta"));
-    fenetre.resize(640, 480);
+    Depart_RMO fenetre(DossiersDepuis(DossierAppli), RegleSignatureParametres());
+    QObject::connect(&fenetre, &Depart_RMO::arret, &application, &QCoreApplication::quit);
     fenetre.show();
     return application.exec();
 }

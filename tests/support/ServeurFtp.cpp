@@ -10,6 +10,12 @@ ServeurFtp::ServeurFtp(const QString& racine, const QString& utilisateur, const 
         arguments << QStringLiteral("--tls") << QDir(racine).absoluteFilePath(QStringLiteral("../certificat.pem"));
     if (options.coupe > 0)
         arguments << QStringLiteral("--coupe") << QString::number(options.coupe);
+    if (options.coupeEnvoi > 0)
+        arguments << QStringLiteral("--coupe-envoi") << QString::number(options.coupeEnvoi);
+    if (options.sansMlsd)
+        arguments << QStringLiteral("--sans-mlsd");
+    if (options.debit > 0)
+        arguments << QStringLiteral("--debit") << QString::number(options.debit);
     processus_.setProcessChannelMode(QProcess::SeparateChannels);
     processus_.setStandardErrorFile(QProcess::nullDevice());
     processus_.start(QStringLiteral("/usr/bin/python3"), arguments);

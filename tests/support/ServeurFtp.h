@@ -9,6 +9,9 @@ public:
     struct Options {
         bool tls = false;       // TLS only, with a self-signed certificate
         qint64 coupe = 0;       // drops an upload once this many bytes have come in (0: never)
+        qint64 coupeEnvoi = 0;  // drops a download once this many bytes have gone out (0: never)
+        bool sansMlsd = false;  // MLSD is an unknown command, as on older servers
+        qint64 debit = 0;       // downloads go at this many bytes a second at most (0: no limit)
     };
     ServeurFtp(const QString& racine, const QString& utilisateur, const QString& motPasse, Options options);
     ~ServeurFtp();

@@ -1,13 +1,18 @@
 """An FTP server for the tests, on 127.0.0.1 and a free port, which it prints on its first line.
 
     serveur_ftp.py --racine DIR --utilisateur U --mot-passe P [--tls CERT] [--coupe N]
+                   [--coupe-envoi N] [--sans-mlsd] [--debit N]
 
 --tls CERT: speaks TLS only (control and data), with a self-signed certificate written to CERT.
 --coupe N: drops the data connection of an upload once N bytes have come in.
+--coupe-envoi N: drops the data connection of a download once N bytes have gone out.
+--sans-mlsd: answers MLSD as an unknown command, as older servers do.
+--debit N: sends downloads at N bytes a second at most, as a slow line would.
 """
 import argparse
 import logging
 import sys
+import threading
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import DTPHandler, FTPHandler
@@ -19,6 +24,9 @@ parser.add_argument("--utilisateur", required=True)
 parser.add_argument("--mot-passe", required=True)
 parser.add_argument("--tls")
 parser.add_argument("--coupe", type=int, default=0)
+parser.add_argument("--coupe-envoi", type=int, default=0)
+parser.add_argument("--sans-mlsd", action="store_true")
+parser.add_argument("--debit", type=int, default=0)
 args = parser.parse_args()
 logging.basicConfig(level=logging.WARNING)
 
@@ -49,6 +57,15 @@ def coupant(base):
                 self.transfer_finished = False
                 self._resp = ("426 Connection closed; transfer aborted.", logging.debug)
                 self.close()
+
+        def send(self, data):
+            envoye = super().send(data)
+            if args.coupe_envoi and not self.receive and not self._closed \
+                    and self.get_transmitted_bytes() >= args.coupe_envoi:
+                self.transfer_finished = False
+                self._resp = ("426 Connection closed; transfer aborted.", logging.debug)
+                self.close()
+            return envoye
     return Coupant
 
 
@@ -72,11 +89,27 @@ if args.tls:
     gestionnaire.tls_control_required = True
     gestionnaire.tls_data_required = True
     gestionnaire.dtp_handler = coupant(DonneesTLS)
+elif args.debit:
+    from pyftpdlib.handlers import ThrottledDTPHandler
+
+    class Lent(ThrottledDTPHandler):
+        write_limit = args.debit
+    gestionnaire = FTPHandler
+    gestionnaire.dtp_handler = coupant(Lent)
 else:
     gestionnaire = FTPHandler
     gestionnaire.dtp_handler = coupant(DTPHandler)
 gestionnaire.authorizer = autorisations
+if args.coupe_envoi:
+    # Plain sends, so that the data handler sees each block going out.
+    gestionnaire.use_sendfile = False
+if args.sans_mlsd:
+    gestionnaire.proto_cmds = {k: v for k, v in gestionnaire.proto_cmds.items() if k != "MLSD"}
 
 serveur = FTPServer(("127.0.0.1", 0), gestionnaire)
 print(serveur.socket.getsockname()[1], flush=True)
+# Stops by itself should the test that started it die without stopping it.
+arret = threading.Timer(300, serveur.close_all)
+arret.daemon = True
+arret.start()
 serveur.serve_forever()

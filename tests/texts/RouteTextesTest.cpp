@@ -6,6 +6,9 @@
 #include "core/Script.h"
 #include "exercises/texts/ControlesTexte.h"
 #include "exercises/texts/ExoQCM.h"
+#include "exercises/texts/ExoSegmente.h"
+#include "exercises/texts/ExoSouligne.h"
+#include "exercises/texts/ExoSurligne.h"
 #include "exercises/texts/ExoTrous.h"
 #include "exercises/texts/InscriptionTextes.h"
 #include "shell/ChoixEleve.h"
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextEdit>
 
 #include <functional>
 
@@ -36,9 +40,21 @@ void Abandonne(QWidget* exo)
     Bouton(exo, "Btn_Passer")->click();
 }
 
+// Chooses the level "Moyen".
+void ChoisitMoyen(QWidget* exo)
+{
+    QPushButton* moyen = nullptr;
+    for (QPushButton* b : exo->findChildren<QPushButton*>(QStringLiteral("Btn_Niveau")))
+        if (b->accessibleName() == QLatin1String("Moyen"))
+            moyen = b;
+    ASSERT_NE(moyen, nullptr);
+    QTest::mouseClick(moyen, Qt::LeftButton);
+}
+
 // Runs the lesson's exercise of that row of the chooser; the exercise window is handed to
 // travail once it shows. Returns the line added to the pupil's file.
-QString Route(int exercice, const std::function<void(QDialog*)>& travail)
+QString Route(int exercice, const std::function<void(QDialog*)>& travail,
+              const QString& lecon = QStringLiteral("C Compléter et choisir "))
 {
     MoteurMediaFactice media;
     media.finAussitot = true;
@@ -51,7 +67,7 @@ QString Route(int exercice, const std::function<void(QDialog*)>& travail)
     fenetre.ClicPlace(0);
     auto* lecons = fenetre.findChild<QListWidget*>(QStringLiteral("Liste_leçons"));
     // Each entry holds the lesson's title, then its file name far to the right.
-    const auto trouvees = lecons->findItems(QStringLiteral("C Compléter et choisir "), Qt::MatchStartsWith);
+    const auto trouvees = lecons->findItems(lecon, Qt::MatchStartsWith);
     EXPECT_EQ(trouvees.size(), 1);
     if (trouvees.isEmpty())
         return {};
@@ -92,16 +108,17 @@ QString Route(int exercice, const std::function<void(QDialog*)>& travail)
 }
 
 // The result line expected, the duration and the words a minute left free.
-QRegularExpression Ligne(const char* identifiant, const char* niveau, int items, int justes, int fautes, const char* score)
+QRegularExpression Ligne(const char* identifiant, const char* niveau, int items, int justes, int fautes, const char* score,
+                         const char* lecon = "DEFAL_003")
 {
     const QString jour = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    return QRegularExpression(QStringLiteral("^\\[DT\\]%1\\|\\[FC\\]%2\\|\\[ID\\]DEFAL_003\\|\\[N\\]%3\\|\\[M\\]%4\\|\\[J\\]%5\\|"
+    return QRegularExpression(QStringLiteral("^\\[DT\\]%1\\|\\[FC\\]%2\\|\\[ID\\]%8\\|\\[N\\]%3\\|\\[M\\]%4\\|\\[J\\]%5\\|"
                                              "\\[F\\]%6\\|\\[TP\\] ?\\d+\\|\\[NM\\]\\|\\[SC\\]%7\\r\\n$")
                                   .arg(jour, QRegularExpression::escape(QLatin1String(identifiant)), QLatin1String(niveau))
                                   .arg(items)
                                   .arg(justes)
                                   .arg(fautes)
-                                  .arg(QLatin1String(score)));
+                                  .arg(QLatin1String(score), QLatin1String(lecon)));
 }
 
 } // namespace
@@ -139,12 +156,7 @@ TEST(RouteTextes, AMultipleChoiceRunIsRecordedFromTheMainWindow)
     const QString ajout = Route(1, [](QDialog* fenetre) {
         auto* exo = qobject_cast<ExoQCM*>(fenetre);
         ASSERT_NE(exo, nullptr);
-        QPushButton* moyen = nullptr;
-        for (QPushButton* b : exo->findChildren<QPushButton*>(QStringLiteral("Btn_Niveau")))
-            if (b->accessibleName() == QLatin1String("Moyen"))
-                moyen = b;
-        ASSERT_NE(moyen, nullptr);
-        QTest::mouseClick(moyen, Qt::LeftButton);
+        ChoisitMoyen(exo);
         // Page 1 at level "Moyen": the horse is wrong (its comment shows), then the cow.
         ASSERT_FALSE(exo->Coche_vrai[2]->isHidden());
         QTest::mouseClick(exo->Etiq_Réponse[1], Qt::LeftButton);
@@ -161,4 +173,97 @@ TEST(RouteTextes, AMultipleChoiceRunIsRecordedFromTheMainWindow)
     });
     // Page 1: 1 found, 1 error: 0; the pages given up add nothing.
     EXPECT_TRUE(Ligne("qcm_questions.zip", "M", 8, 1, 8, "000").match(ajout).hasMatch()) << ajout.toStdString();
+}
+
+namespace {
+const QString kLeconMots = QStringLiteral("E Colorier, souligner, séparer ");
+
+void Clic(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3));
+}
+
+// Gives every page from the second on up.
+void AbandonneLeReste(QWidget* exo, int pages)
+{
+    for (int page = 2; page <= pages; ++page) {
+        QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+        Abandonne(exo);
+    }
+    QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+}
+} // namespace
+
+TEST(RouteTextes, AHighlightingRunIsRecordedFromTheMainWindow)
+{
+    const QString ajout = Route(0, [](QDialog* fenetre) {
+        auto* exo = qobject_cast<ExoSurligne*>(fenetre);
+        ASSERT_NE(exo, nullptr);
+        ChoisitMoyen(exo);
+        // Le chat dort sur le tapis . La maman prépare un gâteau .
+        ASSERT_EQ(exo->EtiqMot.size(), 13);
+        EXPECT_EQ(exo->Choix(), 2);
+        for (int i : {1, 2, 5, 8, 11})  // the nouns, and "dort" wrongly blue
+            Clic(exo->EtiqMot[i]);
+        RepondDialogue("Btn_Droit");  // the comments on "chat" and "dort"
+        QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+        EXPECT_EQ(exo->Etiq_Commentaire->text(), T("Il en reste  2 à trouver !"));
+        Clic(exo->OptionCouleur[1]);
+        Clic(exo->EtiqMot[2]);
+        Clic(exo->EtiqMot[9]);
+        RepondDialogue("Btn_Droit");
+        QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+        AbandonneLeReste(exo, 3);
+    }, kLeconMots);
+    // Page 1: 6 found, 1 error: 83; the two pages given up: 0, their missed words listed, not errors.
+    EXPECT_TRUE(Ligne("surligne_phrases.zip", "M", 10, 6, 1, "028", "DEFAL_005").match(ajout).hasMatch())
+        << ajout.toStdString();
+}
+
+TEST(RouteTextes, AnUnderliningRunIsRecordedFromTheMainWindow)
+{
+    const QString ajout = Route(1, [](QDialog* fenetre) {
+        auto* exo = qobject_cast<ExoSouligne*>(fenetre);
+        ASSERT_NE(exo, nullptr);
+        ASSERT_EQ(exo->EtiqMot.size(), 25);
+        Clic(exo->EtiqMot[7]);   // vache
+        Clic(exo->EtiqMot[16]);  // fermier: wrong
+        RepondDialogue("Btn_Droit");
+        QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+        EXPECT_EQ(exo->Etiq_Commentaire->text(), T("Il en reste  2 à trouver !"));
+        Clic(exo->EtiqMot[10]);  // cochon
+        Clic(exo->EtiqMot[13]);  // poules
+        QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+        AbandonneLeReste(exo, 2);
+    }, kLeconMots);
+    // Page 1: 3 found, 1 error: 67; page 2 given up: 0; 67 / 2 rounds to 34.
+    EXPECT_TRUE(Ligne("souligne_mots.zip", "M", 6, 3, 4, "034", "DEFAL_005").match(ajout).hasMatch())
+        << ajout.toStdString();
+}
+
+TEST(RouteTextes, ASegmentationRunIsRecordedFromTheMainWindow)
+{
+    const QString ajout = Route(2, [](QDialog* fenetre) {
+        auto* exo = qobject_cast<ExoSegmente*>(fenetre);
+        ASSERT_NE(exo, nullptr);
+        ChoisitMoyen(exo);
+        QTextEdit* boite = exo->Saisie_Texte;
+        const auto espace = [boite](int position) {
+            QTextCursor curseur = boite->textCursor();
+            curseur.setPosition(position);
+            boite->setTextCursor(curseur);
+            QTest::keyClick(boite, Qt::Key_Space);
+        };
+        ASSERT_EQ(exo->TexteEleve(), T("Lechatdort."));
+        espace(1);  // "L echatdort.": wrong
+        QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+        EXPECT_EQ(exo->Etiq_Commentaire->text(), T("Il en reste 2 à trouver !"));
+        espace(2);
+        espace(7);
+        QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+        AbandonneLeReste(exo, 3);
+    }, kLeconMots);
+    // Page 1: 2 found, 1 error: 50; pages 2 (5 spaces) and 3 (4 spaces) given up: 0.
+    EXPECT_TRUE(Ligne("segmente_phrases.zip", "M", 11, 2, 10, "017", "DEFAL_005").match(ajout).hasMatch())
+        << ajout.toStdString();
 }

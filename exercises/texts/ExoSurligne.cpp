@@ -1,0 +1,315 @@
+#include "exercises/texts/ExoSurligne.h"
+
+#include "core/Couleurs.h"
+#include "core/ServiceSons.h"
+#include "core/Tag.h"
+#include "core/Twips.h"
+#include "exercises/texts/ControlesTexte.h"
+#include "exercises/texts/EtiquettesMots.h"
+#include "exercises/texts/OutilsTexte.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+// The window's design, in twips: the category buttons under the instruction line, the words
+// under them, the page picture in the lower left corner.
+constexpr int kYBoutons = 810;
+constexpr int kLargeurBouton = 1815;
+constexpr int kHauteurBouton = 435;
+constexpr int kHautMots = kYBoutons + kHauteurBouton + 120;
+const QRect kCadreImage(420, 5040, 2415, 1815);
+
+const QColor kClaires[kCategories] = {{255, 255, 128}, {255, 128, 128}, {128, 128, 255}, {128, 255, 128}};
+const int kFortes[kCategories] = {14, 12, 9, 10};
+const char* const kNomsCouleurs[kCategories] = {"jaune", "rouge", "bleu", "vert"};
+} // namespace
+
+ExoSurligne::ExoSurligne(QWidget* parent)
+    : ExoCommun(*TraitsDuType(QStringLiteral("ExoSurligne")), parent)
+{
+    etiqConsigne = CreeConsigne(this, QStringLiteral("etiqConsigne"));
+    Etiq_Commentaire = CreeEtiqCommentaire(this);
+    for (int c = 0; c < kCategories; ++c) {
+        auto* bouton = new QPushButton(this);
+        bouton->setObjectName(QStringLiteral("OptionCouleur"));
+        bouton->setAccessibleName(QLatin1String(kNomsCouleurs[c]));
+        FixeTag(bouton, TagCategorie(c));
+        bouton->setCheckable(true);
+        bouton->setFocusPolicy(Qt::NoFocus);
+        const QColor& k = kClaires[c];
+        // The chosen category is drawn pressed.
+        bouton->setStyleSheet(QStringLiteral("QPushButton { background: rgb(%1, %2, %3); color: black;"
+                                             " border: 3px outset rgb(%1, %2, %3); }"
+                                             "QPushButton:checked { border: 3px inset gray; }")
+                                  .arg(k.red())
+                                  .arg(k.green())
+                                  .arg(k.blue()));
+        PlaceTwips(bouton, 5880, kYBoutons, kLargeurBouton, kHauteurBouton);
+        bouton->hide();
+        connect(bouton, &QPushButton::clicked, this, [this, c] { OptionCouleur_Click(c); });
+        OptionCouleur[c] = bouton;
+    }
+    cadre_image = kCadreImage;
+}
+
+void ExoSurligne::PrépareFormulaire()
+{
+    cadre_image = kCadreImage;
+}
+
+QColor ExoSurligne::Claire(int categorie) const
+{
+    return kClaires[categorie];
+}
+
+int ExoSurligne::Choix() const
+{
+    for (int c = 0; c < kCategories; ++c)
+        if (OptionCouleur[c]->isChecked())
+            return c;
+    return -1;
+}
+
+void ExoSurligne::OptionCouleur_Click(int categorie)
+{
+    // One category at most is chosen; a click on the chosen one keeps it.
+    for (int c = 0; c < kCategories; ++c)
+        OptionCouleur[c]->setChecked(c == categorie);
+}
+
+QString ExoSurligne::fn_RendLibelléOption(const QColor& couleur) const
+{
+    for (int c = 0; c < kCategories; ++c)
+        if (kClaires[c] == couleur)
+            return OptionCouleur[c]->text();
+    return {};
+}
+
+void ExoSurligne::clignote(int i, const QColor& couleur)
+{
+    QPalette p = EtiqMot[i]->palette();
+    p.setColor(QPalette::Window, couleur);
+    EtiqMot[i]->setPalette(p);
+    EtiqMot[i]->repaint();
+    QCoreApplication::processEvents();
+}
+
+void ExoSurligne::Peint(int i, int peinture)
+{
+    peintures_[i] = peinture;
+    QPalette p = EtiqMot[i]->palette();
+    p.setColor(QPalette::Window, peinture == kSansPeinture ? palette().color(QPalette::Window)
+                                 : peinture == kPeintureNoire ? QColor(Qt::black)
+                                                              : Claire(peinture));
+    EtiqMot[i]->setPalette(p);
+}
+
+void ExoSurligne::Encadre(int i, bool bordure, bool rouge)
+{
+    bordures_[i] = bordure;
+    EtiqMot[i]->setFrameShape(bordure ? QFrame::Box : QFrame::NoFrame);
+    QPalette p = EtiqMot[i]->palette();
+    p.setColor(QPalette::WindowText, rouge ? CouleurPalette(12) : QColor(Qt::black));
+    EtiqMot[i]->setPalette(p);
+}
+
+void ExoSurligne::EcranInitialiserType()
+{
+    etiqConsigne->clear();
+    Etiq_Commentaire->hide();
+    for (QPushButton* bouton : OptionCouleur) {
+        bouton->hide();
+        bouton->setText(QString());
+    }
+    qDeleteAll(EtiqMot);
+    EtiqMot.clear();
+    peintures_.clear();
+    bordures_.clear();
+    clics_ = false;
+}
+
+void ExoSurligne::LitEcran(const ClesPage& cles)
+{
+    texte_ = QStringLiteral("\r\n") + cles.Texte("Texte.Exercice").replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    libelles_ = {cles.Texte("Texte.DelimiteurJaune"), cles.Texte("Texte.DelimiteurRouge"),
+                 cles.Texte("Texte.DelimiteurBleu"), cles.Texte("Texte.DelimiteurVert")};
+    commentaires_ =
+        QStringLiteral("\r\n") + cles.Texte("Texte.Commentaires").replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    consigneMasquee_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.ConsigneMasquee")));
+    etiqMasquee_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.EtiqMasquee")));
+    horsSelection_ = libelles_[3] == kHorsSelection;
+}
+
+void ExoSurligne::AfficheEcranType()
+{
+    if (Page().image.existe())
+        AfficheImage(Page().image.chemin);
+    if (!Page().estExercice())
+        return;
+    etiqConsigne->setText(consigneMasquee_ ? QString() : Page().consigne);
+    LigneConsigne->setVisible(!consigneMasquee_);
+
+    const BoutonsSurligne boutons = PrepareBoutons(libelles_, etiqMasquee_, Page().consigne, kLargeurBouton);
+    for (int c = 0; c < kCategories; ++c) {
+        QPushButton* bouton = OptionCouleur[c];
+        bouton->setText(boutons.libelles[c]);
+        // Named by its caption, or by its colour when the captions are masked.
+        bouton->setAccessibleName(etiqMasquee_ || boutons.libelles[c].isEmpty() ? QLatin1String(kNomsCouleurs[c])
+                                                                                 : boutons.libelles[c]);
+        QFont police(QStringLiteral("Arial"));
+        police.setPointSize(boutons.taille);
+        police.setBold(boutons.gras);
+        bouton->setFont(police);
+        if (boutons.participent[c])
+            PlaceTwips(bouton, boutons.x[c], kYBoutons, kLargeurBouton, kHauteurBouton);
+        bouton->setVisible(boutons.visibles[c]);
+    }
+    // The choice of the last page stays when the instruction names no category.
+    if (boutons.selection >= 0)
+        OptionCouleur_Click(boutons.selection);
+
+    PrépareMots(texte_);
+    if (Page().montrer) {
+        for (int i = 0; i < EtiqMot.size(); ++i) {
+            const int c = CategorieDuTag(TagDe(EtiqMot[i]));
+            if (c >= 0 && !(c == 3 && horsSelection_)) {
+                Peint(i, c);
+                Encadre(i, true, false);
+            }
+        }
+    }
+}
+
+void ExoSurligne::PrépareMots(const QString& texte)
+{
+    const QList<ElementMots> elements = MotsSurligne(texte);
+    const QFont police = PolicePage(Page().police, Page().taille, Page().gras);
+    EtiqMot = CreeEtiquettesMots(this, elements, police, kHautMots, ImageVisible(Apercu), [this](int i) { EtiqMot_Click(i); });
+    for (EtiquetteClic* etiquette : EtiqMot)
+        etiquette->setAutoFillBackground(true);
+    peintures_ = QList<int>(EtiqMot.size(), kSansPeinture);
+    bordures_ = QList<bool>(EtiqMot.size(), false);
+    for (int i = 0; i < EtiqMot.size(); ++i) {
+        Peint(i, kSansPeinture);
+        Encadre(i, false, false);
+    }
+    const int items = ItemsSurligne(elements, horsSelection_);
+    Compte().ATrouverPage = items;
+    AjouteItems(items);
+}
+
+void ExoSurligne::Btn_Commencer_ClickType()
+{
+    for (int i = 0; i < EtiqMot.size(); ++i) {
+        Peint(i, kSansPeinture);
+        Encadre(i, false, false);
+    }
+    Btn_Vérifier->show();
+    clics_ = true;
+}
+
+void ExoSurligne::EtiqMot_Click(int i)
+{
+    Etiq_Commentaire->hide();
+    if (!clics_ || bordures_[i])
+        return;
+    const int choix = Choix();
+    const int peinture = choix < 0 ? kPeintureNoire : choix;
+    if (peintures_[i] == peinture) {
+        Peint(i, kSansPeinture);
+        JoueWav(Son(QStringLiteral("annule")), 1);
+    } else {
+        Peint(i, peinture);
+        JoueWav(Son(QStringLiteral("pointe")), 1);
+    }
+}
+
+void ExoSurligne::Vérifier(ModeVerification mode)
+{
+    const bool final = mode == ModeVerification::Passer;
+    if (!Page().estExercice() || PageFermee())
+        return;
+    Etiq_Commentaire->hide();
+    clics_ = false;
+    Btn_Vérifier->hide();
+    Icones_Actives(false);
+    ComptePage& compte = Compte();
+    QStringList erreurs;
+    QStringList oublis;
+    QString commentaire;
+    int dernierGroupe = -1;  // the group of the last group word judged in this check
+    for (int i = 0; i < EtiqMot.size(); ++i) {
+        if (bordures_[i])
+            continue;
+        const QString mot = EtiqMot[i]->text();
+        const int categorie = CategorieDuTag(TagDe(EtiqMot[i]));
+        const bool horsSelection = categorie == 3 && horsSelection_;
+        const int peinture = peintures_[i];
+        const JugementMot j = JugeMotSurligne(categorie, horsSelection, peinture, final);
+        if (j.trouve)
+            ++compte.TrouvesPage;
+        if (j.erreur) {
+            ++compte.ErreursPage;
+            const QColor couleur = peinture >= 0 ? Claire(peinture) : QColor(Qt::black);
+            erreurs.append(mot + QStringLiteral(" (") + fn_RendLibelléOption(couleur) + QLatin1Char(')'));
+        }
+        if (j.oubli)
+            oublis.append(mot);
+        if (j.fond == JugementMot::Fond::Fenetre) {
+            peintures_[i] = kSansPeinture;
+            clignote(i, palette().color(QPalette::Window));
+        } else if (j.fond == JugementMot::Fond::Forte) {
+            clignote(i, CouleurPalette(kFortes[categorie]));
+        }
+        if (j.bordure || j.texteRouge)
+            Encadre(i, j.bordure, j.texteRouge);
+        if (!j.verdict.isEmpty()) {
+            // A word outside any group is looked up in the brackets of the last group word.
+            const int groupe = categorie >= 0 ? categorie : dernierGroupe;
+            const QString expression = groupe >= 0 ? OuvrantCategorie(groupe) + mot + FermantDe(OuvrantCategorie(groupe))
+                                                   : mot;
+            commentaire += Fn_Commente(commentaires_, j.verdict, expression);
+        }
+        if (categorie >= 0)
+            dernierGroupe = categorie;
+        if (!j.son.isEmpty())
+            JoueWav(Son(j.son), 0);
+        QCoreApplication::processEvents();
+    }
+    if (Page().estComptee()) {
+        AjouteRapport(LigneListe(PrefixeErreurs, erreurs));
+        if (final) {
+            AjouteRapport(LigneListe(PrefixeOublis, oublis));
+            AjouteRapport(LigneAbandon());
+        }
+    }
+    const bool reste = !final && compte.TrouvesPage != compte.ATrouverPage;
+    if (reste) {
+        Etiq_Commentaire->setText(IlEnReste(compte.ATrouverPage - compte.TrouvesPage));
+        Etiq_Commentaire->show();
+    } else if (compte.ATrouverPage == 0 && compte.ErreursPage == 0 && Page().estComptee()) {
+        JoueWav(Son(QStringLiteral("reussi")), 0);
+    }
+    if (!commentaire.isEmpty())
+        MontreMessage(MessageCommentaire(windowTitle() + QStringLiteral(" - Commentaire"), commentaire, true));
+    if (reste) {
+        Btn_Vérifier->show();
+        clics_ = true;
+        Icones_Actives(true);
+        return;
+    }
+    FermePage();
+    FinDePage();
+}
+
+void ExoSurligne::MasqueEcran()
+{
+    Btn_Vérifier->hide();
+    etiqConsigne->clear();
+    Apercu->hide();
+    for (EtiquetteClic* etiquette : EtiqMot)
+        etiquette->hide();
+}
