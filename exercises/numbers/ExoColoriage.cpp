@@ -22,7 +22,7 @@ constexpr double kLigneBasse = 6960;
 
 void FixeFond(QWidget* controle, const QColor& couleur)
 {
-    controle->setStyleSheet(QStringLiteral("background-color: %1;").arg(couleur.name()));
+    controle->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;").arg(couleur.name()));
 }
 
 } // namespace
@@ -32,12 +32,14 @@ ExoColoriage::ExoColoriage(QWidget* parent)
 {
     EtiqConsigne = EtiquetteCachee(this, QStringLiteral("EtiqConsigne"));
     EtiqConsigne->setWordWrap(true);
-    PlaceTwips(EtiqConsigne, 420, 180, 7245, 660);
+    // Beside the frame's toolbar, as in the other exercise windows.
+    PlaceTwips(EtiqConsigne, 1920, 120, 5760, 600);
     EtiqConsigne->show();
 
     Etiq_Commentaire = EtiquetteCachee(this, QStringLiteral("Etiq_Commentaire"));
     Etiq_Commentaire->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PlaceTwips(Etiq_Commentaire, 4800, 7080, 2895, 375);
+    // Above the lower line, clear of the frame's buttons.
+    PlaceTwips(Etiq_Commentaire, 4800, 6540, 2895, 345);
     StyleCommentaire(Etiq_Commentaire);
 
     Picture1 = new BoiteImage(this);
