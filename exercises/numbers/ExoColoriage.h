@@ -12,21 +12,14 @@
 //
 // Scoring: the regions to colour are the page's items; found and errors add up over the
 // checks of the page, the frame scores (found - errors) / items.
-#include "exercises/frame/ExoCommun.h"
-#include "exercises/numbers/ColoriageGodets.h"
+#include "exercises/numbers/ExoGodets.h"
 
-#include <QList>
-
-class BoiteImage;
-class QFrame;
 class QTimer;
 
-class ExoColoriage : public ExoCommun {
+class ExoColoriage : public ExoGodets {
 public:
     explicit ExoColoriage(QWidget* parent = nullptr);
 
-    void Godet_Click(int index);
-    void Btn_Défaire_Click();
     // The end of a quick view: the pupil's paint comes back.
     void Timer1_Timer();
 
@@ -40,27 +33,11 @@ protected:
     void Vérifier(ModeVerification mode) override;
     void MasqueEcran() override;
     void VisualisationRapide() override;
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
-    QLabel* EtiqConsigne;
-    QLabel* Etiq_Commentaire;
-    BoiteImage* Picture1;
-    QList<QPushButton*> Godet;
-    QFrame* CouleurChoisie;
-    QPushButton* Btn_Défaire;
     QTimer* Timer1;
 
-    ColoriageGodets godets_{PolitiqueColoriage()};
-
 private:
-    void Picture1_MouseDown(double x, double y);
-    // The drawing loaded again, with the fixed regions painted.
-    void RechargeDessin();
-    void ChargeGodetsFenetre();
-    void DechargeGodets();
     void FixeBulleAide();
-    // Shows each fill before the next step.
-    void Montre();
 
     QString listePoints_;
     QString listeInitiaux_;
