@@ -1,5 +1,6 @@
 // The colouring by model window on a drawing of seven regions side by side: five to colour,
 // one to leave white and one left alone.
+#include "ColoriageEssai.h"
 #include "MotsEssai.h"
 
 #include "core/BoiteImage.h"
@@ -7,10 +8,8 @@
 #include "exercises/numbers/Coloriage.h"
 #include "exercises/numbers/ExoColoriage.h"
 
-#include <QBuffer>
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -30,23 +29,6 @@ public:
     using ExoCommun::Vérifier;
 };
 
-// 140 x 40, black lines two pixels wide every 20 pixels: regions 0 to 6, region k around x = 20k + 10.
-QByteArray DessinPng()
-{
-    QImage image(140, 40, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    for (int x = 20; x < 140; x += 20)
-        for (int y = 0; y < 40; ++y) {
-            image.setPixel(x, y, qRgb(0, 0, 0));
-            image.setPixel(x + 1, y, qRgb(0, 0, 0));
-        }
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, "PNG");
-    return octets;
-}
-
 // Red, green, blue, red, green; white; left alone.
 const char* kPoints = "<Texte.ListePoints>00010 00010 255¬00030 00010 65280¬00050 00010 16711680¬"
                       "00070 00010 255¬00090 00010 65280¬00110 00010 16777215¬00130 00010 14084329"
@@ -58,15 +40,10 @@ protected:
     {
         SonsRetour();
         return MotsTest::Lance<Coloriage>(DescriptionMots({EcranExercice(T(kPoints) + T(autres))}),
-                                          {{"maison.png", DessinPng()}});
+                                          {{"maison.png", DessinBandes(7)}});
     }
-    // Chooses the pot, then clicks region k.
-    static void Peint(Coloriage& f, int pot, int region)
-    {
-        f.Godet[pot]->click();
-        QTest::mouseClick(f.Picture1, Qt::LeftButton, {}, QPoint(20 * region + 10, 20));
-    }
-    static QRgb Region(Coloriage& f, int region) { return f.Picture1->Dessin().pixel(20 * region + 11, 21); }
+    static void Peint(Coloriage& f, int pot, int region) { PeintBande(&f, pot, region); }
+    static QRgb Region(Coloriage& f, int region) { return CouleurBande(&f, region); }
     static QString Bilan(const char* cle) { return LitCle(T(cle), TexteEchange); }
 };
 

@@ -1,26 +1,16 @@
 // A colouring run of the demo school from the main window to the pupil's file, offscreen: the
 // pupil chooses the lesson "Colorier", looks at the model of the house, paints it with one
 // region wrong, checks, paints that region again and checks.
+#include "ColoriageEssai.h"
 #include "MotsEssai.h"
 #include "RouteDemo.h"
 
-#include "core/BoiteImage.h"
 #include "exercises/frame/ExoCommun.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTest>
 
 namespace {
-
-// Chooses the pot, then clicks the drawing at the point.
-void Peint(QWidget* exo, int pot, QPoint point)
-{
-    for (QPushButton* godet : exo->findChildren<QPushButton*>(QStringLiteral("Godet")))
-        if (godet->accessibleName() == QStringLiteral("Godet %1").arg(pot))
-            godet->click();
-    QTest::mouseClick(exo->findChild<BoiteImage*>(QStringLiteral("Picture1")), Qt::LeftButton, {}, point);
-}
 
 class RouteColoriageTest : public MotsTest {};
 
@@ -33,17 +23,17 @@ TEST_F(RouteColoriageTest, TheHousePaintedWithOneErrorIsRecordedInThePupilsFile)
         SauveCapture(exo, QStringLiteral("demo-maison-modele"));
         exo->findChild<QPushButton*>(QStringLiteral("Btn_Commencer"))->click();
         // Pots: green, yellow, blue, red, brown, white.
-        Peint(exo, 0, {20, 205});   // ground
-        Peint(exo, 1, {80, 170});   // wall
-        Peint(exo, 1, {40, 40});    // sun
-        Peint(exo, 2, {105, 127});  // left window
-        Peint(exo, 3, {150, 80});   // roof
-        Peint(exo, 3, {150, 170});  // door, red instead of brown
+        PeintAvecGodet(exo, 0, {20, 205});   // ground
+        PeintAvecGodet(exo, 1, {80, 170});   // wall
+        PeintAvecGodet(exo, 1, {40, 40});    // sun
+        PeintAvecGodet(exo, 2, {105, 127});  // left window
+        PeintAvecGodet(exo, 3, {150, 80});   // roof
+        PeintAvecGodet(exo, 3, {150, 170});  // door, red instead of brown
         SauveCapture(exo, QStringLiteral("demo-maison-peinte"));
         auto* verifier = exo->findChild<QPushButton*>(QStringLiteral("Btn_Vérifier"));
         verifier->click();
         SauveCapture(exo, QStringLiteral("demo-maison-verifiee"));
-        Peint(exo, 4, {150, 170});
+        PeintAvecGodet(exo, 4, {150, 170});
         verifier->click();
         SauveCapture(exo, QStringLiteral("demo-maison-finie"));
         exo->findChild<QPushButton*>(QStringLiteral("Btn_Suite"))->click();
