@@ -473,7 +473,7 @@ void ExoCommun::JoueSonsDePage()
     } else if (avecConsigne) {
         Sons().JoueSon(consigne.fichier.chemin, consigne.volumeGauche, consigne.volumeDroit);
     } else {
-        JoueWav(Son(QStringLiteral("transi")), 1);
+        JoueWav(Son(QStringLiteral("transi")), traits_.transiAttendu ? 0 : 1);
     }
 }
 

@@ -104,6 +104,7 @@ struct TraitsType {
     bool entreeTabulation = true;     // Enter moves the focus; otherwise it reaches the control
     Fleches fleches = Fleches::HautBas;
     bool verifierParDefaut = false;   // Btn_Vérifier is the default button: Enter presses it
+    bool transiAttendu = false;       // the "transi" played for a missing spoken instruction is waited for
 
     // The page picture (AfficheImage).
     AjustementImage ajustementImage = AjustementImage::Standard;

@@ -78,4 +78,5 @@ TEST(TraitsType, RowsAgreeWithTheCountsOfEachRule)
     EXPECT_EQ(Compte([](auto& t) { return !t.entreeTabulation; }), 3);
     EXPECT_EQ(Compte([](auto& t) { return !t.echapMasqueAvant; }), 4);
     EXPECT_EQ(Compte([](auto& t) { return t.verifierParDefaut; }), 6);
+    EXPECT_EQ(Noms([](auto& t) { return t.transiAttendu; }), QStringList({"ExoRelieTexte"}));
 }

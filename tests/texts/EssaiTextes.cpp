@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Script.h"
+#include "exercises/texts/ExoDesordreParag.h"
 #include "support/FabriqueZip.h"
 
 QByteArray Xml(const char* texte)
@@ -39,4 +40,22 @@ void TexteTest::Demande(const QByteArray& description)
 QString TexteTest::Bilan(const char* cle)
 {
     return LitCle(QString::fromLatin1(cle), TexteEchange);
+}
+
+void MonteParagraphe(ExoDesordreParag& exo, int place)
+{
+    QTest::mouseClick(exo.Btn_Monter[place], Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!exo.EchangeEnCours(), 5000);
+}
+
+void RangeParagraphes(ExoDesordreParag& exo)
+{
+    for (bool change = true; change;) {
+        change = false;
+        for (int p = 1; p < exo.Ordre().Nombre(); ++p)
+            if (exo.Ordre().ParagrapheEn(p - 1) > exo.Ordre().ParagrapheEn(p)) {
+                MonteParagraphe(exo, p);
+                change = true;
+            }
+    }
 }

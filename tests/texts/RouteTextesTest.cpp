@@ -5,7 +5,11 @@
 #include "core/Globals.h"
 #include "core/Script.h"
 #include "exercises/texts/ControlesTexte.h"
+#include "exercises/texts/ExoAssocie.h"
+#include "exercises/texts/ExoDesordreParag.h"
+#include "exercises/texts/ExoDesordrePhrase.h"
 #include "exercises/texts/ExoQCM.h"
+#include "exercises/texts/ExoRelieTexte.h"
 #include "exercises/texts/ExoSegmente.h"
 #include "exercises/texts/ExoSouligne.h"
 #include "exercises/texts/ExoSurligne.h"
@@ -14,6 +18,7 @@
 #include "shell/ChoixEleve.h"
 #include "shell/ChoixExercice.h"
 #include "shell/Journal.h"
+#include "EssaiTextes.h"
 #include "support/Modales.h"
 #include "support/MoteurMediaFactice.h"
 #include "support/Soutien.h"
@@ -266,4 +271,125 @@ TEST(RouteTextes, ASegmentationRunIsRecordedFromTheMainWindow)
     // Page 1: 2 found, 1 error: 50; pages 2 (5 spaces) and 3 (4 spaces) given up: 0.
     EXPECT_TRUE(Ligne("segmente_phrases.zip", "M", 11, 2, 10, "017", "DEFAL_005").match(ajout).hasMatch())
         << ajout.toStdString();
+}
+
+TEST(RouteTextes, ALinkingRunIsRecordedFromTheMainWindow)
+{
+    const QString ajout = Route(
+        0,
+        [](QDialog* fenetre) {
+            auto* exo = qobject_cast<ExoRelieTexte*>(fenetre);
+            ASSERT_NE(exo, nullptr);
+            ASSERT_EQ(exo->texte_gauche.size(), 5);
+            // Page 1: the cow and the hen swap their young, then each gets its own.
+            const auto relie = [exo](const char* gauche, const char* droite) {
+                for (int k = 0; k < 5; ++k)
+                    if (exo->texte_gauche[k]->text() == QString::fromUtf8(gauche) && !exo->Plateau().Rangs()[k].accroche)
+                        QTest::mouseClick(exo->texte_gauche[k], Qt::LeftButton);
+                for (int k = 0; k < 5; ++k)
+                    if (exo->texte_droit[k]->text() == QString::fromUtf8(droite) && !exo->Plateau().Rangs()[k].accroche) {
+                        QTest::mouseClick(exo->texte_droit[k], Qt::LeftButton);
+                        return;
+                    }
+            };
+            relie("la vache", "le poussin");
+            relie("la poule", "le veau");
+            relie("la chèvre", "le chevreau");
+            relie("le cheval", "le poulain");
+            relie("la chatte", "le chaton");
+            QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+            relie("la vache", "le veau");
+            relie("la poule", "le poussin");
+            QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+            QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+            // Page 2 is shown first, then started and given up.
+            QTest::mouseClick(Bouton(exo, "Btn_Commencer"), Qt::LeftButton);
+            Abandonne(exo);
+            QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+        },
+        QStringLiteral("F Relier et remettre en ordre "));
+    // Page 1: (5 - 2) / 5 = 60; page 2: 0.
+    EXPECT_TRUE(Ligne("relier_animaux.zip", "M", 9, 5, 6, "030", "DEFAL_006").match(ajout).hasMatch()) << ajout.toStdString();
+}
+
+TEST(RouteTextes, ASentenceReorderingRunIsRecordedFromTheMainWindow)
+{
+    const QString ajout = Route(
+        1,
+        [](QDialog* fenetre) {
+            auto* exo = qobject_cast<ExoDesordrePhrase*>(fenetre);
+            ASSERT_NE(exo, nullptr);
+            ChoisitMoyen(exo);
+            // Page 1 at level "Moyen": four elements and the intruder; "boit" first is the error.
+            ASSERT_EQ(exo->EtiqMot.size(), 5);
+            for (int i : {1, 0, 2, 3})
+                QTest::mouseClick(exo->EtiqMot[i], Qt::LeftButton);
+            QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+            for (int i : {0, 1, 2, 3})
+                QTest::mouseClick(exo->EtiqMot[i], Qt::LeftButton);
+            QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+            QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+            for (int page = 2; page <= 3; ++page) {
+                Abandonne(exo);
+                QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+            }
+        },
+        QStringLiteral("F Relier et remettre en ordre "));
+    // Page 1: (4 - 1) / 4 = 75; pages 2 and 3: 0.
+    EXPECT_TRUE(Ligne("ordre_phrases.zip", "M", 13, 4, 1, "025", "DEFAL_006").match(ajout).hasMatch()) << ajout.toStdString();
+}
+
+TEST(RouteTextes, AParagraphReorderingRunIsRecordedFromTheMainWindow)
+{
+    const QString ajout = Route(
+        2,
+        [](QDialog* fenetre) {
+            auto* exo = qobject_cast<ExoDesordreParag*>(fenetre);
+            ASSERT_NE(exo, nullptr);
+            // Page 1: the last two paragraphs the wrong way round, then in order.
+            ASSERT_EQ(exo->Saisie_Paragraphe.size(), 4);
+            RangeParagraphes(*exo);
+            MonteParagraphe(*exo, 3);
+            QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+            MonteParagraphe(*exo, 3);
+            QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+            QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+            // Page 2 (three paragraphs, none in its place) given up.
+            Abandonne(exo);
+            QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+        },
+        QStringLiteral("F Relier et remettre en ordre "));
+    // Page 1: (4 - 1) / 4 = 75; page 2: 0 found, 3 errors; 75 / 2 rounds to 38.
+    EXPECT_TRUE(Ligne("ordre_histoire.zip", "M", 7, 4, 4, "038", "DEFAL_006").match(ajout).hasMatch()) << ajout.toStdString();
+}
+
+TEST(RouteTextes, ASortingRunIsRecordedFromTheMainWindow)
+{
+    const QString ajout = Route(
+        3,
+        [](QDialog* fenetre) {
+            auto* exo = qobject_cast<ExoAssocie*>(fenetre);
+            ASSERT_NE(exo, nullptr);
+            ChoisitMoyen(exo);
+            // Page 1: the hen goes with the fruit, then with the animals.
+            const QStringList animaux = {QStringLiteral("la vache"), QStringLiteral("le cheval")};
+            bool pouleFausse = true;
+            for (int essai = 0; essai < 2; ++essai) {
+                while (!exo->Tri().Courant().isEmpty()) {
+                    const QString item = exo->Tri().Courant();
+                    const bool animal = animaux.contains(item) || (item == QStringLiteral("la poule") && !pouleFausse);
+                    QTest::mouseClick(exo->Btn_Ajout[animal ? 0 : 1], Qt::LeftButton);
+                }
+                QTest::mouseClick(Bouton(exo, "Btn_Vérifier"), Qt::LeftButton);
+                pouleFausse = false;
+            }
+            QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+            for (int page = 2; page <= 3; ++page) {
+                Abandonne(exo);
+                QTest::mouseClick(Bouton(exo, "Btn_Suite"), Qt::LeftButton);
+            }
+        },
+        QStringLiteral("F Relier et remettre en ordre "));
+    // Page 1: (6 - 1) / 6 rounds to 83; pages 2 and 3 (8 and 9 items at this level): 0.
+    EXPECT_TRUE(Ligne("trier_mots.zip", "M", 23, 6, 1, "028", "DEFAL_006").match(ajout).hasMatch()) << ajout.toStdString();
 }

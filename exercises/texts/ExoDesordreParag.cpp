@@ -1,0 +1,317 @@
+#include "exercises/texts/ExoDesordreParag.h"
+
+#include "core/Couleurs.h"
+#include "core/Curseurs.h"
+#include "core/Globals.h"
+#include "core/HabilleFeuille.h"
+#include "core/Images.h"
+#include "core/PagesExercice.h"
+#include "core/ServiceSons.h"
+#include "core/Tag.h"
+#include "core/Twips.h"
+#include "exercises/texts/OutilsTexte.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+// The window's design, in twips.
+constexpr int kPremierePlace = 720;
+constexpr int kEcartPlaces = 60;
+constexpr int kYLigneConsigne = 660;
+constexpr int kYLigneEtat = 6960;
+constexpr int kGaucheBoite = 600;
+constexpr int kLargeurBoite = 9375;
+constexpr int kGaucheEchange = 5287;  // a box in motion stands on the right half...
+constexpr int kLargeurEchange = 4686; // ...this wide
+constexpr int kPas = 60;              // one step of the exchange
+constexpr int kGaucheBouton = 180;
+const QRect kCadreImage(420, 5100, 2415, 1815);
+const QString kTagMonter = QStringLiteral("Btn_FlecheHautCourte");
+} // namespace
+
+ExoDesordreParag::ExoDesordreParag(QWidget* parent)
+    : ExoCommun(*TraitsDuType(QStringLiteral("ExoDesordreParag")), parent)
+{
+    EtiqConsigne = CreeConsigne(this, QStringLiteral("EtiqConsigne"));
+    Timer.setInterval(20);
+    connect(&Timer, &QTimer::timeout, this, &ExoDesordreParag::Timer_Timer);
+}
+
+QPushButton* ExoDesordreParag::CreeBoutonMonter()
+{
+    const int index = static_cast<int>(Btn_Monter.size());
+    QPushButton* bouton = BoutonTag(this, QStringLiteral("Btn_Monter"), kTagMonter, QStringLiteral("Monter"));
+    DonneImageBouton(bouton, ChargeImage(FichierImageTag(bouton->objectName(), kTagMonter)));
+    bouton->setFocusPolicy(Qt::NoFocus);
+    bouton->hide();
+    connect(bouton, &QPushButton::clicked, this, [this, index] { Btn_Monter_Click(index); });
+    return bouton;
+}
+
+void ExoDesordreParag::EcranInitialiserType()
+{
+    FinitEchange();
+    EtiqConsigne->clear();
+    Apercu->hide();
+    qDeleteAll(Saisie_Paragraphe);
+    Saisie_Paragraphe.clear();
+    qDeleteAll(Btn_Monter);
+    Btn_Monter.clear();
+    paragraphes_.clear();
+    ordre_ = OrdreParagraphes();
+    places_.clear();
+    hauts_.clear();
+}
+
+void ExoDesordreParag::LitEcran(const ClesPage& cles)
+{
+    texte_ = cles.Texte("Texte.Exercice");
+}
+
+void ExoDesordreParag::AfficheEcranType()
+{
+    CurseurAttente attente;
+    cadre_image = kCadreImage;
+    AfficheImage(Page().image.chemin);
+    if (!Page().estExercice())
+        return;
+    EtiqConsigne->setText(Page().consigne);
+    PrépareParagraphes();
+    if (paragraphes_.size() < 2) {
+        // Nothing to reorder: the page is done as it stands.
+        Page().montrer = false;
+        FermePage();
+        MontreMessage(MessageCommentaire(windowTitle(), QStringLiteral("Rien à remettre en ordre dans ce texte"), false));
+        Compte() = {ordre_.Nombre(), ordre_.Nombre(), 0};
+        FinDePage();
+        return;
+    }
+    if (Page().montrer) {
+        for (int i = 0; i < Saisie_Paragraphe.size(); ++i) {
+            Colore(i, Qt::black, CouleurPalette(14));
+            Saisie_Paragraphe[i]->show();
+        }
+    }
+}
+
+void ExoDesordreParag::PrépareParagraphes()
+{
+    paragraphes_ = PrepareParagraphes(texte_);
+    const int n = static_cast<int>(paragraphes_.size());
+    AjouteItems(n);
+    Compte().ATrouverPage = n;
+    ordre_ = OrdreParagraphes(n);
+    const int bas = Apercu->isVisibleTo(this) ? PixelsVersTwips(Apercu->y()) : kYLigneEtat;
+    hauteur_ = qRound(double(bas - kYLigneConsigne - (kEcartPlaces * n + kEcartPlaces)) / n);
+    const QFont police = PolicePage(Page().police, Page().taille, Page().gras);
+    int haut = kPremierePlace;
+    for (int i = 0; i < n; ++i) {
+        auto* boite = new QPlainTextEdit(this);
+        boite->setObjectName(QStringLiteral("Saisie_Paragraphe"));
+        boite->setAccessibleName(QStringLiteral("Paragraphe %1").arg(i + 1));
+        boite->setReadOnly(true);
+        boite->setFrameShape(QFrame::NoFrame);
+        boite->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        boite->setFont(police);
+        boite->setPlainText(paragraphes_[i]);
+        boite->hide();
+        Saisie_Paragraphe.append(boite);
+        places_.append(haut);
+        hauts_.append(haut);
+        PlaceBoite(i, haut, false);
+        Colore(i, Qt::black, Qt::white);
+        QPushButton* bouton = CreeBoutonMonter();
+        PlaceTwips(bouton, kGaucheBouton, haut, 315, 375);
+        Btn_Monter.append(bouton);
+        haut += hauteur_ + kEcartPlaces;
+    }
+}
+
+void ExoDesordreParag::PlaceBoite(int paragraphe, int haut, bool etroite)
+{
+    hauts_[paragraphe] = haut;
+    PlaceTwips(Saisie_Paragraphe[paragraphe], etroite ? kGaucheEchange : kGaucheBoite, haut,
+               etroite ? kLargeurEchange : kLargeurBoite, hauteur_);
+}
+
+void ExoDesordreParag::Colore(int paragraphe, const QColor& texte, const QColor& fond)
+{
+    QPlainTextEdit* boite = Saisie_Paragraphe[paragraphe];
+    QPalette p = boite->palette();
+    p.setColor(QPalette::Text, texte);
+    p.setColor(QPalette::Base, fond);
+    boite->setPalette(p);
+}
+
+void ExoDesordreParag::Btn_Commencer_ClickType()
+{
+    if (PageFermee())
+        return;
+    QList<int> ordre;
+    const QString numeros = MelangeNumeros(ordre_.Nombre() - 1, 0);
+    for (int i = 0; i + 1 < numeros.size(); i += 2)
+        ordre.append(numeros.mid(i, 2).toInt());
+    ordre_.Melange(ordre);
+    for (int i = 0; i < Saisie_Paragraphe.size(); ++i) {
+        PlaceBoite(i, places_[ordre_.Place(i)], false);
+        Colore(i, Qt::black, Qt::white);
+        Saisie_Paragraphe[i]->show();
+    }
+    MontreBoutons();
+    Btn_Vérifier->show();
+}
+
+void ExoDesordreParag::MontreBoutons()
+{
+    for (int i = 1; i < Btn_Monter.size(); ++i) {
+        Btn_Monter[i]->setVisible(!PageFermee());
+        Btn_Monter[i]->setEnabled(!ordre_.MonteeBloquee(i));
+    }
+}
+
+void ExoDesordreParag::Btn_Monter_Click(int index)
+{
+    if (EchangeEnCours() || PageFermee())
+        return;
+    const int bas = ordre_.ParagrapheEn(index);
+    const int haut = ordre_.ParagrapheEn(index - 1);
+    if (!ordre_.Monte(index))
+        return;
+    for (QPushButton* b : Btn_Monter)
+        b->hide();
+    bas_ = bas;
+    placeBasse_ = places_[index];
+    haut_ = haut;
+    placeHaute_ = places_[index - 1];
+    Timer.start();
+}
+
+void ExoDesordreParag::Timer_Timer()
+{
+    if (haut_ < 0) {
+        Timer.stop();
+        return;
+    }
+    // The upper box slides down on the right half, then the lower one slides up.
+    if (hauts_[haut_] < placeBasse_) {
+        Saisie_Paragraphe[haut_]->raise();
+        PlaceTwips(Saisie_Paragraphe[bas_], kGaucheBoite, hauts_[bas_], kLargeurEchange, hauteur_);
+        PlaceBoite(haut_, std::min(hauts_[haut_] + kPas, placeBasse_), true);
+        return;
+    }
+    Saisie_Paragraphe[bas_]->raise();
+    if (hauts_[bas_] - kPas > placeHaute_) {
+        PlaceTwips(Saisie_Paragraphe[bas_], kGaucheBoite, hauts_[bas_] - kPas, kLargeurEchange, hauteur_);
+        hauts_[bas_] -= kPas;
+        return;
+    }
+    FinitEchange();
+}
+
+void ExoDesordreParag::FinitEchange()
+{
+    Timer.stop();
+    if (haut_ < 0)
+        return;
+    PlaceBoite(haut_, placeBasse_, false);
+    PlaceBoite(bas_, placeHaute_, false);
+    haut_ = bas_ = -1;
+    MontreBoutons();
+}
+
+QString ExoDesordreParag::TexteErreur(int paragraphe) const
+{
+    return paragraphes_[paragraphe].left(50) + QStringLiteral("....");
+}
+
+void ExoDesordreParag::Btn_Vérifier_Click()
+{
+    Vérifier(ModeVerification::Verifier);
+}
+
+void ExoDesordreParag::Vérifier(ModeVerification mode)
+{
+    if (mode == ModeVerification::Passer) {
+        VerificationFinale();
+        return;
+    }
+    if (PageFermee() || !Page().estExercice())
+        return;
+    FinitEchange();
+    Icones_Actives(false);
+    const ControleParagraphes c = ordre_.Verifie();
+    const QColor fond = palette().color(QPalette::Window);
+    for (int i : c.nouveaux) {
+        Colore(i, CouleurPalette(2), fond);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        JoueWav(Son(QStringLiteral("reussi")), 0);
+    }
+    ComptePage& compte = Compte();
+    if (c.erreur >= 0) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        JoueWav(Son(QStringLiteral("echec")), 0);
+        ++compte.ErreursPage;
+        if (Page().estComptee())
+            AjouteRapport(LigneListe(PrefixeErreurs, {TexteErreur(c.erreur)}));
+    }
+    MontreBoutons();
+    compte.TrouvesPage = c.trouves;
+    if (c.trouves < ordre_.Nombre()) {
+        Icones_Actives(true);
+        return;
+    }
+    FermePage();
+    for (QPushButton* b : Btn_Monter)
+        b->hide();
+    Btn_Vérifier->hide();
+    FinDePage();
+}
+
+void ExoDesordreParag::VerificationFinale()
+{
+    if (PageFermee() || !Page().estExercice())
+        return;
+    FinitEchange();
+    Btn_Vérifier->hide();
+    Icones_Actives(false);
+    const ControleParagraphes c = ordre_.Donne();
+    const QColor fond = palette().color(QPalette::Window);
+    for (int i = 0; i < ordre_.Nombre(); ++i) {
+        Colore(i, ordre_.Accepte(i) ? CouleurPalette(2) : CouleurPalette(12), ordre_.Accepte(i) ? fond : Qt::white);
+        PlaceBoite(i, places_[i], false);
+    }
+    FermePage();
+    for (QPushButton* b : Btn_Monter)
+        b->hide();
+    const int n = ordre_.Nombre();
+    ComptePage& compte = Compte();
+    compte.TrouvesPage = c.trouves;
+    compte.ErreursPage = n - c.trouves;
+    if (Page().estComptee() && n > 0) {
+        // The give-up scores the share found, the errors not taken off.
+        DeroulementExercice& run = Deroulement();
+        run.NbJustes += compte.TrouvesPage;
+        run.NbFaux += compte.ErreursPage;
+        run.AjouteScore(double(c.trouves) / n * 100);
+        if (c.erreur >= 0)
+            AjouteRapport(LigneListe(PrefixeErreurs, {TexteErreur(c.erreur)}));
+        AjouteRapport(LigneAbandon());
+        AjouteRapport(LigneDecompte(compte));
+    }
+    MontreSuite();
+}
+
+void ExoDesordreParag::MasqueEcran()
+{
+    FinitEchange();
+    Btn_Vérifier->hide();
+    Apercu->hide();
+    for (QPlainTextEdit* b : Saisie_Paragraphe)
+        b->hide();
+    for (QPushButton* b : Btn_Monter)
+        b->hide();
+}
