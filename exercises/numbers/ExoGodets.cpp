@@ -7,6 +7,7 @@
 #include "core/Twips.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,6 +17,13 @@ namespace {
 
 constexpr double kLargeurFenetre = 10185;
 constexpr double kLigneBasse = 6960;
+// The pots' row: low enough to clear the lower line, high enough to stay whole inside the window.
+constexpr double kGauchePots = 2340;
+constexpr double kHautPots = 7020;
+constexpr double kLargeurPot = 420;
+constexpr double kHauteurPot = 435;
+// Space kept free between the last pot and the frame's start and check buttons.
+constexpr int kEcartBoutons = 8;
 
 void FixeFond(QWidget* controle, const QColor& couleur)
 {
@@ -52,14 +60,14 @@ ExoGodets::ExoGodets(const TraitsType& traits, const PolitiqueGodets& politique,
     pot->setObjectName(QStringLiteral("Godet"));
     pot->setAccessibleName(QStringLiteral("Godet 0"));
     pot->setToolTip(QStringLiteral("Couleur du pinceau"));
-    PlaceTwips(pot, 2340, 7080, 420, 435);
+    PlaceTwips(pot, kGauchePots, kHautPots, kLargeurPot, kHauteurPot);
     pot->hide();
     connect(pot, &QPushButton::clicked, this, [this] { Godet_Click(0); });
     Godet << pot;
 
     CouleurChoisie = new QFrame(this);
     CouleurChoisie->setObjectName(QStringLiteral("CouleurChoisie"));
-    PlaceTwips(CouleurChoisie, 1860, 7110, 375, 375);
+    PlaceTwips(CouleurChoisie, 1860, kHautPots + 30, 375, 375);
     CouleurChoisie->hide();
 
     Btn_Défaire = BoutonTag(this, QStringLiteral("Btn_Défaire"), QStringLiteral("Btn_Defaire"),
@@ -128,6 +136,11 @@ int ExoGodets::ChargeGodetsFenetre()
 {
     const int aColorier = godets_.ChargeGodets();
     const QStringList& couleurs = godets_.Liste_couleurs();
+    // Many colours narrow the pots so that the row never covers the start and check buttons.
+    PlaceTwips(Godet.first(), kGauchePots, kHautPots, kLargeurPot, kHauteurPot);
+    const int place = Btn_Commencer->x() - kEcartBoutons - Godet.first()->x();
+    if (!couleurs.isEmpty() && Godet.first()->width() * couleurs.size() > place)
+        Godet.first()->resize(std::max(1, place / static_cast<int>(couleurs.size())), Godet.first()->height());
     for (int i = 0; i < couleurs.size(); ++i) {
         QPushButton* pot = Godet.first();
         if (i > 0) {

@@ -146,3 +146,22 @@ TEST_F(ColoriageTest, QuickViewsShowTheModelForAWhileThenThePupilsPaint)
     EXPECT_EQ(f->Btn_Aide->toolTip(), T("Visualisation rapide - nombre d'essais : 0"));
     EXPECT_FALSE(f->Btn_Aide->isEnabled());
 }
+
+TEST_F(ColoriageTest, ManyColoursKeepEveryPotWholeAndClearOfTheCheckButton)
+{
+    SonsRetour();
+    const char* sept = "<Texte.ListePoints>00010 00010 255¬00030 00010 65280¬00050 00010 16711680¬"
+                       "00070 00010 65535¬00090 00010 16776960¬00110 00010 16711935¬00130 00010 8421504"
+                       "</Texte.ListePoints><Data.ImageFichier>maison.png</Data.ImageFichier>";
+    auto f = MotsTest::Lance<Coloriage>(DescriptionMots({EcranExercice(T(sept))}), {{"maison.png", DessinBandes(7)}});
+    ASSERT_EQ(f->Godet.size(), 8);
+    ASSERT_FALSE(f->Btn_Vérifier->geometry().isEmpty());
+    for (QPushButton* pot : f->Godet) {
+        EXPECT_FALSE(pot->geometry().intersects(f->Btn_Vérifier->geometry())) << pot->accessibleName().toStdString();
+        EXPECT_TRUE(f->rect().contains(pot->geometry())) << pot->accessibleName().toStdString();
+        EXPECT_GT(pot->width(), 10);
+    }
+    // The last pot paints as the others do.
+    Peint(*f, 7, 0);
+    EXPECT_EQ(Region(*f, 0), kBlanc);
+}
