@@ -1,5 +1,6 @@
 #include "core/HabilleFeuille.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "core/Couleurs.h"
@@ -146,4 +147,14 @@ QLabel* EtiquetteNommee(QWidget* parent, const QString& nom)
     etiquette->setTextFormat(Qt::PlainText);
     etiquette->hide();
     return etiquette;
+}
+
+void StyleCommentaire(QLabel* etiquette)
+{
+    QFont police(QStringLiteral("Liberation Sans"));
+    police.setPointSizeF(13.5);
+    etiquette->setFont(police);
+    QPalette p = etiquette->palette();
+    p.setColor(QPalette::WindowText, QColor(128, 128, 255));
+    etiquette->setPalette(p);
 }

@@ -33,6 +33,8 @@ QPushButton* BoutonTag(QWidget* parent, const QString& nom, const QString& tag, 
 // A label of plain text, hidden until its window shows it, named for the common look and for
 // accessibility.
 QLabel* EtiquetteNommee(QWidget* parent, const QString& nom);
+// The look of the message label of the drawing exercises: 13.5 points, in RGB 128, 128, 255.
+void StyleCommentaire(QLabel* etiquette);
 
 // Gives the window the common look.
 void HabilleFeuille(QWidget* fenetre);

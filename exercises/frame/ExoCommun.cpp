@@ -766,9 +766,28 @@ void ExoCommun::AfficheImageDessin(QLabel* dessin, const QString& chemin, int la
         return;
     }
     dessin->setPixmap(QPixmap::fromImage(image));
-    dessin->resize(image.size());
-    const int haut = HautImageDessin(static_cast<int>(kYLigneConsigne), limiteBasse, PixelsVersTwips(image.height()));
-    dessin->move((TwipsVersPixels(largeurReference) - image.width()) / 2, TwipsVersPixels(haut));
+    PlaceImageDessin(dessin, image.size(), largeurReference, limiteBasse);
+}
+
+void ExoCommun::AfficheImageDessin(BoiteImage* dessin, const QString& chemin, int largeurReference, int limiteBasse)
+{
+    const QImage image = FichierExiste(chemin) ? ChargeImage(chemin) : QImage();
+    if (image.isNull()) {
+        dessin->resize(1, 1);
+        dessin->Efface();
+        dessin->hide();
+        return;
+    }
+    PlaceImageDessin(dessin, image.size(), largeurReference, limiteBasse);
+    dessin->Dessin() = image.convertToFormat(QImage::Format_RGB32);
+    dessin->update();
+}
+
+void ExoCommun::PlaceImageDessin(QWidget* dessin, QSize taille, int largeurReference, int limiteBasse)
+{
+    dessin->resize(taille);
+    const int haut = HautImageDessin(static_cast<int>(kYLigneConsigne), limiteBasse, PixelsVersTwips(taille.height()));
+    dessin->move((TwipsVersPixels(largeurReference) - taille.width()) / 2, TwipsVersPixels(haut));
     dessin->show();
 }
 

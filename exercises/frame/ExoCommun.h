@@ -253,6 +253,9 @@ protected:
     // between the instruction line and the lower limit (twips).
     void AfficheImageDessin(QLabel* dessin, const QString& chemin, int largeurReference, int limiteBasse,
                             ImageAbsente absente);
+    // The same in a picture box that is painted on: the box takes the picture's size and its
+    // drawing holds the picture's pixels as they are. A missing picture empties and hides it.
+    void AfficheImageDessin(BoiteImage* dessin, const QString& chemin, int largeurReference, int limiteBasse);
 
     void keyPressEvent(QKeyEvent* evenement) override;
 
@@ -290,6 +293,7 @@ private:
     bool FiltreTouche(QObject* cible, QEvent* evenement);
     bool ToucheCadre(QWidget* cible, QKeyEvent* evenement);
     void ClicApercu();
+    void PlaceImageDessin(QWidget* dessin, QSize taille, int largeurReference, int limiteBasse);
     friend class FiltreTouches;
 
     const TraitsType traits_;

@@ -30,12 +30,7 @@ ExoCalculReflechi::ExoCalculReflechi(QWidget* parent)
     PlaceTwips(Dessin, 2640, 840, 0, 0);
     Etiq_Commentaire->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceTwips(Etiq_Commentaire, 4800, 6540, 2895, 345);
-    QFont police(QStringLiteral("Liberation Sans"));
-    police.setPointSizeF(13.5);
-    Etiq_Commentaire->setFont(police);
-    QPalette p = Etiq_Commentaire->palette();
-    p.setColor(QPalette::WindowText, QColor(128, 128, 255));
-    Etiq_Commentaire->setPalette(p);
+    StyleCommentaire(Etiq_Commentaire);
 
     Cadre_Correction = new CadreArrondi(this, QStringLiteral("Cadre_Correction"));
 

@@ -1,0 +1,215 @@
+#include "exercises/numbers/ExoGodets.h"
+
+#include "core/BoiteImage.h"
+#include "core/Curseurs.h"
+#include "core/HabilleFeuille.h"
+#include "core/ServiceSons.h"
+#include "core/Twips.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+constexpr double kLargeurFenetre = 10185;
+constexpr double kLigneBasse = 6960;
+// The pots' row: low enough to clear the lower line, high enough to stay whole inside the window.
+constexpr double kGauchePots = 2340;
+constexpr double kHautPots = 7020;
+constexpr double kLargeurPot = 420;
+constexpr double kHauteurPot = 435;
+// Space kept free between the last pot and the frame's start and check buttons.
+constexpr int kEcartBoutons = 8;
+
+void FixeFond(QWidget* controle, const QColor& couleur)
+{
+    controle->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;").arg(couleur.name()));
+}
+
+} // namespace
+
+ExoGodets::ExoGodets(const TraitsType& traits, const PolitiqueGodets& politique, QWidget* parent)
+    : ExoCommun(traits, parent)
+    , godets_(politique)
+{
+    EtiqConsigne = EtiquetteNommee(this, QStringLiteral("EtiqConsigne"));
+    EtiqConsigne->setWordWrap(true);
+    // Beside the frame's toolbar, as in the other exercise windows.
+    PlaceTwips(EtiqConsigne, 1920, 120, 5760, 600);
+    EtiqConsigne->show();
+
+    Etiq_Commentaire = EtiquetteNommee(this, QStringLiteral("Etiq_Commentaire"));
+    Etiq_Commentaire->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Above the lower line, clear of the frame's buttons.
+    PlaceTwips(Etiq_Commentaire, 4800, 6540, 2895, 345);
+    StyleCommentaire(Etiq_Commentaire);
+
+    Picture1 = new BoiteImage(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAccessibleName(QStringLiteral("Picture1"));
+    Picture1->hide();
+    Picture1->setEnabled(false);
+    Picture1->installEventFilter(this);
+    godets_.FixeDessin(&Picture1->Dessin(), palette().color(QPalette::Window));
+
+    auto* pot = new QPushButton(this);
+    pot->setObjectName(QStringLiteral("Godet"));
+    pot->setAccessibleName(QStringLiteral("Godet 0"));
+    pot->setToolTip(QStringLiteral("Couleur du pinceau"));
+    PlaceTwips(pot, kGauchePots, kHautPots, kLargeurPot, kHauteurPot);
+    pot->hide();
+    connect(pot, &QPushButton::clicked, this, [this] { Godet_Click(0); });
+    Godet << pot;
+
+    CouleurChoisie = new QFrame(this);
+    CouleurChoisie->setObjectName(QStringLiteral("CouleurChoisie"));
+    PlaceTwips(CouleurChoisie, 1860, kHautPots + 30, 375, 375);
+    CouleurChoisie->hide();
+
+    Btn_Défaire = BoutonTag(this, QStringLiteral("Btn_Défaire"), QStringLiteral("Btn_Defaire"),
+                            QStringLiteral("Annule tout et affiche l'image de départ"));
+    PlaceTwips(Btn_Défaire, 7800, 120, 420, 435);
+    Btn_Défaire->setEnabled(false);
+    connect(Btn_Défaire, &QPushButton::clicked, this, [this] { Btn_Défaire_Click(); });
+}
+
+void ExoGodets::PrépareFormulaire()
+{
+    Picture1->setCursor(CurseurPerso(QStringLiteral("CURSEURCRAYON")));
+}
+
+void ExoGodets::Icones_ActivesType(bool actif)
+{
+    Btn_Défaire->setEnabled(actif && !godets_.Liste_Placés().isEmpty());
+}
+
+void ExoGodets::EcranInitialiserType()
+{
+    EtiqConsigne->clear();
+    godets_.Vide();
+    DechargeGodets();
+    Picture1->resize(1, 1);
+    Picture1->Efface();
+    Picture1->hide();
+    Picture1->setEnabled(false);
+    Etiq_Commentaire->clear();
+    Etiq_Commentaire->hide();
+}
+
+void ExoGodets::MasqueEcran()
+{
+    Picture1->setEnabled(false);
+    DechargeGodets();
+    QApplication::processEvents();
+    Picture1->hide();
+}
+
+void ExoGodets::MontreConsigne(bool sans)
+{
+    EtiqConsigne->setText(sans ? QString() : QString(Page().consigne).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QFont police(Page().police);
+    police.setPointSize(std::max(1, Page().taille));
+    police.setBold(Page().gras);
+    EtiqConsigne->setFont(police);
+}
+
+void ExoGodets::Montre()
+{
+    Picture1->repaint();
+    QApplication::processEvents();
+}
+
+void ExoGodets::RechargeDessin()
+{
+    AfficheImageDessin(Picture1, Page().image.chemin, static_cast<int>(kLargeurFenetre),
+                       static_cast<int>(kLigneBasse));
+    if (!godets_.Liste_PointsInitiaux().isEmpty())
+        godets_.ColorierImage(godets_.Liste_PointsInitiaux());
+    Picture1->update();
+}
+
+int ExoGodets::ChargeGodetsFenetre()
+{
+    const int aColorier = godets_.ChargeGodets();
+    const QStringList& couleurs = godets_.Liste_couleurs();
+    // Many colours narrow the pots so that the row never covers the start and check buttons.
+    PlaceTwips(Godet.first(), kGauchePots, kHautPots, kLargeurPot, kHauteurPot);
+    const int place = Btn_Commencer->x() - kEcartBoutons - Godet.first()->x();
+    if (!couleurs.isEmpty() && Godet.first()->width() * couleurs.size() > place)
+        Godet.first()->resize(std::max(1, place / static_cast<int>(couleurs.size())), Godet.first()->height());
+    for (int i = 0; i < couleurs.size(); ++i) {
+        QPushButton* pot = Godet.first();
+        if (i > 0) {
+            pot = new QPushButton(this);
+            pot->setObjectName(QStringLiteral("Godet"));
+            pot->setAccessibleName(QStringLiteral("Godet %1").arg(i));
+            pot->setToolTip(Godet.first()->toolTip());
+            pot->setGeometry(Godet.last()->geometry().translated(Godet.last()->width(), 0));
+            connect(pot, &QPushButton::clicked, this, [this, i] { Godet_Click(i); });
+            Godet << pot;
+        }
+        pot->setProperty("Tag", couleurs.at(i));
+        FixeFond(pot, godets_.Politique().Couleur(couleurs.at(i)));
+        pot->show();
+    }
+    Godet_Click(0);
+    CouleurChoisie->show();
+    return aColorier;
+}
+
+void ExoGodets::DechargeGodets()
+{
+    while (Godet.size() > 1)
+        delete Godet.takeLast();
+    Godet.first()->hide();
+    CouleurChoisie->hide();
+}
+
+void ExoGodets::Godet_Click(int index)
+{
+    godets_.Godet_Click(index);
+    const QColor couleur = godets_.Politique().Couleur(godets_.Choisie());
+    CouleurChoisie->setStyleSheet(QStringLiteral("background-color: %1; border: 3px solid black; border-radius: %2px;")
+                                      .arg(couleur.name())
+                                      .arg(CouleurChoisie->width() / 2));
+    CouleurChoisie->setProperty("Tag", godets_.Choisie());
+}
+
+bool ExoGodets::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == Picture1 && evenement->type() == QEvent::MouseButtonPress && Picture1->isEnabled()) {
+        const QPointF point = static_cast<QMouseEvent*>(evenement)->position();
+        Picture1_MouseDown(point.x(), point.y());
+        return true;
+    }
+    return ExoCommun::eventFilter(objet, evenement);
+}
+
+void ExoGodets::Picture1_MouseDown(double x, double y)
+{
+    if (PageFermee())
+        return;
+    const ClicColoriage clic = godets_.Picture1_MouseDown(x, y);
+    Montre();
+    if (clic == ClicColoriage::Peint) {
+        Btn_Défaire->setEnabled(true);
+        JoueWav(Son(QStringLiteral("pointe")), 1);
+        Etiq_Commentaire->hide();
+    } else {
+        JoueWav(Son(QStringLiteral("possib")), 1);
+    }
+}
+
+void ExoGodets::Btn_Défaire_Click()
+{
+    JoueWav(Son(QStringLiteral("annule")), 1);
+    AfficheImageDessin(Picture1, Page().image.chemin, static_cast<int>(kLargeurFenetre),
+                       static_cast<int>(kLigneBasse));
+    godets_.Btn_Défaire_Click();
+    Picture1->update();
+    Btn_Défaire->setEnabled(false);
+}
