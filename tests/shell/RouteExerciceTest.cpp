@@ -14,6 +14,7 @@
 #include "shell/ChoixExercice.h"
 #include "shell/Journal.h"
 #include "support/MoteurMediaFactice.h"
+#include "route/RouteEleve.h"
 #include "support/Modales.h"
 #include "support/Soutien.h"
 
@@ -25,78 +26,6 @@
 #include <QTimer>
 
 namespace {
-
-// What one road left: the steps done, whether the report was shown, the chooser's first line
-// afterwards and the lines added to the pupil's file.
-struct FinRoute {
-    int etapes = 0;
-    bool journalVu = false;
-    QString ligneChoix;
-    QString ajout;
-};
-
-// The chooser's step: launch the exercise of that line.
-Scenario::Etape LanceExercice(int ligne)
-{
-    return [ligne](QWidget* w) {
-        auto* choix = qobject_cast<ChoixExercice*>(w);
-        if (!choix)
-            return false;
-        choix->findChild<QListWidget*>(QStringLiteral("Liste_Exercices"))->setCurrentRow(ligne);
-        QTimer::singleShot(0, choix->findChild<QPushButton*>(QStringLiteral("Btn_Ok")), &QPushButton::click);
-        return true;
-    };
-}
-
-// The main window starts on the school, the first pupil is chosen, the lesson whose file is
-// given (or the one the window selects), the chooser launches the exercise of that line, the
-// steps act on the exercise's windows, the report is shown and closed, then the chooser.
-FinRoute FaitExercice(const QString& ecole, const QList<Scenario::Etape>& etapes, int ligne = 0,
-                      const QString& lecon = QString())
-{
-    Choix_Elève fenetre;
-    EXPECT_TRUE(fenetre.Demarre({ecole + QStringLiteral("prog"), ecole + QStringLiteral("docs"), ecole + QStringLiteral("tmp/")}));
-    fenetre.ClicPlace(0);
-    EXPECT_EQ(fenetre.EleveCourant, 0);
-    if (!lecon.isEmpty()) {
-        auto* lecons = fenetre.findChild<QListWidget*>(QStringLiteral("Liste_leçons"));
-        for (int i = 0; i < lecons->count(); ++i)
-            if (lecons->item(i)->text().mid(99).compare(lecon, Qt::CaseInsensitive) == 0)
-                lecons->setCurrentRow(i);
-    }
-    const QString fichierEleve = fenetre.FichierEleveCourant;
-    const QString avant = ChargeFichierTexte(fichierEleve);
-
-    FinRoute fin;
-    Scenario scenario;
-    scenario.ajoute(LanceExercice(ligne));
-    for (const Scenario::Etape& etape : etapes)
-        scenario.ajoute(etape);
-    scenario.ajoute([&fin](QWidget* w) {  // the report viewer
-        auto* journal = qobject_cast<Journal*>(w);
-        if (!journal)
-            return false;
-        fin.journalVu = true;
-        QTimer::singleShot(0, journal, &QDialog::reject);
-        return true;
-    });
-    scenario.ajoute([&fin, ligne](QWidget* w) {  // back in the chooser
-        auto* choix = qobject_cast<ChoixExercice*>(w);
-        if (!choix)
-            return false;
-        fin.ligneChoix = choix->findChild<QListWidget*>(QStringLiteral("Liste_Exercices"))->item(ligne)->text();
-        QTimer::singleShot(0, choix, &QDialog::reject);
-        return true;
-    });
-    scenario.demarre();
-    fenetre.Travaille();
-
-    fin.etapes = scenario.faites();
-    const QString apres = ChargeFichierTexte(fichierEleve);
-    EXPECT_TRUE(apres.startsWith(avant));
-    fin.ajout = apres.mid(avant.size());
-    return fin;
-}
 
 // The first exercise, the reader: the text is read slowly to its end in the page-turner.
 FinRoute LitLaPremiereLecture(const QString& ecole)

@@ -9,6 +9,7 @@
 #include "shell/ChoixEleve.h"
 #include "shell/ChoixExercice.h"
 #include "shell/Journal.h"
+#include "route/RouteEleve.h"
 #include "support/MoteurMediaFactice.h"
 #include "support/Modales.h"
 #include "support/Soutien.h"
@@ -86,51 +87,12 @@ void Travaille(ExoLettres* exo, bool erreurs)
 // The road from the main window: the lesson of word exercises, its exercise of that row.
 QString Route(const QString& ecole, int exercice, bool erreurs)
 {
-    Choix_Elève fenetre;
-    EXPECT_TRUE(fenetre.Demarre({ecole + QStringLiteral("prog"), ecole + QStringLiteral("docs"), ecole + QStringLiteral("tmp/")}));
-    fenetre.ClicPlace(0);
-    for (QListWidget* liste : fenetre.findChildren<QListWidget*>())
-        for (int i = 0; i < liste->count(); ++i)
-            if (liste->item(i)->text().contains(T("Écrire des mots")))
-                liste->setCurrentRow(i);
-    const QString fichierEleve = fenetre.FichierEleveCourant;
-    const QString avant = ChargeFichierTexte(fichierEleve);
-
-    Scenario scenario;
-    scenario.ajoute([exercice](QWidget* w) {
-        auto* choix = qobject_cast<ChoixExercice*>(w);
-        if (!choix)
-            return false;
-        choix->findChild<QListWidget*>(QStringLiteral("Liste_Exercices"))->setCurrentRow(exercice);
-        QTimer::singleShot(0, choix->findChild<QPushButton*>(QStringLiteral("Btn_Ok")), &QPushButton::click);
-        return true;
-    });
-    scenario.ajoute([erreurs](QWidget* w) {
-        auto* exo = dynamic_cast<ExoLettres*>(w);
-        if (!exo)
-            return false;
-        // Once this step is done: the pages wait for sounds, and the road must not come back here.
-        QTimer::singleShot(0, exo, [exo, erreurs] { Travaille(exo, erreurs); });
-        return true;
-    });
-    scenario.ajoute([](QWidget* w) {
-        auto* journal = qobject_cast<Journal*>(w);
-        if (!journal)
-            return false;
-        QTimer::singleShot(0, journal, &QDialog::reject);
-        return true;
-    });
-    scenario.ajoute([](QWidget* w) {
-        auto* choix = qobject_cast<ChoixExercice*>(w);
-        if (!choix)
-            return false;
-        QTimer::singleShot(0, choix, &QDialog::reject);
-        return true;
-    });
-    scenario.demarre();
-    fenetre.Travaille();
-    EXPECT_EQ(scenario.faites(), 4);
-    return ChargeFichierTexte(fichierEleve).mid(avant.size());
+    const FinRoute fin = FaitExercice(ecole, {TravailExercice([erreurs](ExoCommun* exo) {
+                                          Travaille(dynamic_cast<ExoLettres*>(exo), erreurs);
+                                      })},
+                                      exercice, T("Écrire des mots"));
+    EXPECT_EQ(fin.etapes, 4);
+    return fin.ajout;
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "shell/ChoixExercice.h"
 #include "shell/Journal.h"
 #include "EssaiTextes.h"
+#include "route/RouteEleve.h"
 #include "support/Modales.h"
 #include "support/MoteurMediaFactice.h"
 #include "support/Soutien.h"
@@ -67,49 +68,10 @@ QString Route(int exercice, const std::function<void(QDialog*)>& travail,
     CopieEcoleDemo(d.fichier(QStringLiteral("prog/")));
     InscritExercicesTextes();
 
-    Choix_Elève fenetre;
-    EXPECT_TRUE(fenetre.Demarre({d.fichier(QStringLiteral("prog")), d.fichier(QStringLiteral("docs")), d.fichier(QStringLiteral("tmp/"))}));
-    fenetre.ClicPlace(0);
-    auto* lecons = fenetre.findChild<QListWidget*>(QStringLiteral("Liste_leçons"));
-    // Each entry holds the lesson's title, then its file name far to the right.
-    const auto trouvees = lecons->findItems(lecon, Qt::MatchStartsWith);
-    EXPECT_EQ(trouvees.size(), 1);
-    if (trouvees.isEmpty())
-        return {};
-    lecons->setCurrentItem(trouvees[0]);
-    const QString avant = ChargeFichierTexte(fenetre.FichierEleveCourant);
-
-    Scenario scenario;
-    scenario.ajoute([exercice](QWidget* w) {
-        auto* choix = qobject_cast<ChoixExercice*>(w);
-        if (!choix)
-            return false;
-        choix->findChild<QListWidget*>(QStringLiteral("Liste_Exercices"))->setCurrentRow(exercice);
-        QTimer::singleShot(0, Bouton(choix, "Btn_Ok"), &QPushButton::click);
-        return true;
-    });
-    scenario.ajoute([travail](QWidget* w) {
-        auto* exo = qobject_cast<ExoCommun*>(w);
-        if (exo)
-            QTimer::singleShot(0, exo, [exo, travail] { travail(exo); });
-        return exo != nullptr;
-    });
-    scenario.ajoute([](QWidget* w) {
-        auto* journal = qobject_cast<Journal*>(w);
-        if (journal)
-            QTimer::singleShot(0, journal, &QDialog::reject);
-        return journal != nullptr;
-    });
-    scenario.ajoute([](QWidget* w) {
-        auto* choix = qobject_cast<ChoixExercice*>(w);
-        if (choix)
-            QTimer::singleShot(0, choix, &QDialog::reject);
-        return choix != nullptr;
-    });
-    scenario.demarre();
-    fenetre.Travaille();
-    EXPECT_EQ(scenario.faites(), 4);
-    return ChargeFichierTexte(fenetre.FichierEleveCourant).mid(avant.size());
+    const FinRoute fin = FaitExercice(d.chemin(), {TravailExercice([travail](ExoCommun* exo) { travail(exo); })},
+                                      exercice, lecon);
+    EXPECT_EQ(fin.etapes, 4);
+    return fin.ajout;
 }
 
 // The result line expected, the duration and the words a minute left free.
