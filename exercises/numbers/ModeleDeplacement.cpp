@@ -54,6 +54,24 @@ bool ObstacleDevant(const CouleurDessin& couleur, const QRectF& mobile, QChar se
     }
 }
 
+std::vector<QPointF> PlaceCellules(const std::vector<double>& largeurs, const std::vector<bool>& comptes, bool mode3)
+{
+    std::vector<QPointF> places;
+    double x = kGaucheCellules;
+    double y = kHautCellules;
+    for (std::size_t i = 0; i < largeurs.size(); ++i) {
+        if (i > 0 && mode3 && comptes[i])
+            x += 100;
+        if (i > 0 && x + largeurs[i] > kDroiteCellules) {
+            x = kGaucheCellules;
+            y += kInterligneCellules;
+        }
+        places.emplace_back(x, y);
+        x += largeurs[i];
+    }
+    return places;
+}
+
 void ModeleDeplacement::FixePage(std::vector<VignetteDeplacement> vignettes, const QString& corrige,
                                  const std::array<ImageSens, 4>& mobiles, int valeurCible, double echelle)
 {

@@ -79,6 +79,18 @@ struct CelluleProgramme {
     bool EstFleche() const { return instruction.size() == 1 && LettresDeplacement.contains(instruction); }
 };
 
+// The program cells' rows under the picture, in twips: a row from 300, 5850 to the right limit,
+// and the next 285 twips lower.
+inline constexpr double kGaucheCellules = 300;
+inline constexpr double kHautCellules = 5850;
+inline constexpr double kDroiteCellules = 10185;
+inline constexpr double kHauteurCellule = 270;
+inline constexpr double kInterligneCellules = 285;
+// The top-left corners of the program cells from their widths: each cell right after the
+// previous one, 100 twips further before a count in mode 3; a cell that would pass the right
+// limit starts the next row.
+std::vector<QPointF> PlaceCellules(const std::vector<double>& largeurs, const std::vector<bool>& comptes, bool mode3);
+
 enum class StatutDeplacement { Aucun, Collision, Accident, Termine };
 
 // What the buttons under the picture show, as TesteBoutons leaves them.

@@ -272,3 +272,15 @@ TEST_F(ModeleDeplacementTest, TheFigureTakesThePictureOfItsDirectionWhenThereIsO
     modele.Reprendre();
     EXPECT_EQ(modele.Vignettes()[0].imageCourante, T("D.png"));
 }
+
+TEST(PlaceCellules, CountsStandApartInModeThreeAndAFullRowGoesOnBelow)
+{
+    const std::vector<QPointF> paires = PlaceCellules({150, 240, 150, 240}, {true, false, true, false}, true);
+    EXPECT_EQ(paires, (std::vector<QPointF>{{300, 5850}, {450, 5850}, {790, 5850}, {940, 5850}}));
+
+    // Forty-six arrows of 240 twips: 41 fit before 10185, the rest start a second row.
+    const std::vector<QPointF> fleches = PlaceCellules(std::vector<double>(46, 240), std::vector<bool>(46, false), false);
+    EXPECT_EQ(fleches[40], QPointF(9900, 5850));
+    EXPECT_EQ(fleches[41], QPointF(300, 5850 + kInterligneCellules));
+    EXPECT_EQ(fleches[45], QPointF(300 + 4 * 240, 5850 + kInterligneCellules));
+}
