@@ -1,5 +1,7 @@
 #include "exercises/frame/Dessin.h"
 
+#include "ExoEssai.h"
+
 #include "core/Globals.h"
 #include "support/Soutien.h"
 
@@ -218,4 +220,44 @@ TEST(Dessin, LinesAndShapesArePaintedUnderTheItems)
     EXPECT_EQ(capture.pixel(32, 12), qRgb(255, 255, 255));
     dessin.VideDessinsVectoriels();
     EXPECT_TRUE(dessin.Traits().empty());
+}
+
+TEST(Dessin, FramePicturesAreCentredAtNaturalSize)
+{
+    DossierTest dossier;
+    ExoEssai exo;
+    auto* dessin = new Dessin(&exo);
+    const QString chemin = EcritImage(dossier, "fond.png", {100, 40}, Qt::yellow);
+    exo.AfficheImageDessin(dessin, chemin, 10185, 6960, ExoEssai::ImageAbsente::Cachee);
+    EXPECT_TRUE(dessin->AImage());
+    // Across the 679 pixels of the window; between the instruction line (720) and 6960 twips.
+    EXPECT_EQ(dessin->geometry(), QRect(289, 236, 100, 40));
+    EXPECT_TRUE(dessin->isVisibleTo(&exo));
+
+    exo.AfficheImageDessin(dessin, chemin + "x", 10185, 6960, ExoEssai::ImageAbsente::Inchangee);
+    EXPECT_FALSE(dessin->AImage());
+    EXPECT_TRUE(dessin->isVisibleTo(&exo));
+    exo.AfficheImageDessin(dessin, "", 10185, 6960, ExoEssai::ImageAbsente::Cachee);
+    EXPECT_FALSE(dessin->isVisibleTo(&exo));
+}
+
+TEST(Dessin, AnItemIsDraggedByItsModel)
+{
+    Toile toile;
+    ElementDessin* element = toile.dessin->AjouteElement("pièce");
+    element->Place({300, 300});
+    element->Dimensionne({300, 300});
+    QPointF prise;
+    std::vector<QPointF> relaches;
+    QObject::connect(element, &ElementDessin::Presse, [&](QPointF p, Qt::MouseButton) { prise = p - element->Position(); });
+    QObject::connect(element, &ElementDessin::Deplace, [&](QPointF p, Qt::MouseButtons) { element->Place(p - prise); });
+    QObject::connect(element, &ElementDessin::Relache, [&](QPointF p, Qt::MouseButton) { relaches.push_back(p); });
+
+    const QPoint depart = toile.dessin->mapTo(&toile.fenetre, QPoint(22, 23));
+    QTest::mousePress(toile.fenetre.windowHandle(), Qt::LeftButton, {}, depart);
+    QTest::mouseMove(toile.fenetre.windowHandle(), depart + QPoint(50, 10));
+    QTest::mouseRelease(toile.fenetre.windowHandle(), Qt::LeftButton, {}, depart + QPoint(50, 10));
+    EXPECT_EQ(element->Position(), QPointF(300 + 750, 300 + 150));
+    EXPECT_EQ(element->pos(), QPoint(70, 30));
+    EXPECT_EQ(relaches, std::vector<QPointF>{QPointF(72 * 15, 33 * 15)});
 }
