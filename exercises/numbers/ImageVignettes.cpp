@@ -1,0 +1,119 @@
+#include "exercises/numbers/ImageVignettes.h"
+
+#include "core/Curseurs.h"
+#include "core/HabilleFeuille.h"
+#include "core/Images.h"
+#include "core/ServiceSons.h"
+#include "core/Twips.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace {
+
+// The windows of the family are 10185 twips wide outside; the picture is centred on that width.
+constexpr int kLargeurFenetre = 10185;
+
+} // namespace
+
+ImageVignettes::ImageVignettes(const TraitsType& traits, const FamilleVignettes& famille, QWidget* parent)
+    : ExoCommun(traits, parent)
+    , famille_(famille)
+{
+    EtiqConsigne = EtiquetteNommee(this, QStringLiteral("EtiqConsigne"));
+    EtiqConsigne->setWordWrap(true);
+    PlaceTwips(EtiqConsigne, 1920, 120, 5760, 600);
+    EtiqConsigne->show();
+
+    Etiq_Commentaire = EtiquetteNommee(this, QStringLiteral("Etiq_Commentaire"));
+    Etiq_Commentaire->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlaceTwips(Etiq_Commentaire, 4800, 7080, 2895, 375);
+    StyleCommentaire(Etiq_Commentaire);
+
+    dessin_ = new Dessin(this);
+    dessin_->setObjectName(QStringLiteral("Dessin"));
+    dessin_->setAccessibleName(QStringLiteral("Dessin"));
+    dessin_->move(TwipsVersPixels(famille.dessin.left()), TwipsVersPixels(famille.dessin.top()));
+    dessin_->FixeTailleTwips(famille.dessin.width(), famille.dessin.height());
+    dessin_->hide();
+    dessin_->setEnabled(false);
+    connect(dessin_, &Dessin::Clique, this, [this](QPointF, Qt::MouseButton bouton) {
+        if (bouton == Qt::LeftButton)
+            Dessin_Click();
+    });
+}
+
+void ImageVignettes::Dessin_Click()
+{
+    JoueWav(Son(QStringLiteral("possib")), 1);
+}
+
+void ImageVignettes::EcranInitialiserType()
+{
+    dessin_->VideImage();
+    dessin_->hide();
+    dessin_->setEnabled(false);
+    Evenements();
+    EtiqConsigne->clear();
+    Etiq_Commentaire->clear();
+    Etiq_Commentaire->hide();
+    VideVignettes();
+    Evenements();
+}
+
+void ImageVignettes::AfficheImageDessin()
+{
+    ExoCommun::AfficheImageDessin(dessin_, Page().image.chemin, kLargeurFenetre, static_cast<int>(famille_.limiteBasse),
+                                  famille_.cacheSansImage ? ImageAbsente::Cachee : ImageAbsente::MontreeVide);
+}
+
+void ImageVignettes::MontreConsigne()
+{
+    EtiqConsigne->setText(QString(Page().consigne).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QFont police(Page().police);
+    police.setPointSize(std::max(1, Page().taille));
+    police.setBold(Page().gras);
+    EtiqConsigne->setFont(police);
+}
+
+ElementDessin* ImageVignettes::AjouteVignette(const QString& item)
+{
+    auto* vignette = dessin_->AjouteElement(QStringLiteral("vignette %1").arg(vignettes_.size() + 1));
+    vignette->donnee = item;
+    if (!famille_.curseur.isEmpty())
+        vignette->FixeCurseur(CurseurPerso(famille_.curseur));
+    vignette->hide();
+    vignettes_.push_back(vignette);
+    return vignette;
+}
+
+void ImageVignettes::VideVignettes()
+{
+    for (ElementDessin* vignette : vignettes_)
+        dessin_->RetireElement(vignette);
+    vignettes_.clear();
+}
+
+QPixmap ImageVignettes::ImageVignette(const QString& nom)
+{
+    const FichierPaquet fichier = FichierDuPaquet(nom);
+    if (!fichier.existe())
+        return {};
+    return QPixmap::fromImage(ChargeImage(fichier.chemin));
+}
+
+bool ImageVignettes::Fn_IsLibre(QPointF zone) const
+{
+    std::vector<QPointF> positions;
+    positions.reserve(vignettes_.size());
+    for (const ElementDessin* vignette : vignettes_)
+        positions.push_back(vignette->Position());
+    return ::Fn_IsLibre(positions, zone);
+}
+
+void ImageVignettes::Evenements()
+{
+    QApplication::processEvents();
+}
