@@ -4,7 +4,9 @@
 #include "exercises/numbers/ExoCalculReflechi.h"
 #include "exercises/numbers/ExoColoriage.h"
 #include "exercises/numbers/ExoColorieMath.h"
+#include "exercises/numbers/ExoDeplacement.h"
 #include "exercises/numbers/ExoPlaceMath.h"
+#include "exercises/numbers/ExoRelieGraphique.h"
 
 void InscritExercicesNombres()
 {
@@ -12,5 +14,7 @@ void InscritExercicesNombres()
     InscritTypeCadre<ExoCalculReflechi>(QStringLiteral("ExoCalculReflechi"));
     InscritTypeCadre<ExoColoriage>(QStringLiteral("ExoColoriage"));
     InscritTypeCadre<ExoColorieMath>(QStringLiteral("ExoColorieMath"));
+    InscritTypeCadre<ExoDeplacement>(QStringLiteral("ExoDeplacement"));
     InscritTypeCadre<ExoPlaceMath>(QStringLiteral("ExoPlaceMath"));
+    InscritTypeCadre<ExoRelieGraphique>(QStringLiteral("ExoRelieGraphique"));
 }

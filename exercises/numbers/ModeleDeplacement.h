@@ -79,13 +79,13 @@ struct CelluleProgramme {
     bool EstFleche() const { return instruction.size() == 1 && LettresDeplacement.contains(instruction); }
 };
 
-// The program cells' rows under the picture, in twips: a row from 300, 5850 to the right limit,
-// and the next 285 twips lower.
+// The program cells' rows under the picture, in twips: a row from 300, 5805 to the right limit,
+// and the next 300 twips lower, above the buttons.
 inline constexpr double kGaucheCellules = 300;
-inline constexpr double kHautCellules = 5850;
+inline constexpr double kHautCellules = 5805;
 inline constexpr double kDroiteCellules = 10185;
-inline constexpr double kHauteurCellule = 270;
-inline constexpr double kInterligneCellules = 285;
+inline constexpr double kHauteurCellule = 300;
+inline constexpr double kInterligneCellules = 300;
 // The top-left corners of the program cells from their widths: each cell right after the
 // previous one, 100 twips further before a count in mode 3; a cell that would pass the right
 // limit starts the next row.

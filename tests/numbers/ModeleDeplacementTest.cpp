@@ -276,11 +276,11 @@ TEST_F(ModeleDeplacementTest, TheFigureTakesThePictureOfItsDirectionWhenThereIsO
 TEST(PlaceCellules, CountsStandApartInModeThreeAndAFullRowGoesOnBelow)
 {
     const std::vector<QPointF> paires = PlaceCellules({150, 240, 150, 240}, {true, false, true, false}, true);
-    EXPECT_EQ(paires, (std::vector<QPointF>{{300, 5850}, {450, 5850}, {790, 5850}, {940, 5850}}));
+    EXPECT_EQ(paires, (std::vector<QPointF>{{300, 5805}, {450, 5805}, {790, 5805}, {940, 5805}}));
 
     // Forty-six arrows of 240 twips: 41 fit before 10185, the rest start a second row.
     const std::vector<QPointF> fleches = PlaceCellules(std::vector<double>(46, 240), std::vector<bool>(46, false), false);
-    EXPECT_EQ(fleches[40], QPointF(9900, 5850));
-    EXPECT_EQ(fleches[41], QPointF(300, 5850 + kInterligneCellules));
-    EXPECT_EQ(fleches[45], QPointF(300 + 4 * 240, 5850 + kInterligneCellules));
+    EXPECT_EQ(fleches[40], QPointF(9900, 5805));
+    EXPECT_EQ(fleches[41], QPointF(300, 5805 + kInterligneCellules));
+    EXPECT_EQ(fleches[45], QPointF(300 + 4 * 240, 5805 + kInterligneCellules));
 }
