@@ -193,8 +193,11 @@ const QPixmap& ExoDeplacement::Image(const QString& nom)
 
 void ExoDeplacement::AfficheEcranType()
 {
+    // A document page shows none of the buttons under the picture.
     for (QPushButton* fleche : Btn_Flèche)
         fleche->setVisible(Page().estExercice());
+    for (int k = 1; k <= 14; ++k)
+        Btn_Chiffre[k]->setVisible(Page().estExercice() && modele_.mode == 3);
     if (!Page().estExercice())
         return;
     MontreConsigne();
@@ -231,8 +234,6 @@ void ExoDeplacement::AfficheEcranType()
     Icones_Actives(true);
     ActiveBoutons(true);
     TesteBoutons();
-    for (int k = 1; k <= 14; ++k)
-        Btn_Chiffre[k]->setVisible(modele_.mode == 3);
 }
 
 void ExoDeplacement::AfficheVignette(int index)
