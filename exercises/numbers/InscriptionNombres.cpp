@@ -1,16 +1,20 @@
 #include "exercises/numbers/InscriptionNombres.h"
 
 #include "exercises/frame/ExoCommun.h"
+#include "exercises/numbers/ExoBalance.h"
 #include "exercises/numbers/ExoCalculReflechi.h"
 #include "exercises/numbers/ExoColoriage.h"
 #include "exercises/numbers/ExoColorieMath.h"
 #include "exercises/numbers/ExoProblemes.h"
+#include "exercises/numbers/ExoRegroupeMath.h"
 
 void InscritExercicesNombres()
 {
     // Each type of this library registers here: InscritTypeCadre<ExoType>(QStringLiteral("ExoType")).
+    InscritTypeCadre<ExoBalance>(QStringLiteral("ExoBalance"));
     InscritTypeCadre<ExoCalculReflechi>(QStringLiteral("ExoCalculReflechi"));
     InscritTypeCadre<ExoColoriage>(QStringLiteral("ExoColoriage"));
     InscritTypeCadre<ExoColorieMath>(QStringLiteral("ExoColorieMath"));
     InscritTypeCadre<ExoProblemes>(QStringLiteral("ExoProblemes"));
+    InscritTypeCadre<ExoRegroupeMath>(QStringLiteral("ExoRegroupeMath"));
 }
