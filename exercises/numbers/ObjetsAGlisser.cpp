@@ -129,7 +129,7 @@ void ObjetsAGlisser::Objet_MouseDown(int index, QPointF twips, Qt::MouseButton b
     ObjetPris(index);
     const int copie = objets_.Prend(index);
     if (copie >= 0) {
-        ElementDessin* vue = AjouteVue(copie, vues_[std::size_t(index)]->grab());
+        ElementDessin* vue = AjouteVue(copie, ImageDuPaquet(ImageObjet(objets_.Objets()[std::size_t(copie)].tag)));
         vue->FixeCurseur(vues_[std::size_t(index)]->cursor());
         Synchronise(copie);
         CopieLaissee(copie, index);
