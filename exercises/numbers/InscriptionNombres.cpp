@@ -4,6 +4,7 @@
 #include "exercises/numbers/ExoCalculReflechi.h"
 #include "exercises/numbers/ExoColoriage.h"
 #include "exercises/numbers/ExoColorieMath.h"
+#include "exercises/numbers/ExoPointe.h"
 
 void InscritExercicesNombres()
 {
@@ -11,4 +12,5 @@ void InscritExercicesNombres()
     InscritTypeCadre<ExoCalculReflechi>(QStringLiteral("ExoCalculReflechi"));
     InscritTypeCadre<ExoColoriage>(QStringLiteral("ExoColoriage"));
     InscritTypeCadre<ExoColorieMath>(QStringLiteral("ExoColorieMath"));
+    InscritTypeCadre<ExoPointe>(QStringLiteral("ExoPointe"));
 }
