@@ -248,4 +248,11 @@ TEST_F(PointeTest, TheIllustrationStandsAboveThePictureAndItsSoundFollowsTheInst
     // The illustration's own button plays its sound again.
     f->Btn_LectureIllustration->click();
     EXPECT_EQ(moteur.ordres.filter(QStringLiteral("Ouvre canal_son")).filter(QStringLiteral("cot.wav")).size(), 2);
+
+    // Sounds kept apart: the instruction alone when the page shows.
+    moteur.ordres.clear();
+    auto g = Lance(Cles(Zones(), sons).append(T("<Flag.DissocierSons>1</Flag.DissocierSons>")), "",
+                   {{"poule.png", Png(QSize(60, 40), Qt::yellow)}, {"consigne.wav", "RIFF"}, {"cot.wav", "RIFF"}});
+    EXPECT_EQ(moteur.ordres.filter(QStringLiteral("Ouvre canal_son")).size(), 1);
+    EXPECT_TRUE(g->Btn_LectureIllustration->isVisibleTo(g.get()));
 }
