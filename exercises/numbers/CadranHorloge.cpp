@@ -134,7 +134,7 @@ QImage PaysageHeure(int heure)
         // The sun climbs from the left at 8 h, stands high at midday and sets on the right at 19 h.
         const double t = (h - 8) / 11.0;
         const double x = 14 + t * 172;
-        const double y = 40 - 32 * std::sin(t * std::numbers::pi);
+        const double y = 24 - 17 * std::sin(t * std::numbers::pi);
         p.setPen(Qt::NoPen);
         p.setBrush(h == 19 ? QColor(230, 60, 30) : (h == 8 ? QColor(255, 170, 60) : QColor(255, 220, 40)));
         p.drawEllipse(QPointF(x, y), 7, 7);
