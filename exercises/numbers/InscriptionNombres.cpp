@@ -4,6 +4,8 @@
 #include "exercises/numbers/ExoCalculReflechi.h"
 #include "exercises/numbers/ExoColoriage.h"
 #include "exercises/numbers/ExoColorieMath.h"
+#include "exercises/numbers/ExoCompteur.h"
+#include "exercises/numbers/ExoHorloge.h"
 #include "exercises/numbers/ExoPointe.h"
 
 void InscritExercicesNombres()
@@ -12,5 +14,7 @@ void InscritExercicesNombres()
     InscritTypeCadre<ExoCalculReflechi>(QStringLiteral("ExoCalculReflechi"));
     InscritTypeCadre<ExoColoriage>(QStringLiteral("ExoColoriage"));
     InscritTypeCadre<ExoColorieMath>(QStringLiteral("ExoColorieMath"));
+    InscritTypeCadre<ExoCompteur>(QStringLiteral("ExoCompteur"));
+    InscritTypeCadre<ExoHorloge>(QStringLiteral("ExoHorloge"));
     InscritTypeCadre<ExoPointe>(QStringLiteral("ExoPointe"));
 }

@@ -62,7 +62,7 @@ bool LigneAttendue(const QString& ligne, const char* fin)
 
 TEST_F(RoutePointeTest, TheAnimalsWithWingsFoundAtOnceScore100)
 {
-    const QString ligne = LigneRunDemo(d, QStringLiteral("K Compter"), 0, QStringLiteral("ExoPointe"), [](ExoCommun* exo) {
+    const QString ligne = LigneRunDemo(d, QStringLiteral("K Compter"), 2, QStringLiteral("ExoPointe"), [](ExoCommun* exo) {
         for (QPoint animal : {kPoule, kOiseau, kCanard})
             Pointe(exo, animal);
         SauveCapture(exo, QStringLiteral("demo-ferme-pointee"));
@@ -75,7 +75,7 @@ TEST_F(RoutePointeTest, TheAnimalsWithWingsFoundAtOnceScore100)
 
 TEST_F(RoutePointeTest, TheCowTakenForABirdCostsAPointAfterAQuickView)
 {
-    const QString ligne = LigneRunDemo(d, QStringLiteral("K Compter"), 0, QStringLiteral("ExoPointe"), [](ExoCommun* exo) {
+    const QString ligne = LigneRunDemo(d, QStringLiteral("K Compter"), 2, QStringLiteral("ExoPointe"), [](ExoCommun* exo) {
         Pointe(exo, kVache);
         Pointe(exo, kPoule);
         Pointe(exo, kGrange);  // takes no mark, counts nothing
