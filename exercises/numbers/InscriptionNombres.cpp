@@ -5,6 +5,9 @@
 #include "exercises/numbers/ExoCalculReflechi.h"
 #include "exercises/numbers/ExoColoriage.h"
 #include "exercises/numbers/ExoColorieMath.h"
+#include "exercises/numbers/ExoCompteur.h"
+#include "exercises/numbers/ExoHorloge.h"
+#include "exercises/numbers/ExoPointe.h"
 #include "exercises/numbers/ExoProblemes.h"
 #include "exercises/numbers/ExoRegroupeMath.h"
 
@@ -15,6 +18,9 @@ void InscritExercicesNombres()
     InscritTypeCadre<ExoCalculReflechi>(QStringLiteral("ExoCalculReflechi"));
     InscritTypeCadre<ExoColoriage>(QStringLiteral("ExoColoriage"));
     InscritTypeCadre<ExoColorieMath>(QStringLiteral("ExoColorieMath"));
+    InscritTypeCadre<ExoCompteur>(QStringLiteral("ExoCompteur"));
+    InscritTypeCadre<ExoHorloge>(QStringLiteral("ExoHorloge"));
+    InscritTypeCadre<ExoPointe>(QStringLiteral("ExoPointe"));
     InscritTypeCadre<ExoProblemes>(QStringLiteral("ExoProblemes"));
     InscritTypeCadre<ExoRegroupeMath>(QStringLiteral("ExoRegroupeMath"));
 }
