@@ -107,7 +107,6 @@ void ExoProblemes::AfficheEcranType()
         return;
     EtiqConsigne->setText(Page().consigne);
     police_ = PolicePage(Page().police, Page().taille, Page().gras);
-    setFont(police_);
     PrepareTrous();
     PlaceTexte();
 }
