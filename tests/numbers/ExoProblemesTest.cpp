@@ -77,7 +77,9 @@ TEST_F(ExoProblemesTest, TheThreeHolesHaveTheirColoursWidthsAndWaysOfFilling)
     EXPECT_TRUE(f->SaisieTrou[1]->isReadOnly());
     EXPECT_TRUE(f->SaisieTrou[2]->isReadOnly());
     EXPECT_EQ(f->SaisieTrou[0]->width(), f->SaisieTrou[2]->width()) << "typed and number holes share one width";
-    EXPECT_GT(f->SaisieTrou[2]->width(), f->SaisieTrou[1]->width() / 2);
+    // The choice is as wide as its widest item, its mark left out.
+    EXPECT_EQ(f->Fn_LargeurMaxi(T("rouge|$bleu|vert")), f->Fn_LargeurMaxi(T("rouge")));
+    EXPECT_EQ(f->Fn_LargeurMaxi(T("$bleu")), f->Fn_LargeurMaxi(T("bleu")));
     EXPECT_EQ(f->Deroulement().NbItems, 3);
 
     QTest::keyClicks(f->SaisieTrou[0], T("12 "));
