@@ -18,6 +18,7 @@ namespace {
 class Regroupe : public ExoRegroupeMath {
 public:
     using ExoRegroupeMath::ExoRegroupeMath;
+    using ExoCommun::Btn_Commencer;
     using ExoCommun::Btn_Suite;
     using ExoCommun::Btn_Vérifier;
     using ExoCommun::Compte;
@@ -125,4 +126,17 @@ TEST_F(ExoRegroupeMathTest, TheGiveUpShowsTheCorrectedLayoutThenAsksTheWriting)
     EXPECT_FALSE(rapport.contains(T("trop d'éléments"))) << "no message on a give-up";
     // Three zones and five slots to find, one error for the wrong red zone.
     EXPECT_TRUE(rapport.contains(T("A trouver : 8 - Trouvés : 5 - Erreurs : 1"))) << rapport.toStdString();
+}
+
+TEST_F(ExoRegroupeMathTest, TheCorrectedLayoutShownFirstMakesWayForTheObjectsAtTheStart)
+{
+    auto f = Lance(T("<Flag.MontrerM>1</Flag.MontrerM>"));
+    ASSERT_TRUE(f->Btn_Commencer->isVisibleTo(f.get()));
+    EXPECT_EQ(f->Objet().size(), 2U);
+    EXPECT_EQ(f->Objet()[1]->Position(), QPointF(700, 700)) << "the corrected layout is not scaled";
+    EXPECT_FALSE(f->dessin->isEnabled());
+    f->Btn_Commencer->click();
+    EXPECT_EQ(f->Objet().size(), 3U);
+    EXPECT_TRUE(f->dessin->isEnabled());
+    ASSERT_TRUE(f->Btn_Vérifier->isVisibleTo(f.get()));
 }
