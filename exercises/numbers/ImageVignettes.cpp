@@ -29,7 +29,8 @@ ImageVignettes::ImageVignettes(const TraitsType& traits, const FamilleVignettes&
 
     Etiq_Commentaire = EtiquetteNommee(this, QStringLiteral("Etiq_Commentaire"));
     Etiq_Commentaire->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PlaceTwips(Etiq_Commentaire, 4800, 7080, 2895, 375);
+    // On the status row, ending just before the frame's check button.
+    PlaceTwips(Etiq_Commentaire, 1200, 7020, 2955, 375);
     StyleCommentaire(Etiq_Commentaire);
 
     dessin_ = new Dessin(this);

@@ -4,6 +4,7 @@
 #include "exercises/numbers/ExoCalculReflechi.h"
 #include "exercises/numbers/ExoColoriage.h"
 #include "exercises/numbers/ExoColorieMath.h"
+#include "exercises/numbers/ExoOrdreGr.h"
 #include "exercises/numbers/ExoPlaceMath.h"
 
 void InscritExercicesNombres()
@@ -12,5 +13,6 @@ void InscritExercicesNombres()
     InscritTypeCadre<ExoCalculReflechi>(QStringLiteral("ExoCalculReflechi"));
     InscritTypeCadre<ExoColoriage>(QStringLiteral("ExoColoriage"));
     InscritTypeCadre<ExoColorieMath>(QStringLiteral("ExoColorieMath"));
+    InscritTypeCadre<ExoOrdreGr>(QStringLiteral("ExoOrdreGr"));
     InscritTypeCadre<ExoPlaceMath>(QStringLiteral("ExoPlaceMath"));
 }
