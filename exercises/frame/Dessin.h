@@ -76,7 +76,7 @@ public:
     void VideDessinsVectoriels();
     // Whether the id names a line or a shape still drawn.
     bool ADessinVectoriel(int id) const;
-    // The lines' end points, in the order they are painted (ids in idsTraits).
+    // The lines' end points in the order they are painted, and their ids in the same order.
     std::vector<QLineF> Traits() const;
     std::vector<int> IdsTraits() const;
     // Anything else painted over the picture and under the items (hands of a clock, marks);
