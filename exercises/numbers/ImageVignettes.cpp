@@ -1,6 +1,7 @@
 #include "exercises/numbers/ImageVignettes.h"
 
 #include "core/Curseurs.h"
+#include "core/Globals.h"
 #include "core/HabilleFeuille.h"
 #include "core/Images.h"
 #include "core/ServiceSons.h"
@@ -29,7 +30,8 @@ ImageVignettes::ImageVignettes(const TraitsType& traits, const FamilleVignettes&
 
     Etiq_Commentaire = EtiquetteNommee(this, QStringLiteral("Etiq_Commentaire"));
     Etiq_Commentaire->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PlaceTwips(Etiq_Commentaire, 4800, 7080, 2895, 375);
+    // On the status row, ending just before the frame's check button.
+    PlaceTwips(Etiq_Commentaire, 1200, 7020, 2955, 375);
     StyleCommentaire(Etiq_Commentaire);
 
     dessin_ = new Dessin(this);
@@ -102,6 +104,30 @@ QPixmap ImageVignettes::ImageVignette(const QString& nom)
     if (!fichier.existe())
         return {};
     return QPixmap::fromImage(ChargeImage(fichier.chemin));
+}
+
+DescripteurVignette ImageVignettes::AfficheVignetteImage(ElementDessin* vignette, bool bordure)
+{
+    const DescripteurVignette d = DescripteurVignette::Lit(vignette->donnee.toString());
+    vignette->Place(PositionEcran(d.x, d.y, EchelleEcran));
+    const QPixmap image = ImageVignette(d.image);
+    if (!image.isNull())
+        vignette->FixeImage(image);
+    if (bordure)
+        vignette->FixeBordure(Qt::black, 1);
+    vignette->show();
+    return d;
+}
+
+void ImageVignettes::AfficheVignetteLien(ElementDessin* vignette, const StyleVignetteLien& style, bool bordure)
+{
+    vignette->Place(style.position);
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSize(std::max(1, style.taillePolice));
+    vignette->FixeTexte(style.legende, police, style.texte, style.transparent ? QColor() : style.fond, bordure,
+                        Qt::AlignLeft | Qt::AlignTop);
+    vignette->AjusteAuTexte();
+    vignette->setVisible(style.visible);
 }
 
 bool ImageVignettes::Fn_IsLibre(QPointF zone) const

@@ -60,6 +60,14 @@ protected:
     void VideVignettes();
     // The picture the item names from column 20, in the unpacked package; null when missing.
     static QPixmap ImageVignette(const QString& nom);
+    // Places and shows a picture vignette from its item (DescripteurVignette, in donnee): its
+    // position scaled, not rounded; its picture when the file exists (else it stays without
+    // one, in its place); a one-pixel border when asked. Returns the item read.
+    DescripteurVignette AfficheVignetteImage(ElementDessin* vignette, bool bordure);
+    // Places and styles a label vignette (DescripteurVignetteLien, look from StyleLien): its
+    // caption as plain text in Arial at the style's size, its colours (no background for kind
+    // "T"), sized to its caption, a border when asked, shown unless it is an intruder left out.
+    void AfficheVignetteLien(ElementDessin* vignette, const StyleVignetteLien& style, bool bordure);
     // True when no vignette of the page stands exactly at the zone's position.
     bool Fn_IsLibre(QPointF zone) const;
     // Lets pending events run (the picture shown before the vignettes, a flash before a sound).

@@ -8,6 +8,7 @@
 #include "exercises/numbers/ExoCompteur.h"
 #include "exercises/numbers/ExoDeplacement.h"
 #include "exercises/numbers/ExoHorloge.h"
+#include "exercises/numbers/ExoOrdreGr.h"
 #include "exercises/numbers/ExoPlaceMath.h"
 #include "exercises/numbers/ExoPointe.h"
 #include "exercises/numbers/ExoProblemes.h"
@@ -24,6 +25,7 @@ void InscritExercicesNombres()
     InscritTypeCadre<ExoCompteur>(QStringLiteral("ExoCompteur"));
     InscritTypeCadre<ExoDeplacement>(QStringLiteral("ExoDeplacement"));
     InscritTypeCadre<ExoHorloge>(QStringLiteral("ExoHorloge"));
+    InscritTypeCadre<ExoOrdreGr>(QStringLiteral("ExoOrdreGr"));
     InscritTypeCadre<ExoPlaceMath>(QStringLiteral("ExoPlaceMath"));
     InscritTypeCadre<ExoPointe>(QStringLiteral("ExoPointe"));
     InscritTypeCadre<ExoProblemes>(QStringLiteral("ExoProblemes"));

@@ -158,3 +158,25 @@ TEST_F(PlaceMathTest, APageWithNothingToPlaceEndsAtOnceAndScoresFull)
     EXPECT_EQ(Bilan("[BILAN.SCORE]"), T("100"));
     EXPECT_EQ(Bilan("[BILAN.NB_ITEMS]"), T("0"));
 }
+
+TEST_F(PlaceMathTest, TheRestartLaysThePageOutAgainAndCountsItsItemsOnceMore)
+{
+    auto f = Lance();
+    ASSERT_TRUE(f->Btn_Recommencer->isEnabled());
+    GlisseVignette(V(*f, "0001"), {310, 310});
+    GlisseVignette(V(*f, "0002"), {1510, 310});
+    GlisseVignette(V(*f, "0003"), {2710, 310});
+    ASSERT_TRUE(f->Btn_Vérifier->isVisible());
+    f->Btn_Recommencer->click();
+    EXPECT_FALSE(f->Btn_Vérifier->isVisible());
+    EXPECT_EQ(f->findChildren<ElementDessin*>().size(), 4);
+    for (const char* cle : {"0001", "0002", "0003"})
+        EXPECT_GE(V(*f, cle)->Position().y(), 2250) << cle << " is back in the tray";
+    GlisseVignette(V(*f, "0001"), {310, 310});
+    GlisseVignette(V(*f, "0002"), {1510, 310});
+    GlisseVignette(V(*f, "0003"), {2710, 310});
+    f->Btn_Vérifier->click();
+    f->Btn_Suite->click();
+    EXPECT_EQ(Bilan("[BILAN.NB_ITEMS]"), T("6"));
+    EXPECT_EQ(Bilan("[BILAN.SCORE]"), T("100"));
+}

@@ -6,6 +6,7 @@
 
 #include "exercises/frame/ExoCommun.h"
 #include "exercises/numbers/Dessin.h"
+#include "exercises/numbers/ExoOrdreGr.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
@@ -48,5 +49,39 @@ TEST_F(RouteImagesTest, TheAnimalsOnTheirShadowsWithTheBirdFirstAreRecordedInThe
     // Three to place, all found, one error: (3 - 1) / 3 x 100.
     EXPECT_TRUE(LigneAttendue(ligne, "\\[FC\\]placer_ombres\\.zip\\|\\[ID\\]DEFAL_012\\|\\[N\\]D\\|\\[M\\]3\\|\\[J\\]3\\|"
                                      "\\[F\\]1\\|\\[TP\\]\\d+\\|\\[NM\\]\\d*\\|\\[SC\\]067\\r\\n$"))
+        << ligne.toStdString();
+}
+
+TEST_F(RouteImagesTest, TheSeedBecomingAFlowerCheckedOnceWithTwoSwappedPicturesIsRecordedInThePupilsFile)
+{
+    SonsRetour();
+    const QString ligne = LigneRunDemo(d, kLecon, 1, QStringLiteral("ExoOrdreGr"), [](ExoCommun* exo) {
+        auto* ordre = dynamic_cast<ExoOrdreGr*>(exo);
+        ASSERT_NE(ordre, nullptr);
+        SauveCapture(exo, QStringLiteral("demo-fleur-modele"));
+        exo->findChild<QPushButton*>(QStringLiteral("Btn_Commencer"))->click();
+        SauveCapture(exo, QStringLiteral("demo-fleur-melangee"));
+        exo->findChild<QPushButton*>(QStringLiteral("Btn_Aide"))->click();
+        SauveCapture(exo, QStringLiteral("demo-fleur-vue-rapide"));
+        ordre->Timer1_Timer();
+        RangeImages(*ordre);
+        // The seed and the flower swapped through the empty place.
+        const auto clique = [ordre](int k) { CliqueAuMilieu(ordre->Vignettes()[k]); };
+        clique(0);
+        clique(3);
+        clique(4);
+        SauveCapture(exo, QStringLiteral("demo-fleur-rangee"));
+        auto* verifier = exo->findChild<QPushButton*>(QStringLiteral("Btn_Vérifier"));
+        ASSERT_TRUE(verifier->isEnabled());
+        verifier->click();
+        SauveCapture(exo, QStringLiteral("demo-fleur-verifiee"));
+        RangeImages(*ordre);
+        verifier->click();
+        SauveCapture(exo, QStringLiteral("demo-fleur-finie"));
+        exo->findChild<QPushButton*>(QStringLiteral("Btn_Suite"))->click();
+    });
+    // Four pictures, all found, two errors: (4 - 2) / 4 x 100.
+    EXPECT_TRUE(LigneAttendue(ligne, "\\[FC\\]ranger_fleur\\.zip\\|\\[ID\\]DEFAL_012\\|\\[N\\]M\\|\\[M\\]4\\|\\[J\\]4\\|"
+                                     "\\[F\\]2\\|\\[TP\\]\\d+\\|\\[NM\\]\\d*\\|\\[SC\\]050\\r\\n$"))
         << ligne.toStdString();
 }

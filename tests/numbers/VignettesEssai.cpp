@@ -1,6 +1,7 @@
 #include "VignettesEssai.h"
 
 #include "exercises/numbers/Dessin.h"
+#include "exercises/numbers/ExoOrdreGr.h"
 
 #include <QTest>
 #include <QWindow>
@@ -33,4 +34,21 @@ void GlisseVignette(ElementDessin* vignette, QPointF versTwips)
 void CliqueAuMilieu(QWidget* controle)
 {
     QTest::mouseClick(controle, Qt::LeftButton, {}, controle->rect().center());
+}
+
+void RangeImages(ExoOrdreGr& fenetre)
+{
+    const ModeleOrdreGr& m = fenetre.Modele();
+    const auto clique = [&fenetre](int k) { CliqueAuMilieu(fenetre.Vignettes()[k]); };
+    for (int i = 0; i + 1 < m.N(); ++i) {
+        if (m.Places()[i].tag == m.Places()[i].juste)
+            continue;
+        if (m.Vide() != i)
+            clique(i);
+        for (int k = 0; k < m.N(); ++k)
+            if (k != i && m.Places()[k].tag == m.Places()[i].juste) {
+                clique(k);
+                break;
+            }
+    }
 }

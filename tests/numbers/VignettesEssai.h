@@ -5,6 +5,7 @@
 #include <QString>
 
 class ElementDessin;
+class ExoOrdreGr;
 class QWidget;
 
 // The first vignette of the window whose item (its donnee) contains the text; nullptr when none.
@@ -14,3 +15,5 @@ ElementDessin* VignetteQuiContient(QWidget* fenetre, const QString& texte);
 void GlisseVignette(ElementDessin* vignette, QPointF versTwips);
 // A left click in the middle of the widget.
 void CliqueAuMilieu(QWidget* controle);
+// Clicks the pictures of the reordering window until each stands at its place.
+void RangeImages(ExoOrdreGr& fenetre);
