@@ -68,15 +68,9 @@ void ExoRelieGraphique::AfficheVignette(int index)
     if (index < 0 || index >= static_cast<int>(Vignettes().size()))
         return;
     ElementDessin* v = Vignettes()[index];
-    const StyleVignetteLien s = StyleLien(DescripteurVignetteLien::Lit(v->donnee.toString()), couleurG_, couleurD_,
-                                          intrus_, EchelleEcran);
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSize(std::max(1, s.taillePolice));
-    v->FixeTexte(s.legende, police, s.texte, s.transparent ? QColor() : s.fond, bordures_,
-                 Qt::AlignLeft | Qt::AlignVCenter);
-    v->AjusteAuTexte();
-    v->Place(s.position);
-    v->setVisible(s.visible);
+    AfficheVignetteLien(v, StyleLien(DescripteurVignetteLien::Lit(v->donnee.toString()), couleurG_, couleurD_, intrus_,
+                                     EchelleEcran),
+                        bordures_);
 }
 
 void ExoRelieGraphique::AfficheEcranType()
