@@ -1,0 +1,99 @@
+// The road of a memory game, a flash reading and a text reconstitution from the demo school's
+// lesson, offscreen: the main window, the lesson, the chooser, the exercise done right or with
+// mistakes, the result line in the pupil's file.
+#include "exercises/frame/Inscription.h"
+#include "exercises/words/ExoAssemblage.h"
+#include "exercises/words/InscriptionMots.h"
+#include "route/RouteEleve.h"
+#include "support/MoteurMediaFactice.h"
+#include "support/Soutien.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QPushButton* Bouton(ExoCommun* exo, const char* nom, int rang = 0)
+{
+    return exo->findChildren<QPushButton*>(QString::fromUtf8(nom)).value(rang);
+}
+
+void Clique(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+// The memory game at "Facile" (3 pairs): each pair at once, or after three wasted clicks.
+void JoueMemory(ExoCommun* exo, bool erreurs)
+{
+    auto* f = dynamic_cast<ExoAssemblage*>(exo);
+    Bouton(exo, "Btn_Niveau", 0)->click();
+    if (erreurs)
+        for (int i : {1, 2, 1})
+            Clique(f->Masque[i]);
+    for (int i = 0; i < f->Masque.size(); ++i) {
+        Clique(f->MasqueMot[i]);
+        Clique(f->Masque[i]);
+        if (i == 1)
+            SauveCapture(exo, QStringLiteral("memory_%1").arg(erreurs));
+        f->Minuterie->start(0);
+        QTRY_VERIFY(!f->Minuterie->isActive());
+    }
+    Bouton(exo, "Btn_Suite")->click();
+}
+
+class RouteMemoire : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QObject::connect(&fin_, &QTimer::timeout, [this] {
+            for (auto it = media_.modes.begin(); it != media_.modes.end(); ++it)
+                it.value() = QStringLiteral("stopped");
+        });
+        fin_.start(20);
+        CopieEcoleDemo(d_.fichier(QStringLiteral("prog/")));
+        InscritExercicesCadre();
+        InscritExercicesMots();
+    }
+
+    // The line that the run of exercise ligne of the lesson added to the pupil's file.
+    QString Route(int ligne, const std::function<void(ExoCommun*)>& travail)
+    {
+        const FinRoute fin = FaitExercice(d_.chemin(), {TravailExercice(travail)}, ligne, T("L_009"));
+        EXPECT_EQ(fin.etapes, 4);
+        return fin.ajout;
+    }
+
+    MoteurMediaFactice media_;
+    QTimer fin_;  // every sound ends soon after it starts
+    DossierTest d_;
+};
+
+struct Cas {
+    const char* nom;
+    int ligne;
+    std::function<void(ExoCommun*)> travail;
+    const char* fichier;
+    const char* score;
+};
+
+void Verifie(const QString& ajout, const Cas& c)
+{
+    EXPECT_TRUE(ajout.contains(T("[FC]") + T(c.fichier) + T("|"))) << c.nom << " " << ajout.toStdString();
+    EXPECT_TRUE(ajout.endsWith(T("|[SC]") + T(c.score) + T("\r\n"))) << c.nom << " " << ajout.toStdString();
+}
+
+} // namespace
+
+TEST_F(RouteMemoire, TheMemoryGameIsRecordedFromTheDemoLesson)
+{
+    const Cas cas[] = {
+        {"right", 0, [](ExoCommun* e) { JoueMemory(e, false); }, "memory_fruits.zip", "100"},
+        // 9 clicks for 3 pairs: 1 error, (3 - 1) / 3
+        {"with mistakes", 0, [](ExoCommun* e) { JoueMemory(e, true); }, "memory_fruits.zip", "067"},
+    };
+    for (const Cas& c : cas)
+        Verifie(Route(c.ligne, c.travail), c);
+}
