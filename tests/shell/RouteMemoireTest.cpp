@@ -3,6 +3,7 @@
 // mistakes, the result line in the pupil's file.
 #include "exercises/frame/Inscription.h"
 #include "exercises/words/ExoAssemblage.h"
+#include "exercises/words/ExoLectureFlash.h"
 #include "exercises/words/InscriptionMots.h"
 #include "route/RouteEleve.h"
 #include "support/MoteurMediaFactice.h"
@@ -42,6 +43,25 @@ void JoueMemory(ExoCommun* exo, bool erreurs)
         QTRY_VERIFY(!f->Minuterie->isActive());
     }
     Bouton(exo, "Btn_Suite")->click();
+}
+
+// The flash reading at "Facile": every matching picture of each page picked; with mistakes, one
+// wrong picture picked too on the page of two matches.
+void LitFlash(ExoCommun* exo, bool erreurs)
+{
+    auto* f = dynamic_cast<ExoLectureFlash*>(exo);
+    Bouton(exo, "Btn_Niveau", 0)->click();
+    for (int page = 0; page < 3; ++page) {
+        const PageLectureFlash& p = f->PageFlash();
+        bool fausse = erreurs && f->Choix().ATrouver() == 2;
+        for (int i = 0; i < kImagesFlash; ++i)
+            if (p.images[i].nomme && (p.gagne[i] || std::exchange(fausse, false)))
+                Clique(f->Aperçu[i]);
+        Bouton(exo, "Btn_Vérifier")->click();
+        if (f->Choix().ATrouver() == 2)
+            SauveCapture(exo, QStringLiteral("flash_%1").arg(erreurs));
+        Bouton(exo, "Btn_Suite")->click();
+    }
 }
 
 class RouteMemoire : public ::testing::Test {
@@ -93,6 +113,17 @@ TEST_F(RouteMemoire, TheMemoryGameIsRecordedFromTheDemoLesson)
         {"right", 0, [](ExoCommun* e) { JoueMemory(e, false); }, "memory_fruits.zip", "100"},
         // 9 clicks for 3 pairs: 1 error, (3 - 1) / 3
         {"with mistakes", 0, [](ExoCommun* e) { JoueMemory(e, true); }, "memory_fruits.zip", "067"},
+    };
+    for (const Cas& c : cas)
+        Verifie(Route(c.ligne, c.travail), c);
+}
+
+TEST_F(RouteMemoire, TheFlashReadingIsRecordedFromTheDemoLesson)
+{
+    const Cas cas[] = {
+        {"right", 1, [](ExoCommun* e) { LitFlash(e, false); }, "lecture_flash.zip", "100"},
+        // the page of two matches scores (2 - 1) / 2: (100 + 50 + 100) / 3
+        {"with mistakes", 1, [](ExoCommun* e) { LitFlash(e, true); }, "lecture_flash.zip", "083"},
     };
     for (const Cas& c : cas)
         Verifie(Route(c.ligne, c.travail), c);
