@@ -4,12 +4,14 @@
 #include "exercises/frame/Inscription.h"
 #include "exercises/words/ExoAssemblage.h"
 #include "exercises/words/ExoLectureFlash.h"
+#include "exercises/words/ExoReconstitution.h"
 #include "exercises/words/InscriptionMots.h"
 #include "route/RouteEleve.h"
 #include "support/MoteurMediaFactice.h"
 #include "support/Soutien.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -62,6 +64,27 @@ void LitFlash(ExoCommun* exo, bool erreurs)
             SauveCapture(exo, QStringLiteral("flash_%1").arg(erreurs));
         Bouton(exo, "Btn_Suite")->click();
     }
+}
+
+// The text reconstitution at "Facile": every word of the text typed; with mistakes, two words of
+// no text first.
+void Reconstitue(ExoCommun* exo, bool erreurs)
+{
+    auto* f = dynamic_cast<ExoReconstitution*>(exo);
+    Bouton(exo, "Btn_Niveau", 0)->click();
+    QStringList mots;
+    for (const MotTexte& m : f->Texte().mots)
+        if (!m.tag.isEmpty() && !mots.contains(m.tag))
+            mots << m.tag;
+    if (erreurs)
+        mots = QStringList({"chien", "{nuage}"}) + mots;
+    for (int i = 0; i < mots.size(); ++i) {
+        f->Saisie_Mot->setText(mots[i]);
+        Bouton(exo, "Btn_Vérifier")->click();
+        if (i == mots.size() / 2)
+            SauveCapture(exo, QStringLiteral("texte_%1").arg(erreurs));
+    }
+    Bouton(exo, "Btn_Suite")->click();
 }
 
 class RouteMemoire : public ::testing::Test {
@@ -124,6 +147,17 @@ TEST_F(RouteMemoire, TheFlashReadingIsRecordedFromTheDemoLesson)
         {"right", 1, [](ExoCommun* e) { LitFlash(e, false); }, "lecture_flash.zip", "100"},
         // the page of two matches scores (2 - 1) / 2: (100 + 50 + 100) / 3
         {"with mistakes", 1, [](ExoCommun* e) { LitFlash(e, true); }, "lecture_flash.zip", "083"},
+    };
+    for (const Cas& c : cas)
+        Verifie(Route(c.ligne, c.travail), c);
+}
+
+TEST_F(RouteMemoire, TheTextReconstitutionIsRecordedFromTheDemoLesson)
+{
+    const Cas cas[] = {
+        {"right", 2, [](ExoCommun* e) { Reconstitue(e, false); }, "texte_cache.zip", "100"},
+        // 26 words to find, 2 rejected: 24 / 26
+        {"with mistakes", 2, [](ExoCommun* e) { Reconstitue(e, true); }, "texte_cache.zip", "092"},
     };
     for (const Cas& c : cas)
         Verifie(Route(c.ligne, c.travail), c);
