@@ -28,13 +28,15 @@ void Clique(QWidget* w)
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
 }
 
-// The memory game at "Facile" (3 pairs): each pair at once, or after three wasted clicks.
+// The memory game: at "Facile" (3 pairs) each pair at once; at "Difficile" (6 pairs) after six
+// wasted clicks.
 void JoueMemory(ExoCommun* exo, bool erreurs)
 {
     auto* f = dynamic_cast<ExoAssemblage*>(exo);
-    Bouton(exo, "Btn_Niveau", 0)->click();
+    Bouton(exo, "Btn_Niveau", erreurs ? 2 : 0)->click();
+    SauveCapture(exo, QStringLiteral("memory_debut_%1").arg(erreurs));
     if (erreurs)
-        for (int i : {1, 2, 1})
+        for (int i : {1, 2, 1, 2, 1, 2})
             Clique(f->Masque[i]);
     for (int i = 0; i < f->Masque.size(); ++i) {
         Clique(f->MasqueMot[i]);
@@ -56,6 +58,8 @@ void LitFlash(ExoCommun* exo, bool erreurs)
     for (int page = 0; page < 3; ++page) {
         const PageLectureFlash& p = f->PageFlash();
         bool fausse = erreurs && f->Choix().ATrouver() == 2;
+        if (page == 0)
+            SauveCapture(exo, QStringLiteral("flash_phrase_%1").arg(erreurs));
         for (int i = 0; i < kImagesFlash; ++i)
             if (p.images[i].nomme && (p.gagne[i] || std::exchange(fausse, false)))
                 Clique(f->Aperçu[i]);
@@ -134,8 +138,8 @@ TEST_F(RouteMemoire, TheMemoryGameIsRecordedFromTheDemoLesson)
 {
     const Cas cas[] = {
         {"right", 0, [](ExoCommun* e) { JoueMemory(e, false); }, "memory_fruits.zip", "100"},
-        // 9 clicks for 3 pairs: 1 error, (3 - 1) / 3
-        {"with mistakes", 0, [](ExoCommun* e) { JoueMemory(e, true); }, "memory_fruits.zip", "067"},
+        // 18 clicks for 6 pairs: 1 error, (6 - 1) / 6
+        {"with mistakes", 0, [](ExoCommun* e) { JoueMemory(e, true); }, "memory_fruits.zip", "083"},
     };
     for (const Cas& c : cas)
         Verifie(Route(c.ligne, c.travail), c);

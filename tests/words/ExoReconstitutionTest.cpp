@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -234,4 +236,16 @@ TEST_F(ReconstitutionTest, EnterAndSpaceQueuedOnTheLastWordJudgeThePageOnce)
     EXPECT_FALSE(f->Support_Saisie->isVisibleTo(f.get()));
     EXPECT_TRUE(f->Btn_Suite->isVisibleTo(f.get()));
     EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(ReconstitutionTest, ALongTextScrollsInItsArea)
+{
+    QByteArray long_;
+    for (int i = 0; i < 300; ++i)
+        long_ += "mot" + QByteArray::number(i) + (i % 8 == 7 ? "\n" : " ");
+    auto f = Lance({Texte(long_.constData())});
+    EXPECT_GT(f->ZoneTexte->verticalScrollBar()->maximum(), 0);
+    const QRect dernier = f->EtiqMot[f->EtiqMot.size() - 2]->geometry();
+    EXPECT_GT(dernier.bottom(), f->ZoneTexte->viewport()->height());
+    EXPECT_LT(f->EtiqMot[0]->geometry().right(), f->ZoneTexte->viewport()->width());
 }
