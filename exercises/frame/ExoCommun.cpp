@@ -18,6 +18,7 @@
 #include "core/ServiceSons.h"
 #include "core/Tag.h"
 #include "core/Twips.h"
+#include "exercises/frame/Dessin.h"
 #include "exercises/frame/PaquetExercice.h"
 
 #include <QApplication>
@@ -759,10 +760,7 @@ void ExoCommun::AfficheImageDessin(QLabel* dessin, const QString& chemin, int la
     const QImage image = FichierExiste(chemin) ? ChargeImage(chemin) : QImage();
     if (image.isNull()) {
         dessin->clear();
-        if (absente == ImageAbsente::Cachee)
-            dessin->hide();
-        else if (absente == ImageAbsente::MontreeVide)
-            dessin->show();
+        MontreSansImage(dessin, absente);
         return;
     }
     dessin->setPixmap(QPixmap::fromImage(image));
@@ -781,6 +779,25 @@ void ExoCommun::AfficheImageDessin(BoiteImage* dessin, const QString& chemin, in
     PlaceImageDessin(dessin, image.size(), largeurReference, limiteBasse);
     dessin->Dessin() = image.convertToFormat(QImage::Format_RGB32);
     dessin->update();
+}
+
+void ExoCommun::AfficheImageDessin(::Dessin* dessin, const QString& chemin, int largeurReference, int limiteBasse,
+                                   ImageAbsente absente)
+{
+    if (!FichierExiste(chemin) || !dessin->ChargeImage(chemin)) {
+        dessin->VideImage();
+        MontreSansImage(dessin, absente);
+        return;
+    }
+    PlaceImageDessin(dessin, dessin->size(), largeurReference, limiteBasse);
+}
+
+void ExoCommun::MontreSansImage(QWidget* dessin, ImageAbsente absente)
+{
+    if (absente == ImageAbsente::Cachee)
+        dessin->hide();
+    else if (absente == ImageAbsente::MontreeVide)
+        dessin->show();
 }
 
 void ExoCommun::PlaceImageDessin(QWidget* dessin, QSize taille, int largeurReference, int limiteBasse)

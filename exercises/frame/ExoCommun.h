@@ -130,6 +130,7 @@
 #include <QHash>
 
 class BoiteImage;
+class Dessin;
 class FiltreTouches;
 class QFrame;
 class QKeyEvent;
@@ -256,6 +257,10 @@ protected:
     // The same in a picture box that is painted on: the box takes the picture's size and its
     // drawing holds the picture's pixels as they are. A missing picture empties and hides it.
     void AfficheImageDessin(BoiteImage* dessin, const QString& chemin, int largeurReference, int limiteBasse);
+    // The same on the picture canvas: natural size, centred; a missing picture empties the canvas
+    // and hides it, shows it empty or leaves it as it is.
+    void AfficheImageDessin(::Dessin* dessin, const QString& chemin, int largeurReference, int limiteBasse,
+                            ImageAbsente absente);
 
     void keyPressEvent(QKeyEvent* evenement) override;
 
@@ -294,6 +299,8 @@ private:
     bool ToucheCadre(QWidget* cible, QKeyEvent* evenement);
     void ClicApercu();
     void PlaceImageDessin(QWidget* dessin, QSize taille, int largeurReference, int limiteBasse);
+    // What a picture box does when its picture cannot be opened.
+    static void MontreSansImage(QWidget* dessin, ImageAbsente absente);
     friend class FiltreTouches;
 
     const TraitsType traits_;

@@ -4,6 +4,9 @@
 #include "exercises/numbers/ExoCalculReflechi.h"
 #include "exercises/numbers/ExoColoriage.h"
 #include "exercises/numbers/ExoColorieMath.h"
+#include "exercises/numbers/ExoCompteur.h"
+#include "exercises/numbers/ExoHorloge.h"
+#include "exercises/numbers/ExoPointe.h"
 
 void InscritExercicesNombres()
 {
@@ -11,4 +14,7 @@ void InscritExercicesNombres()
     InscritTypeCadre<ExoCalculReflechi>(QStringLiteral("ExoCalculReflechi"));
     InscritTypeCadre<ExoColoriage>(QStringLiteral("ExoColoriage"));
     InscritTypeCadre<ExoColorieMath>(QStringLiteral("ExoColorieMath"));
+    InscritTypeCadre<ExoCompteur>(QStringLiteral("ExoCompteur"));
+    InscritTypeCadre<ExoHorloge>(QStringLiteral("ExoHorloge"));
+    InscritTypeCadre<ExoPointe>(QStringLiteral("ExoPointe"));
 }

@@ -44,6 +44,8 @@ public:
     using ExoCommun::Page;
     using ExoCommun::Support_Niveau;
     using ExoCommun::AfficheImage;
+    using ExoCommun::AfficheImageDessin;
+    using ExoCommun::ImageAbsente;
     using ExoCommun::Apercu;
     using ExoCommun::Btn_ZoomImage;
     using ExoCommun::FermeParEchap;
