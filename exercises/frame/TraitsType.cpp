@@ -71,8 +71,9 @@ const TraitsType kTypes[] = {
     {.nom = "ExoPointe", .suffixe = " - Pointe", .sons = "reussi echec pointe annule possib transi",
      .choixNiveau = true, .blancInterdit = true, .litImage = true, .litMontrer = true, .litMontrerNiveau = true,
      .litSilence = true, .fleches = Fleches::Quatre},
+    // Every page starts at once: it has no view of the solution first.
     {.nom = "ExoProblemes", .suffixe = " - Problème mathématique", .sons = "reussi echec annule transi",
-     .litImage = true, .litMontrer = true, .abandon = EntreeAbandon::VerificationFinale, .boutonZoom = true,
+     .litImage = true, .abandon = EntreeAbandon::VerificationFinale, .boutonZoom = true,
      .ajustementImage = AjustementImage::HautFixe, .largeurCadreImage = 9615, .hauteurCadreImage = 4515},
     {.nom = "ExoQCM", .suffixe = " - QCM", .sons = "reussi echec annule transi pointe possib",
      .choixNiveau = true, .consigneCRLF = false, .policeDefaut = "", .litImage = true, .litSilence = true,

@@ -9,6 +9,7 @@
 #include "core/Nombres.h"
 #include "core/PagesExercice.h"
 #include "core/ServiceSons.h"
+#include "exercises/numbers/AvisErreurs.h"
 #include "exercises/numbers/ExpressionCommune.h"
 #include "exercises/numbers/JugementColorieMath.h"
 #include "exercises/numbers/JugementEcriture.h"
@@ -178,15 +179,8 @@ void ExoColorieMath::Vérifier(ModeVerification mode)
     Etiq_Comptage->hide();
 
     if (!justes) {
-        MessageDialogue avis;
-        avis.titre = windowTitle() + QStringLiteral(" - Attention");
-        avis.texte = message;
-        avis.logo = ImageRessource(QStringLiteral("LogoAttention.gif"));
-        avis.boutonDroit = ImageRessource(QStringLiteral("BtnT_Suite.gif"));
-        MontreMessage(avis);
-        QString lignes = TexteRapportSur(message.chopped(2));
-        lignes.replace(QStringLiteral("\r\n"), FinParagrapheRTF);
-        AjouteRapport(QStringLiteral("\\cf1 ") + lignes + QStringLiteral(" \\cf0 ") + FinParagrapheRTF);
+        MontreMessage(MessageAttention(windowTitle(), message));
+        AjouteRapport(LigneMessagesRapport(message));
         Icones_Actives(true);
         Btn_Vérifier->show();
         Picture1->setEnabled(true);

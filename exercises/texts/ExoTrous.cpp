@@ -73,10 +73,7 @@ void ExoTrous::EcranInitialiserType()
 
 void ExoTrous::LitEcran(const ClesPage& cles)
 {
-    QString texte = cles.Texte("Texte.Exercice");
-    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    texte.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    texteExercice_ = texte + QStringLiteral("\r\n");
+    LitTexteExercice(cles);
     intrus_ = cles.Texte("Texte.Intrus");
     aGlisser_ = cles.Booleen("Flag.EtiquettesAGlisser");
     sequentielles_ = cles.Booleen("Flag.EtiquettesSequentielles");

@@ -96,6 +96,14 @@ void TexteATrous::EcranInitialiserType()
     montrant_ = false;
 }
 
+void TexteATrous::LitTexteExercice(const ClesPage& cles)
+{
+    QString texte = cles.Texte("Texte.Exercice");
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texte.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    texteExercice_ = texte + QStringLiteral("\r\n");
+}
+
 void TexteATrous::PrepareTexte()
 {
     morceaux_ = DecoupeTexte(texteExercice_, differences_.trous);

@@ -74,6 +74,8 @@ protected:
     void VerificationFinale() override;
     void MasqueEcran() override;
 
+    // Reads Texte.Exercice into texteExercice_: line feeds made CR LF, one CR LF added at the end.
+    void LitTexteExercice(const ClesPage& cles);
     // Cuts texteExercice_ into words and holes.
     void PrepareTexte();
     // The holes of the text, in order (blank ones left out).

@@ -51,7 +51,7 @@ TEST(TraitsType, RowsAgreeWithTheCountsOfEachRule)
     EXPECT_EQ(Compte([](auto& t) { return t.litImage; }), 24);
     // Word copying reads its show flags itself: they flash its model. Flash reading has no
     // show-first view: every page starts at once.
-    EXPECT_EQ(Compte([](auto& t) { return t.litMontrer; }), 16);
+    EXPECT_EQ(Compte([](auto& t) { return t.litMontrer; }), 15);
     EXPECT_FALSE(TraitsDuType(QStringLiteral("ExoLectureFlash"))->litMontrer);
     EXPECT_EQ(Compte([](auto& t) { return t.litMontrerNiveau; }), 14);
     EXPECT_EQ(Compte([](auto& t) { return t.litSilence; }), 11);

@@ -1,0 +1,120 @@
+#include "exercises/numbers/ZonesCibles.h"
+
+#include "core/Nombres.h"
+
+namespace {
+
+QString NomDuCode(const QString& code)
+{
+    static const QList<std::pair<const char*, const char*>> noms{
+        {"FF00FF", "violette"}, {"FF0000", "bleue"},     {"0080FF", "orange"}, {"00FFFF", "jaune"},
+        {"00FF00", "verte"},    {"FFFF00", "bleu ciel"}, {"0000FF", "rouge"},
+    };
+    for (const auto& [c, nom] : noms)
+        if (code == QLatin1String(c))
+            return QString::fromUtf8(nom);
+    return {};
+}
+
+int Nombre(const QString& texte)
+{
+    return Arrondi(ValeurNumerique(texte));
+}
+
+QString Trop(const QString& nom)
+{
+    return QStringLiteral("===> Il y a trop d'éléments dans la couleur ") + nom + QStringLiteral("\r\n");
+}
+
+QString PasAssez(const QString& nom)
+{
+    return QStringLiteral("===> Il n'y a pas assez d'éléments dans la couleur ") + nom + QStringLiteral("\r\n");
+}
+
+} // namespace
+
+QRgb CouleurBBGGRR(const QString& code)
+{
+    bool ok = false;
+    const uint valeur = code.left(6).toUInt(&ok, 16);
+    if (!ok)
+        return qRgb(0, 0, 0);
+    return qRgb(int(valeur & 0xFF), int((valeur >> 8) & 0xFF), int((valeur >> 16) & 0xFF));
+}
+
+QList<DescripteurZoneCible> ZonesCibles(const QString& valeursCibles)
+{
+    QList<DescripteurZoneCible> zones;
+    QStringList morceaux = valeursCibles.split(QLatin1Char('|'));
+    morceaux.removeLast();
+    QString nom;
+    for (const QString& m : morceaux) {
+        DescripteurZoneCible z;
+        z.code = m.left(6);
+        z.couleur = CouleurBBGGRR(z.code);
+        z.cible = Nombre(m.mid(7, 4));
+        z.poubelle = m.mid(12, 1) == QLatin1String("1");
+        z.nombre = Nombre(m.mid(14, 2));
+        const QString connu = NomDuCode(z.code);
+        if (!connu.isEmpty())
+            nom = connu;
+        z.nom = nom;
+        zones.append(z);
+    }
+    return zones;
+}
+
+std::optional<QRgb> Fn_RendCouleurPoubelle(const QString& valeursCibles)
+{
+    for (const DescripteurZoneCible& z : ZonesCibles(valeursCibles))
+        if (z.poubelle)
+            return CouleurBBGGRR(z.code) == qRgb(0, 0, 0) ? std::nullopt : std::optional<QRgb>(z.couleur);
+    return std::nullopt;
+}
+
+SonComptage SonDuComptage(int somme, int cible, bool oralement, const std::function<bool(const QString&)>& existe)
+{
+    if (somme > cible)
+        return {QStringLiteral("echec"), {}};
+    if (oralement) {
+        const QString nombre = QStringLiteral("%1.mp3").arg(somme % 100, 2, 10, QLatin1Char('0'));
+        if (existe(nombre))
+            return {{}, nombre};
+    }
+    return {QStringLiteral("reussi"), {}};
+}
+
+JugementRegroupement JugeRegroupement(const QList<DescripteurZoneCible>& zones, const QList<ObjetZone>& objets,
+                                      bool compter)
+{
+    JugementRegroupement j;
+    std::optional<QRgb> poubelle;
+    for (const DescripteurZoneCible& z : zones)
+        if (z.poubelle && !poubelle)
+            poubelle = z.couleur;
+    bool erreur = false;
+    for (const DescripteurZoneCible& z : zones) {
+        int somme = 0;
+        int nombre = 0;
+        for (int i = 0; i < objets.size(); ++i) {
+            if (z.couleur == poubelle || objets[i].couleur != z.couleur)
+                continue;
+            somme += objets[i].valeur;
+            ++nombre;
+            if (compter && somme > 0)
+                j.comptages.append({i, somme, z.cible});
+        }
+        if (z.nombre > 0 && nombre != z.nombre) {
+            j.messages += nombre > z.nombre ? Trop(z.nom) : PasAssez(z.nom);
+            ++j.erreurs;
+            erreur = true;
+        }
+        if (!erreur && somme != z.cible) {
+            j.messages += somme > z.cible ? Trop(z.nom) : PasAssez(z.nom);
+            ++j.erreurs;
+            erreur = true;
+        }
+        j.dernierInsuffisant = somme < z.cible || nombre < z.nombre;
+    }
+    return j;
+}
