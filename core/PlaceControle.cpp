@@ -15,7 +15,8 @@ namespace {
 QString CinqChiffres(double valeur)
 {
     const int n = Arrondi(valeur);
-    const QString chiffres = QStringLiteral("%1").arg(std::abs(n), 5, 10, QLatin1Char('0'));
+    // Widened first: the lowest int has no positive counterpart.
+    const QString chiffres = QStringLiteral("%1").arg(std::abs(qint64(n)), 5, 10, QLatin1Char('0'));
     return n < 0 ? QLatin1Char('-') + chiffres : chiffres;
 }
 

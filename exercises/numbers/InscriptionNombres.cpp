@@ -7,6 +7,8 @@
 #include "exercises/numbers/ExoColorieMath.h"
 #include "exercises/numbers/ExoCompteur.h"
 #include "exercises/numbers/ExoHorloge.h"
+#include "exercises/numbers/ExoOrdreGr.h"
+#include "exercises/numbers/ExoPlaceMath.h"
 #include "exercises/numbers/ExoPointe.h"
 #include "exercises/numbers/ExoProblemes.h"
 #include "exercises/numbers/ExoRegroupeMath.h"
@@ -20,6 +22,8 @@ void InscritExercicesNombres()
     InscritTypeCadre<ExoColorieMath>(QStringLiteral("ExoColorieMath"));
     InscritTypeCadre<ExoCompteur>(QStringLiteral("ExoCompteur"));
     InscritTypeCadre<ExoHorloge>(QStringLiteral("ExoHorloge"));
+    InscritTypeCadre<ExoOrdreGr>(QStringLiteral("ExoOrdreGr"));
+    InscritTypeCadre<ExoPlaceMath>(QStringLiteral("ExoPlaceMath"));
     InscritTypeCadre<ExoPointe>(QStringLiteral("ExoPointe"));
     InscritTypeCadre<ExoProblemes>(QStringLiteral("ExoProblemes"));
     InscritTypeCadre<ExoRegroupeMath>(QStringLiteral("ExoRegroupeMath"));
