@@ -1,5 +1,8 @@
 #include "core/Couleurs.h"
 
+#include <QPalette>
+#include <QWidget>
+
 #include <algorithm>
 #include <array>
 
@@ -26,4 +29,21 @@ QColor CouleurPalette(int index)
     if (index < 0 || index >= static_cast<int>(palette.size()))
         return QColor(Qt::black);
     return QColor::fromRgb(palette[static_cast<std::size_t>(index)]);
+}
+
+void FixeCouleurs(QWidget* controle, const QColor& fond, const QColor& texte)
+{
+    QPalette p = controle->palette();
+    p.setColor(QPalette::Window, fond);
+    p.setColor(QPalette::WindowText, texte);
+    controle->setPalette(p);
+    controle->setAutoFillBackground(true);
+}
+
+void FixeCouleurTexte(QWidget* controle, const QColor& texte)
+{
+    QPalette p = controle->palette();
+    p.setColor(QPalette::WindowText, texte);
+    p.setColor(QPalette::Text, texte);
+    controle->setPalette(p);
 }

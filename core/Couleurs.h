@@ -2,6 +2,8 @@
 // Colours of the windows: shades of a back colour and the 16-colour palette by index.
 #include <QColor>
 
+class QWidget;
+
 // The colour with n taken from each of its red, green and blue components (a negative n
 // lightens it); each component is kept within 0 to 255.
 QColor AssombritCouleur(const QColor& couleur, int n);
@@ -9,3 +11,8 @@ QColor AssombritCouleur(const QColor& couleur, int n);
 // The colour of index 0 to 15 of the classic 16-colour palette (0 black, 2 green, 12 red,
 // 15 white...); black for any other index.
 QColor CouleurPalette(int index);
+
+// The control paints its back in the colour (its back filled) and writes in the text colour.
+void FixeCouleurs(QWidget* controle, const QColor& fond, const QColor& texte);
+// The control writes in the colour.
+void FixeCouleurTexte(QWidget* controle, const QColor& texte);

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QKeySequence>
+#include <QPainter>
 #include <QPixmap>
 
 QImage ChargeImage(const QString& chemin)
@@ -69,4 +70,20 @@ void DonneImageBouton(QAbstractButton* bouton, const QImage& image, const QImage
         if (bouton->accessibleName().isEmpty())
             bouton->setAccessibleName(QString(legende).remove(QLatin1Char('&')));
     }
+}
+
+QIcon IconeOeil()
+{
+    QPixmap image(32, 20);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(2, 3, 28, 14));
+    p.setBrush(QColor(40, 90, 160));
+    p.drawEllipse(QRectF(11, 5, 10, 10));
+    p.setBrush(Qt::black);
+    p.drawEllipse(QRectF(14, 8, 4, 4));
+    return QIcon(image);
 }

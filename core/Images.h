@@ -4,6 +4,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QIcon;
 
 // The picture of the file ("\" or "/", letter case ignored when the exact name is missing),
 // Windows metafiles included; a null image when the path is empty or the file cannot be read as
@@ -19,3 +20,6 @@ QImage ImageGrisee(const QImage& image);
 // caption leaves the face and stays the button's accessible name. Nothing changes when the
 // picture is null.
 void DonneImageBouton(QAbstractButton* bouton, const QImage& image, const QImage& imageDesactivee = QImage());
+
+// The eye that the buttons showing a model again carry (32 x 20 pixels).
+QIcon IconeOeil();

@@ -60,7 +60,7 @@ const TraitsType kTypes[] = {
      .consigneOrale = ConsigneOrale::ParAffichage, .echapMasqueAvant = false, .fleches = Fleches::Quatre,
      .verifierParDefaut = true, .zoomParApercu = false},
     {.nom = "ExoLectureFlash", .suffixe = " - Lecture Flash", .sons = "reussi echec annule transi accroc pointe",
-     .choixNiveau = true, .etiquettesPagesVides = true, .hauteurSupportNiveau = 1875, .litMontrer = true,
+     .choixNiveau = true, .etiquettesPagesVides = true, .hauteurSupportNiveau = 1875,
      .entete = E::ConsigneDeuxPoints, .abandon = EntreeAbandon::VerificationFinale},
     {.nom = "ExoOrdreGr", .suffixe = " - Remise en ordre d'éléments graphiques",
      .sons = "reussi echec pointe annule possib transi", .blancInterdit = true, .litImage = true,

@@ -46,6 +46,8 @@ public:
     // The canvas and the vignettes of the page (vignette i is Vignettes()[i - 1]).
     Dessin* Toile() const { return dessin_; }
     const std::vector<ElementDessin*>& Vignettes() const { return vignettes_; }
+    // True when no vignette of the page stands exactly at the zone's position (model twips).
+    bool Fn_IsLibre(QPointF zone) const;
 
 protected:
     void EcranInitialiserType() override;
@@ -68,8 +70,6 @@ protected:
     // caption as plain text in Arial at the style's size, its colours (no background for kind
     // "T"), sized to its caption, a border when asked, shown unless it is an intruder left out.
     void AfficheVignetteLien(ElementDessin* vignette, const StyleVignetteLien& style, bool bordure);
-    // True when no vignette of the page stands exactly at the zone's position.
-    bool Fn_IsLibre(QPointF zone) const;
     // Lets pending events run (the picture shown before the vignettes, a flash before a sound).
     static void Evenements();
 

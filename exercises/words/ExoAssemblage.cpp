@@ -16,19 +16,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
 constexpr int kCoteIcone = 480;
-
-void FixeFond(QWidget* w, const QColor& fond, const QColor& texte)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, fond);
-    p.setColor(QPalette::WindowText, texte);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 } // namespace
 
@@ -43,6 +35,10 @@ ExoAssemblage::ExoAssemblage(QWidget* parent) : ExoCommun(*TraitsDuType(QStringL
     Etiq_Commentaire->setAlignment(Qt::AlignCenter);
     PlaceTwips(Etiq_Commentaire, 1300, 7035, 2880, 285);
     Etiq_Commentaire->show();
+
+    Minuterie = new QTimer(this);
+    Minuterie->setObjectName(QStringLiteral("Minuterie"));
+    connect(Minuterie, &QTimer::timeout, this, [this] { Minuterie_Timer(); });
 
     glisseur_ = new Glisseur(this);
     glisseur_->estCible = [this](QWidget* w) { return Etiq_Destination.contains(qobject_cast<QLabel*>(w)); };
@@ -89,11 +85,13 @@ void ExoAssemblage::PrépareFormulaire()
 
 void ExoAssemblage::EcranInitialiserType()
 {
-    for (auto* liste : {&Etiq_AGlisser, &Etiq_Destination, &Aperçu, &Ico_Son}) {
+    Minuterie->stop();
+    for (auto* liste : {&Etiq_AGlisser, &Etiq_Destination, &Aperçu, &Ico_Son, &Masque, &MasqueMot}) {
         qDeleteAll(*liste);
         liste->clear();
     }
     plateau_.Vide();
+    memory_.Vide();
     EtiqConsigne->clear();
     Etiq_Commentaire->clear();
     decalage_ = 0;
@@ -155,7 +153,123 @@ void ExoAssemblage::EcranReconstitueMot()
 
 void ExoAssemblage::EcranMémory()
 {
-    // The memory game's cards come with their own issue: the page stays empty until then.
+    QStringList mots;
+    QString indexes;
+    for (const MotAssemblage& mot : std::as_const(page_.mots)) {
+        indexes += QStringLiteral("%1").arg(mots.size(), 2, 10, QLatin1Char('0'));
+        mots.append(mot.texte);
+    }
+    // The pictures and the words are shuffled each on its own.
+    const QString ordreImages = MelangeBlocs(indexes, 2);
+    memory_.Construit(mots, ordreImages, MelangeBlocs(indexes, 2), mesures_);
+    Compte().ATrouverPage = memory_.Paires();
+
+    const QImage son = ChargeImage(DossierRessources + QStringLiteral("Btn_Cassette.gif"));
+    const QPixmap dos = QPixmap::fromImage(ChargeImage(DossierRessources + QStringLiteral("Masque.gif")));
+    const QPixmap dosMot = QPixmap::fromImage(ChargeImage(DossierRessources + QStringLiteral("MasqueMot.gif")));
+    const auto carte = [this](const QString& nom, const QPixmap& image) {
+        auto* w = EtiquetteNommee(this, nom);
+        w->setPixmap(image);
+        w->setScaledContents(true);
+        w->setCursor(CurseurPerso(QStringLiteral("CURSEURDOIGTPOINTE")));
+        w->installEventFilter(this);
+        return w;
+    };
+    for (int i = 0; i < memory_.Paires(); ++i) {
+        Aperçu.append(EtiquetteNommee(this, QStringLiteral("Aperçu")));
+        auto* mot = EtiquetteNommee(this, QStringLiteral("Etiq_Destination"));
+        mot->setFont(police_);
+        mot->setText(memory_.Mot(i));
+        mot->adjustSize();
+        Etiq_Destination.append(mot);
+        AjouteIconeSon(son);
+        Masque.append(carte(QStringLiteral("Masque"), dos));
+        MasqueMot.append(carte(QStringLiteral("MasqueMot"), dosMot));
+        PlaceImage(i, memory_.images[i].place);
+        PlaceMot(i, memory_.cartesMots[i].place);
+    }
+}
+
+void ExoAssemblage::PlaceImage(int index, QPoint coin)
+{
+    PlaceTwips(Masque[index], coin.x(), coin.y(), mesures_.largeurCadre, mesures_.hauteurCadre);
+    AfficheImage(index, page_.mots[index].image.chemin);
+    PlaceTwips(Ico_Son[index], coin.x(), coin.y() + mesures_.hauteurCadre - kCoteIcone, kCoteIcone, kCoteIcone);
+}
+
+void ExoAssemblage::PlaceMot(int index, QPoint coin)
+{
+    PlaceTwips(MasqueMot[index], coin.x(), coin.y(), mesures_.largeurCadre, mesures_.hauteurCadre);
+    // The word is centred on its card, beneath the back.
+    QLabel* mot = Etiq_Destination[index];
+    const QRect carte = MasqueMot[index]->geometry();
+    mot->move(carte.left() + (carte.width() - mot->width()) / 2, carte.top() + (carte.height() - mot->height()) / 2);
+}
+
+void ExoAssemblage::RendMemory()
+{
+    // During a pair's delay the backs take no click (the game refuses them) but keep their look.
+    for (int i = 0; i < memory_.Paires(); ++i) {
+        const CarteMemory& image = memory_.images[i];
+        const CarteMemory& mot = memory_.cartesMots[i];
+        const bool faceImage = image.face && !image.retiree;
+        Masque[i]->setVisible(!image.face && !image.retiree);
+        Masque[i]->raise();
+        Aperçu[i]->setVisible(faceImage && !Aperçu[i]->pixmap().isNull());
+        Ico_Son[i]->setVisible(faceImage && page_.sons && page_.mots[i].son.fichier.nomme);
+        Ico_Son[i]->raise();
+        MasqueMot[i]->setVisible(!mot.face && !mot.retiree);
+        MasqueMot[i]->raise();
+        Etiq_Destination[i]->setVisible(mot.face && !mot.retiree);
+    }
+}
+
+void ExoAssemblage::TourneCarte(bool image, int index)
+{
+    if (PageFermee())
+        return;
+    const TourMemory tour = image ? memory_.TourneImage(index) : memory_.TourneMot(index);
+    if (tour == TourMemory::Refuse)
+        return;
+    RendMemory();
+    repaint();
+    JoueWav(Son(image ? QStringLiteral("accroc") : QStringLiteral("pointe")), 0);
+    if (tour == TourMemory::Paire)
+        TesteMémory();
+}
+
+void ExoAssemblage::TesteMémory()
+{
+    // The pair is found: no card takes a click until the delay has run.
+    Compte().TrouvesPage = memory_.Trouvees();
+    RendMemory();
+    JoueWav(Son(QStringLiteral("reussi")), 0);
+    if (PageFermee())
+        return;
+    Minuterie->start(1000 + 20 * static_cast<int>(memory_.Mot(memory_.ImageTournee()).size()));
+}
+
+void ExoAssemblage::Minuterie_Timer()
+{
+    Minuterie->stop();
+    if (PageFermee())
+        return;
+    const bool derniere = memory_.RetirePaire();
+    RendMemory();
+    if (derniere)
+        Vérifier(ModeVerification::Verifier);
+}
+
+void ExoAssemblage::VerifieMemory()
+{
+    Minuterie->stop();
+    Icones_Actives(false);
+    Etiq_Commentaire->clear();
+    Btn_Vérifier->hide();
+    Compte().TrouvesPage = memory_.Trouvees();
+    Compte().ErreursPage = memory_.Erreurs();
+    RendMemory();
+    FinDePage();
 }
 
 void ExoAssemblage::CreeControles()
@@ -172,15 +286,9 @@ void ExoAssemblage::CreeControles()
         destination->setAlignment(plateau_.destinations[i].depotPossible ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         Etiq_Destination.append(destination);
 
-        auto* icone = EtiquetteNommee(this, QStringLiteral("Ico_Son"));
-        icone->setPixmap(QPixmap::fromImage(son));
-        icone->setScaledContents(true);
-        icone->setCursor(CurseurPerso(QStringLiteral("CURSEURDOIGTPOINTE")));
-        icone->setToolTip(QStringLiteral("Écouter le mot"));
-        icone->installEventFilter(this);
+        QLabel* icone = AjouteIconeSon(son);
         const QPoint coin = plateau_.destinations[i].icone;
         PlaceTwips(icone, coin.x(), coin.y(), kCoteIcone, kCoteIcone);
-        Ico_Son.append(icone);
     }
     for (const PieceAssemblage& p : std::as_const(plateau_.pieces)) {
         auto* piece = EtiquetteNommee(this, QStringLiteral("Etiq_AGlisser"));
@@ -193,12 +301,27 @@ void ExoAssemblage::CreeControles()
     }
 }
 
+QLabel* ExoAssemblage::AjouteIconeSon(const QImage& image)
+{
+    auto* icone = EtiquetteNommee(this, QStringLiteral("Ico_Son"));
+    icone->setPixmap(QPixmap::fromImage(image));
+    icone->setScaledContents(true);
+    icone->setCursor(CurseurPerso(QStringLiteral("CURSEURDOIGTPOINTE")));
+    icone->setToolTip(QStringLiteral("Écouter le mot"));
+    icone->installEventFilter(this);
+    Ico_Son.append(icone);
+    return icone;
+}
+
 void ExoAssemblage::AfficheImage(int index, const QString& chemin)
 {
     QLabel* apercu = Aperçu.value(index);
     if (!apercu)
         return;
-    const bool charge = AjusteImageCadre(apercu, chemin, plateau_.destinations[index].cadre);
+    const QRect cadre = page_.type == TypeAssemblage::D
+        ? QRect(memory_.images[index].place, QSize(mesures_.largeurCadre, mesures_.hauteurCadre))
+        : plateau_.destinations[index].cadre;
+    const bool charge = AjusteImageCadre(apercu, chemin, cadre);
     // The memory game's pictures stay under their cards.
     apercu->setVisible(charge && page_.type != TypeAssemblage::D);
 }
@@ -220,13 +343,17 @@ QColor ExoAssemblage::Fond(FondDestination fond) const
 
 void ExoAssemblage::Rend()
 {
+    if (page_.type == TypeAssemblage::D) {
+        RendMemory();
+        return;
+    }
     for (int d = 0; d < Etiq_Destination.size(); ++d) {
         const DestinationAssemblage& m = plateau_.destinations[d];
         QLabel* w = Etiq_Destination[d];
         PlaceTwips(w, m.place.left(), m.place.top(), m.place.width(), m.place.height());
         w->setText(m.legende);
         w->setFrameShape(m.bordure ? QFrame::Box : QFrame::NoFrame);
-        FixeFond(w, Fond(m.fond), CouleurPalette(0));
+        FixeCouleurs(w, Fond(m.fond), CouleurPalette(0));
         w->setEnabled(m.depotPossible);
         w->setVisible(m.visible);
         w->lower();
@@ -240,7 +367,7 @@ void ExoAssemblage::Rend()
         QLabel* w = Etiq_AGlisser[i];
         PlaceTwips(w, m.place.left(), m.place.top(), m.place.width(), m.place.height());
         w->setFrameShape(m.bordure ? QFrame::Box : QFrame::NoFrame);
-        FixeFond(w, fondPiece, CouleurPalette(m.saisie ? 9 : 0));
+        FixeCouleurs(w, fondPiece, CouleurPalette(m.saisie ? 9 : 0));
         w->setEnabled(m.active);
         w->setVisible(m.visible);
         w->raise();
@@ -251,6 +378,7 @@ void ExoAssemblage::Rend()
 void ExoAssemblage::Btn_Commencer_ClickType()
 {
     plateau_.Commence();
+    memory_.Commence();
     Rend();
 }
 
@@ -276,6 +404,10 @@ void ExoAssemblage::Vérifier(ModeVerification mode)
     }
     if (PageFermee() || enVerification_)
         return;
+    if (page_.type == TypeAssemblage::D) {
+        VerifieMemory();
+        return;
+    }
     enVerification_ = true;
     Icones_Actives(false);
     Etiq_Commentaire->clear();
@@ -309,33 +441,49 @@ void ExoAssemblage::Corrige()
     if (PageFermee() || enVerification_)
         return;
     enVerification_ = true;
+    Minuterie->stop();
     Btn_Vérifier->hide();
     plateau_.ActivePieces(false);
     Rend();
-    plateau_.Corrige(Compte(), [this](int, bool juste) { JoueJugement(juste); });
+    if (page_.type == TypeAssemblage::D) {
+        // Every card face up; each pair not found counts against the page.
+        Compte().ErreursPage += memory_.Corrige();
+        Compte().TrouvesPage = memory_.Trouvees();
+        RendMemory();
+    } else {
+        plateau_.Corrige(Compte(), [this](int, bool juste) { JoueJugement(juste); });
+    }
     Etiq_Commentaire->clear();
     Icones_Actives(false);
     Rend();
     FermePage();
-    if (Page().estComptee()) {
-        AjouteRapport(LigneAbandon());
+    if (Page().estComptee())
         FinDePageAbandon(Deroulement(), Compte());
-    }
     enVerification_ = false;
     MontreSuite();
 }
 
 void ExoAssemblage::MasqueEcran()
 {
+    Minuterie->stop();
     EtiqConsigne->clear();
     Etiq_Commentaire->clear();
-    for (const auto* liste : {&Etiq_AGlisser, &Etiq_Destination, &Aperçu, &Ico_Son})
+    for (const auto* liste : {&Etiq_AGlisser, &Etiq_Destination, &Aperçu, &Ico_Son, &Masque, &MasqueMot})
         for (QLabel* w : *liste)
             w->hide();
 }
 
 bool ExoAssemblage::eventFilter(QObject* objet, QEvent* evenement)
 {
+    if (evenement->type() == QEvent::MouseButtonPress) {
+        auto* carte = qobject_cast<QLabel*>(objet);
+        if (Masque.contains(carte) || MasqueMot.contains(carte)) {
+            if (static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton)
+                TourneCarte(Masque.contains(carte), static_cast<int>(Masque.contains(carte) ? Masque.indexOf(carte)
+                                                                                           : MasqueMot.indexOf(carte)));
+            return true;
+        }
+    }
     if (evenement->type() == QEvent::MouseButtonRelease) {
         const auto i = static_cast<int>(Ico_Son.indexOf(qobject_cast<QLabel*>(objet)));
         if (i >= 0) {

@@ -6,14 +6,16 @@
 // type D (the memory game) read their keys but build nothing yet: EcranMémory is where they will.
 //
 // Request and answer: the frame's (ExoCommun.h). Keys read besides the frame's: those of
-// LitPageAssemblage (ModeleAssemblage.h). The page state is PlateauAssemblage; the widgets
-// render it. Pieces are dragged with Glisseur.
+// LitPageAssemblage (ModeleAssemblage.h). The page state is PlateauAssemblage (JeuMemory on
+// a memory page, ModeleMemory.h); the widgets render it. Pieces are dragged with Glisseur.
 #include "exercises/frame/ExoCommun.h"
 #include "exercises/words/ModeleAssemblage.h"
+#include "exercises/words/ModeleMemory.h"
 
 #include <QFont>
 
 class Glisseur;
+class QTimer;
 
 class ExoAssemblage : public ExoCommun {
     Q_OBJECT
@@ -22,6 +24,7 @@ public:
 
     const PlateauAssemblage& Plateau() const { return plateau_; }
     const PageAssemblage& PageMots() const { return page_; }
+    const JeuMemory& Memory() const { return memory_; }
     Glisseur* Glisse() const { return glisseur_; }
 
     QLabel* EtiqConsigne;
@@ -30,6 +33,9 @@ public:
     QList<QLabel*> Etiq_Destination;
     QList<QLabel*> Aperçu;
     QList<QLabel*> Ico_Son;
+    QList<QLabel*> Masque;     // backs of the picture cards (memory game)
+    QList<QLabel*> MasqueMot;  // backs of the word cards
+    QTimer* Minuterie;         // the pair delay of the memory game
 
 protected:
     void PrépareFormulaire() override;
@@ -43,14 +49,24 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
-    // Builds a page of type A or B, of type C, of type D (nothing yet).
+    // Builds a page of type A or B, of type C, of type D.
     void EcranMotsGlisser();
     void EcranReconstitueMot();
     void EcranMémory();
     // The widgets of the page built by the model: pieces, picture slots, destinations, icons.
     void CreeControles();
+    // A new sound icon of the picture slot that comes next, showing the picture.
+    QLabel* AjouteIconeSon(const QImage& image);
     // Picture index fitted into its frame; hidden on memory-game pages.
     void AfficheImage(int index, const QString& chemin);
+    // The memory game: its cards, a card turned, the pair found, the end of the pair delay.
+    void PlaceImage(int index, QPoint coin);
+    void PlaceMot(int index, QPoint coin);
+    void TourneCarte(bool image, int index);
+    void TesteMémory();
+    void Minuterie_Timer();
+    void VerifieMemory();
+    void RendMemory();
     // The widgets take the model's state.
     void Rend();
     void TesteFin();
@@ -62,6 +78,7 @@ private:
 
     PageAssemblage page_;
     PlateauAssemblage plateau_;
+    JeuMemory memory_;
     MesuresAssemblage mesures_;
     QFont police_;  // the page font: pieces and destinations
     Glisseur* glisseur_;

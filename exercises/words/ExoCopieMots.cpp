@@ -2,6 +2,7 @@
 
 #include "core/Couleurs.h"
 #include "core/Globals.h"
+#include "core/Images.h"
 #include "core/PagesExercice.h"
 #include "core/Script.h"
 #include "core/ServiceSons.h"
@@ -10,30 +11,8 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-
-namespace {
-
-// The eye of Btn_Flash.
-QIcon Oeil()
-{
-    QPixmap image(32, 20);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 2));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QRectF(2, 3, 28, 14));
-    p.setBrush(QColor(40, 90, 160));
-    p.drawEllipse(QRectF(11, 5, 10, 10));
-    p.setBrush(Qt::black);
-    p.drawEllipse(QRectF(14, 8, 4, 4));
-    return QIcon(image);
-}
-
-} // namespace
 
 DescripteurMot LitDescripteurMot(const QString& texte)
 {
@@ -82,7 +61,7 @@ ExoCopieMots::ExoCopieMots(QWidget* parent)
     Btn_Flash->setObjectName(QStringLiteral("Btn_Flash"));
     Btn_Flash->setAccessibleName(QStringLiteral("Btn_Flash"));
     Btn_Flash->setToolTip(QStringLiteral("Revoir le modèle"));
-    Btn_Flash->setIcon(Oeil());
+    Btn_Flash->setIcon(IconeOeil());
     Btn_Flash->setIconSize(QSize(32, 20));
     connect(Btn_Flash, &QPushButton::clicked, this, [this] { Btn_Flash_Click(); });
 

@@ -4,6 +4,8 @@
 #include "exercises/words/ExoAssemblage.h"
 #include "exercises/words/ExoCopieMots.h"
 #include "exercises/words/ExoDicteeMots.h"
+#include "exercises/words/ExoLectureFlash.h"
+#include "exercises/words/ExoReconstitution.h"
 #include "exercises/words/ExoTransforme.h"
 
 void InscritExercicesMots()
@@ -12,5 +14,7 @@ void InscritExercicesMots()
     InscritTypeCadre<ExoAssemblage>(QStringLiteral("ExoAssemblage"));
     InscritTypeCadre<ExoCopieMots>(QStringLiteral("ExoCopieMots"));
     InscritTypeCadre<ExoDicteeMots>(QStringLiteral("ExoDicteeMots"));
+    InscritTypeCadre<ExoLectureFlash>(QStringLiteral("ExoLectureFlash"));
+    InscritTypeCadre<ExoReconstitution>(QStringLiteral("ExoReconstitution"));
     InscritTypeCadre<ExoTransforme>(QStringLiteral("ExoTransforme"));
 }

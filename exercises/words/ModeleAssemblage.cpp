@@ -481,6 +481,7 @@ void PlateauAssemblage::Corrige(ComptePage& compte, const std::function<void(int
 
 void FinDePageAbandon(DeroulementExercice& run, const ComptePage& page)
 {
+    run.RapportExercice += LigneAbandon();
     run.NbJustes += page.TrouvesPage;
     run.NbFaux += page.ErreursPage;
     if (page.ATrouverPage >= 1)

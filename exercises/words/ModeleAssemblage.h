@@ -2,7 +2,7 @@
 // The word and syllable assembly apart from its window: what a page says, where its picture
 // slots, destinations and pieces stand (twips), the drop rules, and the check and the final
 // correction of pages of type A (whole words), B (syllables) and C (one word rebuilt from the
-// syllables of the others). Type D, the memory game, is read here but builds nothing yet.
+// syllables of the others). Type D, the memory game, lives in ModeleMemory.h.
 //
 // The window renders this state: a piece is a label at its place, a destination a label whose
 // back colour says its state; the window plays the sounds between the steps of a check.
@@ -167,6 +167,6 @@ private:
     int nombreMots_ = 0;
 };
 
-// The end of a page given up: found items and errors into the run, the share
-// (to find - errors) / to find, the tally line in the report.
+// The end of a counted page given up: the give-up line, found items and errors into the run,
+// the share (to find - errors) / to find, the tally line in the report.
 void FinDePageAbandon(DeroulementExercice& run, const ComptePage& page);

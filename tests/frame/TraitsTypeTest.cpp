@@ -49,8 +49,10 @@ TEST(TraitsType, RowsAgreeWithTheCountsOfEachRule)
     EXPECT_EQ(Compte([](auto& t) { return t.blancInterdit; }), 8);
     EXPECT_EQ(Compte([](auto& t) { return !t.consigneCRLF; }), 6);
     EXPECT_EQ(Compte([](auto& t) { return t.litImage; }), 24);
-    // Word copying reads its show flags itself: they flash its model.
-    EXPECT_EQ(Compte([](auto& t) { return t.litMontrer; }), 16);
+    // Word copying reads its show flags itself: they flash its model. Flash reading has no
+    // show-first view: every page starts at once.
+    EXPECT_EQ(Compte([](auto& t) { return t.litMontrer; }), 15);
+    EXPECT_FALSE(TraitsDuType(QStringLiteral("ExoLectureFlash"))->litMontrer);
     EXPECT_EQ(Compte([](auto& t) { return t.litMontrerNiveau; }), 14);
     EXPECT_EQ(Compte([](auto& t) { return t.litSilence; }), 11);
     EXPECT_EQ(Noms([](auto& t) { return QString::fromUtf8(t.suffixe) == QLatin1String(" - Pointe"); }),

@@ -16,7 +16,6 @@ public:
     using ImageVignettes::AfficheVignetteImage;
     using ImageVignettes::AfficheVignetteLien;
     using ImageVignettes::AjouteVignette;
-    using ImageVignettes::Fn_IsLibre;
 
 protected:
     void Vérifier(ModeVerification) override {}

@@ -189,7 +189,6 @@ TEST(ModeleAssemblage, AGiveUpCountsWhatIsWrongOrMissing)
     EXPECT_EQ(p.destinations[3].fond, FondDestination::Fausse);
 
     DeroulementExercice run;
-    run.RapportExercice = LigneAbandon();
     FinDePageAbandon(run, compte);
     EXPECT_EQ(run.SommeScores, 50);
     EXPECT_EQ(run.RapportExercice, LigneAbandon() + T("A trouver : 4 - Trouvés : 3 - Erreurs : 2") + FinParagrapheRTF);
