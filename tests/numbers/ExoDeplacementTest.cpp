@@ -82,7 +82,8 @@ protected:
 TEST_F(ExoDeplacementTest, OneArrowOntoTheCheeseEndsThePageWithFullMarks)
 {
     SonsRetour();
-    auto f = Lance({Page(Item(0, 'D') + Item(1, 'A'), "<Texte.Corrige>D</Texte.Corrige><Flag.Mode1M>1</Flag.Mode1M>")});
+    // No page of the run gives a mode: the arrows move the mouse at once.
+    auto f = Lance({Page(Item(0, 'D') + Item(1, 'A'), "<Texte.Corrige>D</Texte.Corrige>")});
     ASSERT_EQ(static_cast<int>(f->Vignettes().size()), 2);
     EXPECT_TRUE(f->Btn_Flèche[2]->isEnabled());
     EXPECT_FALSE(f->Btn_Effacer->isVisibleTo(f.get())) << "mode 1 writes no program";
@@ -108,6 +109,7 @@ TEST_F(ExoDeplacementTest, AProgramStopsAtTheWallWithItsCellsColouredThenGoesOnF
     f->Btn_Flèche[3]->click();
     ASSERT_EQ(f->Etiqu_Programme.size(), 5);
     EXPECT_EQ(f->Etiqu_Programme[4]->text(), T("↓"));
+    EXPECT_TRUE(QFontMetrics(f->Etiqu_Programme[4]->font()).inFont(QChar(0x2193))) << "the arrows' font has them";
     EXPECT_TRUE(f->Btn_Effacer->isEnabled());
     f->Btn_Effacer->click();
     EXPECT_EQ(f->Etiqu_Programme.size(), 4);
