@@ -78,6 +78,8 @@ public:
     bool Present(const Cle& cle) const;
     // The texts of the keys whose name begins with the prefix, in document order.
     QStringList TextesPrefixe(const QString& prefixe) const;
+    // Every key of the page in document order, for a type that weighs several keys by their order.
+    const QList<CleXml>& Liste() const { return cles_; }
 
 private:
     QList<CleXml> cles_;

@@ -55,7 +55,7 @@ TEST_F(RouteImagesTest, TheAnimalsOnTheirShadowsWithTheBirdFirstAreRecordedInThe
 TEST_F(RouteImagesTest, TheSeedBecomingAFlowerCheckedOnceWithTwoSwappedPicturesIsRecordedInThePupilsFile)
 {
     SonsRetour();
-    const QString ligne = LigneRunDemo(d, kLecon, 1, QStringLiteral("ExoOrdreGr"), [](ExoCommun* exo) {
+    const QString ligne = LigneRunDemo(d, kLecon, 3, QStringLiteral("ExoOrdreGr"), [](ExoCommun* exo) {
         auto* ordre = dynamic_cast<ExoOrdreGr*>(exo);
         ASSERT_NE(ordre, nullptr);
         SauveCapture(exo, QStringLiteral("demo-fleur-modele"));

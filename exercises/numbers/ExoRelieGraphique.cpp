@@ -1,0 +1,253 @@
+#include "exercises/numbers/ExoRelieGraphique.h"
+
+#include "core/Couleurs.h"
+#include "core/Curseurs.h"
+#include "core/Globals.h"
+#include "core/HabilleFeuille.h"
+#include "core/Nombres.h"
+#include "core/ServiceSons.h"
+#include "core/Twips.h"
+#include "exercises/numbers/SaisieSuspendue.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+// A missing picture leaves the canvas shown, empty, at its last size and place.
+const FamilleVignettes kFamille{QRectF(300, 900, 9600, 6000), 6960, false, QStringLiteral("CURSEURDOIGTPOINTE")};
+// The frame around the selected label: dark blue, 2 pixels, just outside the label.
+const QColor kCouleurCadre(0, 0, 192);
+constexpr double kMargeCadre = 30;
+
+} // namespace
+
+ExoRelieGraphique::ExoRelieGraphique(QWidget* parent)
+    : ImageVignettes(*TraitsDuType(QStringLiteral("ExoRelieGraphique")), kFamille, parent)
+{
+    // The message stands beside the page counter, clear of the frame's buttons.
+    PlaceTwips(Etiq_Commentaire, 1500, 7020, 2655, 345);
+}
+
+void ExoRelieGraphique::Icones_ActivesType(bool actif)
+{
+    if (Btn_Recommencer && actif && Page().estExercice())
+        Btn_Recommencer->setEnabled(!correction_);
+}
+
+void ExoRelieGraphique::EcranInitialiserType()
+{
+    MontreCadre(-1);
+    modele_.FixePage({});
+    TraceSegments();
+    solutionRouge_ = false;
+    ImageVignettes::EcranInitialiserType();
+}
+
+void ExoRelieGraphique::LitEcran(const ClesPage& cles)
+{
+    liste_ = cles.Texte("Texte.ListeVignettes");
+    bordures_ = cles.Booleen("Flag.BorduresVisibles");
+    intrus_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.Intrus")));
+    correction_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.Correction")));
+    auto garde = [&cles](const char* cle, qint64& couleur) {
+        if (const auto v = cles.Valeur(cle))
+            couleur = static_cast<qint64>(ValeurNumerique(*v));
+    };
+    garde("Data.CouleurG", couleurG_);
+    garde("Data.CouleurD", couleurD_);
+    garde("Data.CouleurS", couleurS_);
+}
+
+void ExoRelieGraphique::AfficheVignette(int index)
+{
+    if (index < 0 || index >= static_cast<int>(Vignettes().size()))
+        return;
+    ElementDessin* v = Vignettes()[index];
+    AfficheVignetteLien(v, StyleLien(DescripteurVignetteLien::Lit(v->donnee.toString()), couleurG_, couleurD_, intrus_,
+                                     EchelleEcran),
+                        bordures_);
+}
+
+void ExoRelieGraphique::AfficheEcranType()
+{
+    if (!Page().estExercice())
+        return;
+    MontreConsigne();
+    AfficheImageDessin();
+    Evenements();
+
+    std::vector<EtiquetteLien> etiquettes;
+    for (const QString& item : ItemsListeVignettes(liste_)) {
+        ElementDessin* v = AjouteVignette(item);
+        const int i = static_cast<int>(Vignettes().size()) - 1;
+        connect(v, &ElementDessin::Clique, this, [this, i](Qt::MouseButton bouton) {
+            if (bouton == Qt::LeftButton)
+                vignette_Click(i);
+        });
+        AfficheVignette(i);
+        const DescripteurVignetteLien d = DescripteurVignetteLien::Lit(item);
+        const QRectF r = v->Rectangle();
+        etiquettes.push_back({d.genre, d.codes.toUpper(),
+                              QPointF(r.left() + std::floor(r.width() / 2), r.top() + std::floor(r.height() / 2))});
+    }
+    modele_.FixePage(std::move(etiquettes));
+    if (Page().montrer) {
+        dessin_->setEnabled(false);
+        AfficheCorrigé();
+    }
+}
+
+void ExoRelieGraphique::Btn_Commencer_ClickType()
+{
+    modele_.VideSegments();
+    TraceSegments();
+    dessin_->setEnabled(true);
+    AjouteItems(modele_.aTrouver);
+    if (modele_.aTrouver == 0) {
+        // Nothing to link: the page ends at once, as a page without items.
+        dessin_->setEnabled(false);
+        Icones_Actives(false);
+        Compte() = {};
+        FinDePage();
+        return;
+    }
+    Btn_Vérifier->setVisible(!correction_);
+}
+
+void ExoRelieGraphique::MontreCadre(int index)
+{
+    if (cadre_ != 0)
+        dessin_->RetireDessinVectoriel(cadre_);
+    cadre_ = 0;
+    if (index < 0 || index >= static_cast<int>(Vignettes().size()))
+        return;
+    const QRectF r = Vignettes()[index]->Rectangle().adjusted(-kMargeCadre, -kMargeCadre, kMargeCadre, kMargeCadre);
+    cadre_ = dessin_->AjouteForme(::Dessin::Forme::Rectangle, r, kCouleurCadre, 2, QColor());
+}
+
+void ExoRelieGraphique::TraceSegments()
+{
+    for (int id : traits_)
+        dessin_->RetireDessinVectoriel(id);
+    traits_.clear();
+    const std::vector<EtiquetteLien>& etiquettes = modele_.Etiquettes();
+    for (const Segment& s : modele_.Segments()) {
+        QColor couleur = CouleurBGR(couleurS_);
+        int epaisseur = 2;
+        Qt::PenStyle style = Qt::SolidLine;
+        if (solutionRouge_ || s.etat == EtatSegment::Faux) {
+            couleur = CouleurPalette(12);
+            epaisseur = 1;
+            style = Qt::DotLine;
+        } else if (s.etat == EtatSegment::Juste) {
+            couleur = CouleurPalette(2);
+            epaisseur = 3;
+        }
+        traits_.push_back(dessin_->AjouteTrait(etiquettes[s.de].centre, etiquettes[s.a].centre, couleur, epaisseur, style));
+    }
+}
+
+void ExoRelieGraphique::JugeAvecSon(int index)
+{
+    const bool juste = modele_.JugeSegment(index);
+    TraceSegments();
+    QApplication::processEvents();
+    JoueWav(Son(juste ? QStringLiteral("reussi") : QStringLiteral("echec")), 0);
+}
+
+void ExoRelieGraphique::vignette_Click(int index)
+{
+    if (PageFermee() || SaisieSuspendue::EnCours() || !dessin_->isEnabled() || index < 0
+        || index >= static_cast<int>(Vignettes().size()))
+        return;
+    const ModeleRelie::Clic clic = modele_.ClicEtiquette(index);
+    MontreCadre(clic == ModeleRelie::Clic::Choisie ? index : -1);
+    switch (clic) {
+    case ModeleRelie::Clic::Choisie:
+        JoueWav(Son(QStringLiteral("pointe")), 1);
+        break;
+    case ModeleRelie::Clic::Lachee:
+        JoueWav(Son(QStringLiteral("annule")), 1);
+        break;
+    case ModeleRelie::Clic::Tracee:
+        TraceSegments();
+        if (!correction_) {
+            JoueWav(Son(QStringLiteral("accroc")), 1);
+            break;
+        }
+        {
+            const SaisieSuspendue suspension([this] { FermeParEchap(); });
+            JugeAvecSon(static_cast<int>(modele_.Segments().size()) - 1);
+            if (modele_.trouves >= modele_.aTrouver)
+                Vérifier(ModeVerification::Verifier);
+        }
+        break;
+    case ModeleRelie::Clic::Retiree:
+        TraceSegments();
+        JoueWav(Son(QStringLiteral("annule")), 1);
+        break;
+    case ModeleRelie::Clic::Refusee:
+        break;
+    }
+}
+
+void ExoRelieGraphique::AfficheCorrigé()
+{
+    modele_.AfficheCorrigé();
+    TraceSegments();
+}
+
+void ExoRelieGraphique::Vérifier(ModeVerification mode)
+{
+    if (PageFermee() || !Page().estExercice())
+        return;
+    const SaisieSuspendue suspension([this] { FermeParEchap(); });
+    Btn_Vérifier->hide();
+    Etiq_Commentaire->hide();
+    Icones_Actives(false);
+    dessin_->setEnabled(false);
+    for (int i = 0; i < static_cast<int>(modele_.Segments().size()); ++i)
+        if (modele_.Segments()[i].etat == EtatSegment::NonJuge)
+            JugeAvecSon(i);
+
+    if (mode == ModeVerification::Passer) {
+        AjouteRapport(LigneAbandon());
+        MontreCadre(-1);
+        solutionRouge_ = true;
+        AfficheCorrigé();
+    } else if (modele_.trouves < modele_.aTrouver) {
+        Etiq_Commentaire->setText(QStringLiteral("Il en reste") + NombreSigne(modele_.aTrouver - modele_.trouves)
+                                  + QStringLiteral(" à trouver"));
+        Etiq_Commentaire->show();
+        Icones_Actives(true);
+        dessin_->setEnabled(true);
+        Btn_Vérifier->show();
+        return;
+    }
+    if (!correction_) {
+        for (ElementDessin* v : Vignettes())
+            if (DescripteurVignetteLien::Lit(v->donnee.toString()).genre == QLatin1Char('I'))
+                v->hide();
+    }
+    Compte() = {modele_.aTrouver, modele_.trouves, modele_.erreurs};
+    FinDePage();
+}
+
+void ExoRelieGraphique::MasqueEcran()
+{
+    dessin_->setEnabled(false);
+    Btn_Vérifier->hide();
+    Etiq_Commentaire->hide();
+    dessin_->hide();
+}
+
+void ExoRelieGraphique::closeEvent(QCloseEvent* evenement)
+{
+    if (!SaisieSuspendue::DiffereFermeture(evenement))
+        ExoCommun::closeEvent(evenement);
+}
