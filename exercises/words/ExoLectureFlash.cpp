@@ -80,7 +80,7 @@ ExoLectureFlash::ExoLectureFlash(QWidget* parent)
     EtiqConsigne->show();
     Etiq_Commentaire = EtiquetteNommee(this, QStringLiteral("Etiq_Commentaire"));
     Etiq_Commentaire->setAlignment(Qt::AlignCenter);
-    PlaceTwips(Etiq_Commentaire, 1300, 7035, 2880, 285);
+    PlaceCommentaireStatut(Etiq_Commentaire, 7035, 285);
     Etiq_Commentaire->show();
 
     Etiq_Phrase = EtiquetteNommee(this, QStringLiteral("Etiq_Phrase"));
