@@ -95,7 +95,8 @@ ExoLectureFlash::ExoLectureFlash(QWidget* parent)
     Btn_Flash->setIcon(IconeOeil());
     Btn_Flash->setIconSize(QSize(32, 20));
     Btn_Flash->setFocusPolicy(Qt::NoFocus);
-    PlaceTwips(Btn_Flash, 9600, 810, 765, 435);
+    // At the right end of the sentence band, ending with its lines.
+    PlaceTwips(Btn_Flash, 9480, 810, 765, 435);
     Btn_Flash->hide();
     connect(Btn_Flash, &QPushButton::clicked, this, [this] { Btn_Flash_Click(); });
 
