@@ -7,7 +7,7 @@
 #include "core/Nombres.h"
 #include "core/ServiceSons.h"
 #include "core/Twips.h"
-#include "exercises/numbers/Dessin.h"
+#include "exercises/frame/Dessin.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -5,7 +5,7 @@
 #include "core/Images.h"
 #include "core/Nombres.h"
 #include "core/Twips.h"
-#include "exercises/numbers/Dessin.h"
+#include "exercises/frame/Dessin.h"
 #include "exercises/numbers/ExpressionCommune.h"
 #include "exercises/numbers/JugementEcriture.h"
 

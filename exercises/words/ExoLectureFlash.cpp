@@ -99,11 +99,7 @@ ExoLectureFlash::ExoLectureFlash(QWidget* parent)
     Btn_Flash->hide();
     connect(Btn_Flash, &QPushButton::clicked, this, [this] { Btn_Flash_Click(); });
 
-    LigneEtiquettes = new QFrame(this);
-    LigneEtiquettes->setObjectName(QStringLiteral("LigneEtiquettes"));
-    LigneEtiquettes->setFrameShape(QFrame::HLine);
-    LigneEtiquettes->setFrameShadow(QFrame::Sunken);
-    PlaceTwips(LigneEtiquettes, 240, kYLigneEtiquettes, 10005, 30);
+    LigneEtiquettes = TraitNomme(this, QStringLiteral("LigneEtiquettes"), 240, kYLigneEtiquettes + 15, 10005);
     LigneEtiquettes->hide();
 
     for (int i = 0; i < kImagesFlash; ++i) {
