@@ -151,6 +151,15 @@ QLabel* EtiquetteNommee(QWidget* parent, const QString& nom)
     return etiquette;
 }
 
+QLabel* EtiquetteConsigne(QWidget* parent, double gauche, double haut, double largeur, double hauteur)
+{
+    QLabel* etiquette = EtiquetteNommee(parent, QStringLiteral("EtiqConsigne"));
+    etiquette->setWordWrap(true);
+    PlaceTwips(etiquette, gauche, haut, largeur, hauteur);
+    etiquette->show();
+    return etiquette;
+}
+
 QFrame* TraitNomme(QWidget* parent, const QString& nom, double gauche, double y, double longueur)
 {
     auto* trait = new QFrame(parent);

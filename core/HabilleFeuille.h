@@ -37,6 +37,9 @@ QLabel* EtiquetteNommee(QWidget* parent, const QString& nom);
 // A sunken horizontal line named for the common look, its middle at the height y, from the left
 // edge over the length (twips).
 QFrame* TraitNomme(QWidget* parent, const QString& nom, double gauche, double y, double longueur);
+// The instruction label of an exercise window, "EtiqConsigne": plain text that wraps, placed
+// (twips) and shown.
+QLabel* EtiquetteConsigne(QWidget* parent, double gauche, double haut, double largeur, double hauteur);
 // The look of the message label of the drawing exercises: 13.5 points, in RGB 128, 128, 255.
 void StyleCommentaire(QLabel* etiquette);
 
