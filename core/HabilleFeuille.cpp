@@ -10,8 +10,10 @@
 #include "core/Nombres.h"
 #include "core/Script.h"
 #include "core/Tag.h"
+#include "core/Twips.h"
 
 #include <QAbstractButton>
+#include <QFrame>
 #include <QApplication>
 #include <QLabel>
 #include <QStyle>
@@ -147,6 +149,25 @@ QLabel* EtiquetteNommee(QWidget* parent, const QString& nom)
     etiquette->setTextFormat(Qt::PlainText);
     etiquette->hide();
     return etiquette;
+}
+
+QLabel* EtiquetteConsigne(QWidget* parent, double gauche, double haut, double largeur, double hauteur)
+{
+    QLabel* etiquette = EtiquetteNommee(parent, QStringLiteral("EtiqConsigne"));
+    etiquette->setWordWrap(true);
+    PlaceTwips(etiquette, gauche, haut, largeur, hauteur);
+    etiquette->show();
+    return etiquette;
+}
+
+QFrame* TraitNomme(QWidget* parent, const QString& nom, double gauche, double y, double longueur)
+{
+    auto* trait = new QFrame(parent);
+    trait->setObjectName(nom);
+    trait->setFrameShape(QFrame::HLine);
+    trait->setFrameShadow(QFrame::Sunken);
+    PlaceTwips(trait, gauche, y - 15, longueur, 30);
+    return trait;
 }
 
 void StyleCommentaire(QLabel* etiquette)

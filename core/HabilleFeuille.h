@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QFrame;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -33,6 +34,12 @@ QPushButton* BoutonTag(QWidget* parent, const QString& nom, const QString& tag, 
 // A label of plain text, hidden until its window shows it, named for the common look and for
 // accessibility.
 QLabel* EtiquetteNommee(QWidget* parent, const QString& nom);
+// A sunken horizontal line named for the common look, its middle at the height y, from the left
+// edge over the length (twips).
+QFrame* TraitNomme(QWidget* parent, const QString& nom, double gauche, double y, double longueur);
+// The instruction label of an exercise window, "EtiqConsigne": plain text that wraps, placed
+// (twips) and shown.
+QLabel* EtiquetteConsigne(QWidget* parent, double gauche, double haut, double largeur, double hauteur);
 // The look of the message label of the drawing exercises: 13.5 points, in RGB 128, 128, 255.
 void StyleCommentaire(QLabel* etiquette);
 

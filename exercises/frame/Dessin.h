@@ -3,7 +3,7 @@
 // (child widgets) placed over it, and lines and shapes painted between the two.
 //
 // It lives with the exercise frame so that the frame's picture loader can show a page picture
-// in it and every family of exercises can use it; exercises/numbers/Dessin.h includes this one.
+// in it and every family of exercises can use it.
 //
 // Units: the model keeps positions and sizes in twips of this screen as double (a logical pixel
 // is 15 twips). Positions written in packages are scaled by EchelleEcran only through Echelle and

@@ -99,12 +99,7 @@ QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& texte)
 
 QFrame* Trait(QWidget* parent, const QString& nom, double y)
 {
-    auto* trait = new QFrame(parent);
-    trait->setObjectName(nom);
-    trait->setFrameShape(QFrame::HLine);
-    trait->setFrameShadow(QFrame::Sunken);
-    PlaceTwips(trait, kXLignes, y - 15, kLongueurLignes, 30);
-    return trait;
+    return TraitNomme(parent, nom, kXLignes, y, kLongueurLignes);
 }
 
 void ChangeImage(QPushButton* bouton, const QString& fichier)

@@ -4,7 +4,7 @@
 #include "core/ServiceSons.h"
 #include "core/Tag.h"
 #include "core/Twips.h"
-#include "exercises/numbers/Dessin.h"
+#include "exercises/frame/Dessin.h"
 #include "exercises/texts/OutilsTexte.h"
 
 #include <QFrame>

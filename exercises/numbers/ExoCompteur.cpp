@@ -112,11 +112,7 @@ ExoCompteur::ExoCompteur(QWidget* parent) : ExoReglage(*TraitsDuType(QStringLite
         Etiq_Rang[static_cast<size_t>(i)] = rang;
     }
 
-    Line2 = new QFrame(this);
-    Line2->setObjectName(QStringLiteral("Line2"));
-    Line2->setFrameShape(QFrame::HLine);
-    Line2->setFrameShadow(QFrame::Sunken);
-    PlaceTwips(Line2, 240, kYLine2 - 15, 9615, 30);
+    Line2 = TraitNomme(this, QStringLiteral("Line2"), 240, kYLine2, 9615);
     Line2->hide();
 
     Flèche = new FlecheSuivants(this);

@@ -67,16 +67,6 @@ QPixmap DessineEtoiles()
     return image;
 }
 
-QFrame* LigneHorizontale(QWidget* parent, const QString& nom, double y)
-{
-    auto* trait = new QFrame(parent);
-    trait->setObjectName(nom);
-    trait->setFrameShape(QFrame::HLine);
-    trait->setFrameShadow(QFrame::Sunken);
-    PlaceTwips(trait, kXLignes, y - 15, kLongueurLigne, 30);
-    return trait;
-}
-
 QColor CouleurCellule(EtatCellule etat)
 {
     switch (etat) {
@@ -99,7 +89,7 @@ ExoDeplacement::ExoDeplacement(QWidget* parent)
     Etoiles->resize(Etoiles->pixmap().size());
     Etoiles->hide();
 
-    Line2 = LigneHorizontale(this, QStringLiteral("Line2"), kYLine2);
+    Line2 = TraitNomme(this, QStringLiteral("Line2"), kXLignes, kYLine2, kLongueurLigne);
 
     auto* cellule = EtiquetteNommee(this, QStringLiteral("Etiqu_Programme"));
     cellule->setAccessibleName(QStringLiteral("Etiqu_Programme 0"));

@@ -36,11 +36,8 @@ ExoGodets::ExoGodets(const TraitsType& traits, const PolitiqueGodets& politique,
     : ExoCommun(traits, parent)
     , godets_(politique)
 {
-    EtiqConsigne = EtiquetteNommee(this, QStringLiteral("EtiqConsigne"));
-    EtiqConsigne->setWordWrap(true);
     // Beside the frame's toolbar, as in the other exercise windows.
-    PlaceTwips(EtiqConsigne, 1920, 120, 5760, 600);
-    EtiqConsigne->show();
+    EtiqConsigne = EtiquetteConsigne(this, 1920, 120, 5760, 600);
 
     Etiq_Commentaire = EtiquetteNommee(this, QStringLiteral("Etiq_Commentaire"));
     Etiq_Commentaire->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -7,7 +7,7 @@
 #include "core/Nombres.h"
 #include "core/ServiceSons.h"
 #include "core/Twips.h"
-#include "exercises/numbers/Dessin.h"
+#include "exercises/frame/Dessin.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -41,11 +41,8 @@ int MilieuTrait(const QWidget* trait)
 
 ExoPointe::ExoPointe(QWidget* parent) : ExoCommun(*TraitsDuType(QStringLiteral("ExoPointe")), parent)
 {
-    EtiqConsigne = EtiquetteNommee(this, QStringLiteral("EtiqConsigne"));
-    EtiqConsigne->setWordWrap(true);
     // Beside the frame's toolbar.
-    PlaceTwips(EtiqConsigne, 1920, 120, 6900, 600);
-    EtiqConsigne->show();
+    EtiqConsigne = EtiquetteConsigne(this, 1920, 120, 6900, 600);
 
     Etiq_Commentaire = EtiquetteNommee(this, QStringLiteral("Etiq_Commentaire"));
     Etiq_Commentaire->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

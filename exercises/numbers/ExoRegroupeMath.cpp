@@ -6,7 +6,7 @@
 #include "core/Twips.h"
 #include "core/ServiceSons.h"
 #include "exercises/numbers/AvisErreurs.h"
-#include "exercises/numbers/Dessin.h"
+#include "exercises/frame/Dessin.h"
 #include "exercises/texts/OutilsTexte.h"
 
 #include <QApplication>

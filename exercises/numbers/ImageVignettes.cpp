@@ -23,10 +23,7 @@ ImageVignettes::ImageVignettes(const TraitsType& traits, const FamilleVignettes&
     : ExoCommun(traits, parent)
     , famille_(famille)
 {
-    EtiqConsigne = EtiquetteNommee(this, QStringLiteral("EtiqConsigne"));
-    EtiqConsigne->setWordWrap(true);
-    PlaceTwips(EtiqConsigne, 1920, 120, 5760, 600);
-    EtiqConsigne->show();
+    EtiqConsigne = EtiquetteConsigne(this, 1920, 120, 5760, 600);
 
     Etiq_Commentaire = EtiquetteNommee(this, QStringLiteral("Etiq_Commentaire"));
     Etiq_Commentaire->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -21,7 +21,7 @@
 // The item formats and the list are read by Vignettes.h. The restart button is the frame's
 // (the type's row says how).
 #include "exercises/frame/ExoCommun.h"
-#include "exercises/numbers/Dessin.h"
+#include "exercises/frame/Dessin.h"
 #include "exercises/numbers/Vignettes.h"
 
 #include <QRectF>

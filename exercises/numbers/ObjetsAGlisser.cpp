@@ -5,7 +5,7 @@
 #include "core/Images.h"
 #include "core/Nombres.h"
 #include "core/Twips.h"
-#include "exercises/numbers/Dessin.h"
+#include "exercises/frame/Dessin.h"
 #include "exercises/numbers/ExpressionCommune.h"
 #include "exercises/numbers/JugementEcriture.h"
 
@@ -21,11 +21,8 @@ ObjetsAGlisser::ObjetsAGlisser(const TraitsType& traits, QWidget* parent)
     : ExoCommun(traits, parent)
     , objets_(EchelleEcran)
 {
-    EtiqConsigne = EtiquetteNommee(this, QStringLiteral("EtiqConsigne"));
-    EtiqConsigne->setWordWrap(true);
     // Beside the frame's toolbar, as in the other picture windows.
-    PlaceTwips(EtiqConsigne, 1920, 120, 5760, 600);
-    EtiqConsigne->show();
+    EtiqConsigne = EtiquetteConsigne(this, 1920, 120, 5760, 600);
 
     dessin = new Dessin(this);
     dessin->setObjectName(QStringLiteral("Dessin"));

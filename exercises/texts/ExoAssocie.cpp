@@ -4,6 +4,7 @@
 #include "core/Couleurs.h"
 #include "core/Curseurs.h"
 #include "core/Globals.h"
+#include "core/HabilleFeuille.h"
 #include "core/Images.h"
 #include "core/ServiceSons.h"
 #include "core/Twips.h"
@@ -30,12 +31,7 @@ const QColor kCouleurListes(128, 0, 128);
 
 QFrame* Ligne(QWidget* parent, const QString& nom, int y)
 {
-    auto* ligne = new QFrame(parent);
-    ligne->setObjectName(nom);
-    ligne->setFrameShape(QFrame::HLine);
-    ligne->setFrameShadow(QFrame::Sunken);
-    PlaceTwips(ligne, 300, y - 15, 9600, 30);
-    return ligne;
+    return TraitNomme(parent, nom, 300, y, 9600);
 }
 
 void FondListe(QListWidget* liste, const QColor& fond)

@@ -3,6 +3,7 @@
 #include "core/BoiteImage.h"
 #include "core/Couleurs.h"
 #include "core/Globals.h"
+#include "core/HabilleFeuille.h"
 #include "core/Images.h"
 #include "core/RtfRestreint.h"
 #include "core/ServiceSons.h"
@@ -44,10 +45,7 @@ ExoQCM::ExoQCM(QWidget* parent)
     AfficheDocumentRTF->setAccessibleName(QStringLiteral("AfficheDocumentRTF"));
     AfficheDocumentRTF->hide();
 
-    ligne_question = new QFrame(this);
-    ligne_question->setObjectName(QStringLiteral("ligne_question"));
-    ligne_question->setFrameShape(QFrame::HLine);
-    ligne_question->setFrameShadow(QFrame::Sunken);
+    ligne_question = TraitNomme(this, QStringLiteral("ligne_question"), 0, 15, 0);
     ligne_question->hide();
 
     Support_Questions = new QWidget(this);

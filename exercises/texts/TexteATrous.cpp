@@ -2,6 +2,7 @@
 
 #include "core/Couleurs.h"
 #include "core/Globals.h"
+#include "core/HabilleFeuille.h"
 #include "core/ServiceSons.h"
 #include "core/Tag.h"
 #include "core/Twips.h"
@@ -26,11 +27,7 @@ TexteATrous::TexteATrous(const TraitsType& traits, const DifferencesTrous& diffe
 {
     EtiqConsigne = CreeConsigne(this, QStringLiteral("EtiqConsigne"));
 
-    LigneEtiquettes = new QFrame(this);
-    LigneEtiquettes->setObjectName(QStringLiteral("LigneEtiquettes"));
-    LigneEtiquettes->setFrameShape(QFrame::HLine);
-    LigneEtiquettes->setFrameShadow(QFrame::Sunken);
-    PlaceTwips(LigneEtiquettes, kXLigneEtiquettes, 0, kLongueurLigneEtiquettes, 30);
+    LigneEtiquettes = TraitNomme(this, QStringLiteral("LigneEtiquettes"), kXLigneEtiquettes, 15, kLongueurLigneEtiquettes);
     LigneEtiquettes->hide();
 
     cadre_image = differences_.cadreImage;

@@ -26,11 +26,7 @@ constexpr int kCoteIcone = 480;
 
 ExoAssemblage::ExoAssemblage(QWidget* parent) : ExoCommun(*TraitsDuType(QStringLiteral("ExoAssemblage")), parent)
 {
-    EtiqConsigne = EtiquetteNommee(this, QStringLiteral("EtiqConsigne"));
-    EtiqConsigne->setWordWrap(true);
-    EtiqConsigne->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    PlaceTwips(EtiqConsigne, 1920, 120, 7020, 555);
-    EtiqConsigne->show();
+    EtiqConsigne = EtiquetteConsigne(this, 1920, 120, 7020, 555);
     Etiq_Commentaire = EtiquetteNommee(this, QStringLiteral("Etiq_Commentaire"));
     Etiq_Commentaire->setAlignment(Qt::AlignCenter);
     PlaceCommentaireStatut(Etiq_Commentaire, 7035, 285);

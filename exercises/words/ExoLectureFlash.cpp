@@ -73,11 +73,7 @@ private:
 ExoLectureFlash::ExoLectureFlash(QWidget* parent)
     : ExoCommun(*TraitsDuType(QStringLiteral("ExoLectureFlash")), parent)
 {
-    EtiqConsigne = EtiquetteNommee(this, QStringLiteral("EtiqConsigne"));
-    EtiqConsigne->setWordWrap(true);
-    EtiqConsigne->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    PlaceTwips(EtiqConsigne, 1920, 120, 7020, 555);
-    EtiqConsigne->show();
+    EtiqConsigne = EtiquetteConsigne(this, 1920, 120, 7020, 555);
     Etiq_Commentaire = EtiquetteNommee(this, QStringLiteral("Etiq_Commentaire"));
     Etiq_Commentaire->setAlignment(Qt::AlignCenter);
     PlaceCommentaireStatut(Etiq_Commentaire, 7035, 285);
@@ -100,11 +96,7 @@ ExoLectureFlash::ExoLectureFlash(QWidget* parent)
     Btn_Flash->hide();
     connect(Btn_Flash, &QPushButton::clicked, this, [this] { Btn_Flash_Click(); });
 
-    LigneEtiquettes = new QFrame(this);
-    LigneEtiquettes->setObjectName(QStringLiteral("LigneEtiquettes"));
-    LigneEtiquettes->setFrameShape(QFrame::HLine);
-    LigneEtiquettes->setFrameShadow(QFrame::Sunken);
-    PlaceTwips(LigneEtiquettes, 240, kYLigneEtiquettes, 10005, 30);
+    LigneEtiquettes = TraitNomme(this, QStringLiteral("LigneEtiquettes"), 240, kYLigneEtiquettes + 15, 10005);
     LigneEtiquettes->hide();
 
     for (int i = 0; i < kImagesFlash; ++i) {

@@ -15,11 +15,7 @@
 ExoLettres::ExoLettres(const TraitsType& traits, MembreClavier membre, QWidget* parent)
     : ExoCommun(traits, parent)
 {
-    EtiqConsigne = EtiquetteNommee(this, QStringLiteral("EtiqConsigne"));
-    EtiqConsigne->setWordWrap(true);
-    EtiqConsigne->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    PlaceTwips(EtiqConsigne, 1920, 120, 7020, 555);
-    EtiqConsigne->show();
+    EtiqConsigne = EtiquetteConsigne(this, 1920, 120, 7020, 555);
 
     Dessin = EtiquetteNommee(this, QStringLiteral("Dessin"));
     Dessin->setCursor(CurseurPerso(QStringLiteral("CURSEURDOIGTPOINTE")));

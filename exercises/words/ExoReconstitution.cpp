@@ -47,11 +47,7 @@ int HautTexte()
 ExoReconstitution::ExoReconstitution(QWidget* parent)
     : ExoCommun(*TraitsDuType(QStringLiteral("ExoReconstitution")), parent)
 {
-    EtiqConsigne = EtiquetteNommee(this, QStringLiteral("EtiqConsigne"));
-    EtiqConsigne->setWordWrap(true);
-    EtiqConsigne->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    PlaceTwips(EtiqConsigne, 1920, 60, 7020, 600);
-    EtiqConsigne->show();
+    EtiqConsigne = EtiquetteConsigne(this, 1920, 60, 7020, 600);
 
     Dessin = EtiquetteNommee(this, QStringLiteral("Dessin"));
     Dessin->setScaledContents(true);

@@ -32,11 +32,7 @@ QString AvecSautsWidget(const QString& texte)
 
 ExoTransforme::ExoTransforme(QWidget* parent) : ExoCommun(*TraitsDuType(QStringLiteral("ExoTransforme")), parent)
 {
-    EtiqConsigne = EtiquetteNommee(this, QStringLiteral("EtiqConsigne"));
-    EtiqConsigne->setWordWrap(true);
-    EtiqConsigne->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    PlaceTwips(EtiqConsigne, 3180, kHautOutils, 5760, 555);
-    EtiqConsigne->show();
+    EtiqConsigne = EtiquetteConsigne(this, 3180, kHautOutils, 5760, 555);
 
     Etiq_PhraseDépart = EtiquetteNommee(this, QStringLiteral("Etiq_PhraseDépart"));
     Etiq_PhraseDépart->setWordWrap(true);

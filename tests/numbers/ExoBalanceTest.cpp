@@ -4,7 +4,7 @@
 #include "support/Modales.h"
 
 #include "core/Script.h"
-#include "exercises/numbers/Dessin.h"
+#include "exercises/frame/Dessin.h"
 #include "exercises/numbers/ExoBalance.h"
 #include "exercises/numbers/ExpressionCommune.h"
 #include "exercises/words/ClavierLettres.h"

@@ -5,7 +5,7 @@
 #include "core/Globals.h"
 #include "core/ModuleMultimedia.h"
 #include "core/Script.h"
-#include "exercises/numbers/Dessin.h"
+#include "exercises/frame/Dessin.h"
 #include "exercises/numbers/ExoPointe.h"
 
 #include <QLabel>

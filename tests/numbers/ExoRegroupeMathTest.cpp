@@ -3,7 +3,7 @@
 #include "support/Modales.h"
 
 #include "core/Script.h"
-#include "exercises/numbers/Dessin.h"
+#include "exercises/frame/Dessin.h"
 #include "exercises/numbers/ExoRegroupeMath.h"
 #include "exercises/numbers/ExpressionCommune.h"
 #include "exercises/words/ClavierLettres.h"

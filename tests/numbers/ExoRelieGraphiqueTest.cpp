@@ -3,7 +3,7 @@
 #include "MotsEssai.h"
 
 #include "core/Script.h"
-#include "exercises/numbers/Dessin.h"
+#include "exercises/frame/Dessin.h"
 #include "exercises/numbers/ExoRelieGraphique.h"
 
 #include <QLabel>

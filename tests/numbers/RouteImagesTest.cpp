@@ -5,7 +5,7 @@
 #include "VignettesEssai.h"
 
 #include "exercises/frame/ExoCommun.h"
-#include "exercises/numbers/Dessin.h"
+#include "exercises/frame/Dessin.h"
 #include "exercises/numbers/ExoOrdreGr.h"
 
 #include <QPushButton>

@@ -7,7 +7,7 @@
 #include "core/ModuleMultimedia.h"
 #include "exercises/frame/ExoCommun.h"
 #include "exercises/numbers/Calculatrice1.h"
-#include "exercises/numbers/Dessin.h"
+#include "exercises/frame/Dessin.h"
 #include "exercises/numbers/ExpressionCommune.h"
 #include "exercises/numbers/ObjetsAGlisser.h"
 #include "exercises/words/ClavierLettres.h"

@@ -5,7 +5,7 @@
 
 #include "core/ModuleMultimedia.h"
 #include "exercises/frame/ExoCommun.h"
-#include "exercises/numbers/Dessin.h"
+#include "exercises/frame/Dessin.h"
 
 #include <QPushButton>
 #include <QRegularExpression>

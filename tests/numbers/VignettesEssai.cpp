@@ -1,6 +1,6 @@
 #include "VignettesEssai.h"
 
-#include "exercises/numbers/Dessin.h"
+#include "exercises/frame/Dessin.h"
 #include "exercises/numbers/ExoOrdreGr.h"
 
 #include <QTest>
