@@ -70,6 +70,8 @@ constexpr double kLongueurLignes = 10005;
 constexpr double kHautBoutons = 6990;
 constexpr double kLargeurBouton = 1995;
 constexpr double kGaucheCommencer = 4245;
+constexpr double kLargeurPageCourante = 480;
+constexpr double kLargeurNbPages = 720;
 constexpr double kGaucheSuite = 7230;
 constexpr double kLargeurNiveau = 4515;
 
@@ -177,9 +179,9 @@ ExoCommun::ExoCommun(const TraitsType& traits, QWidget* parent)
 
     Etiq_PageCourante = Etiquette(this, QStringLiteral("Etiq_PageCourante"), QStringLiteral("-"));
     Etiq_PageCourante->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PlaceTwips(Etiq_PageCourante, kXLignes, 7035, 480, 285);
+    PlaceTwips(Etiq_PageCourante, kXLignes, 7035, kLargeurPageCourante, 285);
     Etiq_NbPages = Etiquette(this, QStringLiteral("Etiq_NbPages"), QStringLiteral("/-"));
-    PlaceTwips(Etiq_NbPages, kXLignes + 480, 7035, 720, 285);
+    PlaceTwips(Etiq_NbPages, kXLignes + kLargeurPageCourante, 7035, kLargeurNbPages, 285);
     Image_Bilan = Etiquette(this, QStringLiteral("Image_Bilan"), QString());
     PlaceTwips(Image_Bilan, 9315, 6975, 465, 465);
     Image_Evaluation = Etiquette(this, QStringLiteral("Image_Evaluation"), QString());
@@ -733,6 +735,13 @@ void ExoCommun::AfficheImage(const QString& chemin)
     Apercu->show();
     if (traits_.ajustementImage != AjustementImage::ReduitSeulement)
         FixeTag(Apercu, place.agrandir ? QStringLiteral("agrandir") : QString());
+}
+
+void ExoCommun::PlaceCommentaireStatut(QLabel* etiquette, double haut, double hauteur)
+{
+    constexpr double gauche = kXLignes + kLargeurPageCourante + kLargeurNbPages;
+    constexpr double droite = kGaucheCommencer - 30;
+    PlaceTwips(etiquette, gauche, haut, droite - gauche, hauteur);
 }
 
 bool ExoCommun::AjusteImageCadre(QLabel* apercu, const QString& chemin, const QRect& cadre)

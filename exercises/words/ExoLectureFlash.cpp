@@ -76,7 +76,7 @@ ExoLectureFlash::ExoLectureFlash(QWidget* parent)
     EtiqConsigne = EtiquetteConsigne(this, 1920, 120, 7020, 555);
     Etiq_Commentaire = EtiquetteNommee(this, QStringLiteral("Etiq_Commentaire"));
     Etiq_Commentaire->setAlignment(Qt::AlignCenter);
-    PlaceTwips(Etiq_Commentaire, 1300, 7035, 2880, 285);
+    PlaceCommentaireStatut(Etiq_Commentaire, 7035, 285);
     Etiq_Commentaire->show();
 
     Etiq_Phrase = EtiquetteNommee(this, QStringLiteral("Etiq_Phrase"));
@@ -91,7 +91,8 @@ ExoLectureFlash::ExoLectureFlash(QWidget* parent)
     Btn_Flash->setIcon(IconeOeil());
     Btn_Flash->setIconSize(QSize(32, 20));
     Btn_Flash->setFocusPolicy(Qt::NoFocus);
-    PlaceTwips(Btn_Flash, 9600, 810, 765, 435);
+    // At the right end of the sentence band, ending with its lines.
+    PlaceTwips(Btn_Flash, 9480, 810, 765, 435);
     Btn_Flash->hide();
     connect(Btn_Flash, &QPushButton::clicked, this, [this] { Btn_Flash_Click(); });
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 
@@ -167,4 +168,22 @@ void GlisseSouris(QWidget* controle, QPoint versFenetre)
     QTest::mousePress(controle, Qt::LeftButton, {}, QPoint(2, 2));
     QTest::mouseMove(controle, vers);
     QTest::mouseRelease(controle, Qt::LeftButton, {}, vers);
+}
+
+QStringList DefautsCommentaire(QWidget& fenetre, const QString& message)
+{
+    QStringList defauts;
+    auto* etiquette = fenetre.findChild<QLabel*>(QStringLiteral("Etiq_Commentaire"));
+    if (!etiquette)
+        return {QStringLiteral("Etiq_Commentaire absent")};
+    etiquette->setText(message);
+    if (etiquette->fontMetrics().horizontalAdvance(message) > etiquette->contentsRect().width())
+        defauts.append(QStringLiteral("texte coupé"));
+    for (const char* nom : {"Etiq_PageCourante", "Etiq_NbPages", "Btn_Commencer", "Btn_Vérifier", "Btn_Suite"}) {
+        const auto* voisin = fenetre.findChild<QWidget*>(QString::fromUtf8(nom));
+        if (voisin && voisin->parentWidget() == etiquette->parentWidget()
+            && voisin->geometry().intersects(etiquette->geometry()))
+            defauts.append(QStringLiteral("Etiq_Commentaire/") + voisin->objectName());
+    }
+    return defauts;
 }

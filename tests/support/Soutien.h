@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -90,3 +91,8 @@ void SauveCapture(QWidget* widget, const QString& nom);
 // window, and releases it there: press, one move, release, each sent to the control as a mouse
 // that it has seized receives them.
 void GlisseSouris(QWidget* controle, QPoint versFenetre);
+
+// What keeps the window's count message from being read on its status row, as lines
+// "label/control" or "texte coupé": the label Etiq_Commentaire holding message, cut by its width,
+// or its rectangle over the frame's controls of that row (the page counts and the buttons).
+QStringList DefautsCommentaire(QWidget& fenetre, const QString& message);
