@@ -3,6 +3,7 @@
 #include "core/Couleurs.h"
 #include "core/Curseurs.h"
 #include "core/Globals.h"
+#include "core/HabilleFeuille.h"
 #include "core/PagesExercice.h"
 #include "core/ServiceSons.h"
 #include "core/Twips.h"
@@ -72,14 +73,10 @@ ExoDesordrePhrase::ExoDesordrePhrase(QWidget* parent)
     Etiq_Commentaire->setObjectName(QStringLiteral("Etiq_Commentaire"));
     Etiq_Commentaire->setTextFormat(Qt::PlainText);
     Etiq_Commentaire->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont gras(QStringLiteral("MS Sans Serif"));
-    gras.setPointSizeF(13.5);
-    gras.setBold(true);
-    Etiq_Commentaire->setFont(gras);
-    ColoreEtiquette(Etiq_Commentaire, kCouleurLignes, Qt::transparent);
-    PlaceTwips(Etiq_Commentaire, 3900, 7080, 4395, 435);
-    // It stands over the status row: clicks go through to the buttons there.
-    Etiq_Commentaire->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // On the status row between the page count and the check button, where a bold face would
+    // cut a two-digit count.
+    StyleCommentaire(Etiq_Commentaire);
+    PlaceCommentaireStatut(Etiq_Commentaire, 7080, 435);
 }
 
 void ExoDesordrePhrase::Icones_ActivesType(bool actif)
