@@ -36,10 +36,7 @@ public:
 
 QString Mots(const char* type, const QStringList& mots, const char* autres = "")
 {
-    QString cles = T("<Flag.TypeExo>") + T(type) + T("</Flag.TypeExo>") + T(autres);
-    for (int i = 0; i < mots.size(); ++i)
-        cles += QStringLiteral("<Texte.Mot%1>%2</Texte.Mot%1>").arg(i + 1).arg(mots[i]);
-    return EcranExercice(cles);
+    return EcranAssemblage(type, mots, autres);
 }
 
 class AssemblageTest : public MotsTest {

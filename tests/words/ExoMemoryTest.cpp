@@ -41,10 +41,7 @@ public:
 
 QString Memory(const QStringList& mots, const char* autres = "")
 {
-    QString cles = T("<Flag.TypeExo>D</Flag.TypeExo>") + T(autres);
-    for (int i = 0; i < mots.size(); ++i)
-        cles += QStringLiteral("<Texte.Mot%1>%2</Texte.Mot%1>").arg(i + 1).arg(mots[i]);
-    return EcranExercice(cles);
+    return EcranAssemblage("D", mots, autres);
 }
 
 class MemoryTest : public MotsTest {

@@ -18,6 +18,14 @@ QString EcranExercice(const QString& cles, bool comptee)
         + cles;
 }
 
+QString EcranAssemblage(const char* type, const QStringList& mots, const char* autres)
+{
+    QString cles = QStringLiteral("<Flag.TypeExo>%1</Flag.TypeExo>").arg(QString::fromUtf8(type)) + QString::fromUtf8(autres);
+    for (int i = 0; i < mots.size(); ++i)
+        cles += QStringLiteral("<Texte.Mot%1>%2</Texte.Mot%1>").arg(i + 1).arg(mots[i]);
+    return EcranExercice(cles);
+}
+
 int Touche(const ClavierLettres& clavier, const QString& texte)
 {
     return static_cast<int>(clavier.Modele().Touches().indexOf(texte));

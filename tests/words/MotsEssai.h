@@ -20,6 +20,8 @@
 QByteArray DescriptionMots(const QStringList& ecrans, const char* parametres = "");
 // An exercise page, counted, with further keys.
 QString EcranExercice(const QString& cles, bool comptee = true);
+// An assembly page of that type ("A" to "D") with its words, then further keys.
+QString EcranAssemblage(const char* type, const QStringList& mots, const char* autres = "");
 
 // Writes each character of the text with the key that shows it; ignores a missing key.
 void Ecrit(ClavierLettres& clavier, const QString& texte);
