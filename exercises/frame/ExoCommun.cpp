@@ -72,6 +72,8 @@ constexpr double kLargeurBouton = 1995;
 constexpr double kGaucheCommencer = 4245;
 constexpr double kLargeurPageCourante = 480;
 constexpr double kLargeurNbPages = 720;
+constexpr double kHautPages = 7035;
+constexpr double kHauteurPages = 285;
 constexpr double kGaucheSuite = 7230;
 constexpr double kLargeurNiveau = 4515;
 
@@ -179,9 +181,9 @@ ExoCommun::ExoCommun(const TraitsType& traits, QWidget* parent)
 
     Etiq_PageCourante = Etiquette(this, QStringLiteral("Etiq_PageCourante"), QStringLiteral("-"));
     Etiq_PageCourante->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PlaceTwips(Etiq_PageCourante, kXLignes, 7035, kLargeurPageCourante, 285);
+    PlaceTwips(Etiq_PageCourante, kXLignes, kHautPages, kLargeurPageCourante, kHauteurPages);
     Etiq_NbPages = Etiquette(this, QStringLiteral("Etiq_NbPages"), QStringLiteral("/-"));
-    PlaceTwips(Etiq_NbPages, kXLignes + kLargeurPageCourante, 7035, kLargeurNbPages, 285);
+    PlaceTwips(Etiq_NbPages, kXLignes + kLargeurPageCourante, kHautPages, kLargeurNbPages, kHauteurPages);
     Image_Bilan = Etiquette(this, QStringLiteral("Image_Bilan"), QString());
     PlaceTwips(Image_Bilan, 9315, 6975, 465, 465);
     Image_Evaluation = Etiquette(this, QStringLiteral("Image_Evaluation"), QString());
@@ -737,11 +739,12 @@ void ExoCommun::AfficheImage(const QString& chemin)
         FixeTag(Apercu, place.agrandir ? QStringLiteral("agrandir") : QString());
 }
 
-void ExoCommun::PlaceCommentaireStatut(QLabel* etiquette, double haut, double hauteur)
+void ExoCommun::PlaceCommentaireStatut(QLabel* etiquette, double hauteur)
 {
     constexpr double gauche = kXLignes + kLargeurPageCourante + kLargeurNbPages;
     constexpr double droite = kGaucheCommencer - 30;
-    PlaceTwips(etiquette, gauche, haut, droite - gauche, hauteur);
+    constexpr double milieu = kHautPages + kHauteurPages / 2.0;
+    PlaceTwips(etiquette, gauche, milieu - hauteur / 2, droite - gauche, hauteur);
 }
 
 bool ExoCommun::AjusteImageCadre(QLabel* apercu, const QString& chemin, const QRect& cadre)

@@ -249,9 +249,9 @@ protected:
     // the caller shows or hides the label.
     bool AjusteImageCadre(QLabel* apercu, const QString& chemin, const QRect& cadre);
     // Lays a type's count message ("Il en reste 12 à trouver") on the status row, from the end of
-    // the page counts to just before the check button, at that top and height (twips): the whole
-    // message shows there, clear of both.
-    static void PlaceCommentaireStatut(QLabel* etiquette, double haut, double hauteur);
+    // the page counts to just before the check button, centred on the page counts' row at that
+    // height (twips, as its font needs): the whole message shows there, clear of both.
+    static void PlaceCommentaireStatut(QLabel* etiquette, double hauteur);
     // What a drawing type does with its picture box when the picture cannot be opened.
     enum class ImageAbsente { Cachee, MontreeVide, Inchangee };
     // Shows a picture at its natural size in the picture box, centred on the reference width and

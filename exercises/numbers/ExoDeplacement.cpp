@@ -124,7 +124,7 @@ ExoDeplacement::ExoDeplacement(QWidget* parent)
     connect(Btn_Effacer, &QPushButton::clicked, this, [this] { Btn_Effacer_Click(); });
 
     // The hints stand beside the page counter, clear of the frame's buttons.
-    PlaceCommentaireStatut(Etiq_Commentaire, 7020, 345);
+    PlaceCommentaireStatut(Etiq_Commentaire, 345);
 }
 
 ExoDeplacement::~ExoDeplacement() = default;

@@ -47,7 +47,7 @@ ExoPointe::ExoPointe(QWidget* parent) : ExoCommun(*TraitsDuType(QStringLiteral("
     Etiq_Commentaire = EtiquetteNommee(this, QStringLiteral("Etiq_Commentaire"));
     Etiq_Commentaire->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // In the status row, left of the check button, clear of the picture.
-    PlaceCommentaireStatut(Etiq_Commentaire, 6990, 435);
+    PlaceCommentaireStatut(Etiq_Commentaire, 435);
     StyleCommentaire(Etiq_Commentaire);
 
     Illustration = EtiquetteNommee(this, QStringLiteral("Illustration"));

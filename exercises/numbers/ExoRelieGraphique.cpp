@@ -30,7 +30,7 @@ ExoRelieGraphique::ExoRelieGraphique(QWidget* parent)
     : ImageVignettes(*TraitsDuType(QStringLiteral("ExoRelieGraphique")), kFamille, parent)
 {
     // The message stands beside the page counter, clear of the frame's buttons.
-    PlaceCommentaireStatut(Etiq_Commentaire, 7020, 345);
+    PlaceCommentaireStatut(Etiq_Commentaire, 345);
 }
 
 void ExoRelieGraphique::Icones_ActivesType(bool actif)

@@ -28,7 +28,7 @@ ImageVignettes::ImageVignettes(const TraitsType& traits, const FamilleVignettes&
     Etiq_Commentaire = EtiquetteNommee(this, QStringLiteral("Etiq_Commentaire"));
     Etiq_Commentaire->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // On the status row, ending just before the frame's check button.
-    PlaceCommentaireStatut(Etiq_Commentaire, 7020, 375);
+    PlaceCommentaireStatut(Etiq_Commentaire, 375);
     StyleCommentaire(Etiq_Commentaire);
 
     dessin_ = new Dessin(this);

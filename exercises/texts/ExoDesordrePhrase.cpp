@@ -76,7 +76,7 @@ ExoDesordrePhrase::ExoDesordrePhrase(QWidget* parent)
     // On the status row between the page count and the check button, where a bold face would
     // cut a two-digit count.
     StyleCommentaire(Etiq_Commentaire);
-    PlaceCommentaireStatut(Etiq_Commentaire, 7080, 435);
+    PlaceCommentaireStatut(Etiq_Commentaire, 435);
 }
 
 void ExoDesordrePhrase::Icones_ActivesType(bool actif)

@@ -29,7 +29,7 @@ ExoAssemblage::ExoAssemblage(QWidget* parent) : ExoCommun(*TraitsDuType(QStringL
     EtiqConsigne = EtiquetteConsigne(this, 1920, 120, 7020, 555);
     Etiq_Commentaire = EtiquetteNommee(this, QStringLiteral("Etiq_Commentaire"));
     Etiq_Commentaire->setAlignment(Qt::AlignCenter);
-    PlaceCommentaireStatut(Etiq_Commentaire, 7035, 285);
+    PlaceCommentaireStatut(Etiq_Commentaire, 285);
     Etiq_Commentaire->show();
 
     Minuterie = new QTimer(this);
