@@ -1,6 +1,7 @@
 #include "core/ModuleMultimedia.h"
 
 #include "core/Nombres.h"
+#include "core/SequenceRythmee.h"
 #include "platform/CanalMedia.h"
 #include "platform/Chemins.h"
 
@@ -130,7 +131,8 @@ void AttendsFinLecture(const QString& alias, int delaiMaxMs)
     const auto fini = [&] { return MciEtat(alias) != QLatin1String("playing") || chrono.elapsed() >= delaiMaxMs; };
     if (fini())
         return;
-    // The window events run (pictures are drawn, timers fire); keys and clicks wait for the end.
+    // The window events run (pictures are drawn, timers fire); keys and clicks wait for the end,
+    // unless a paced sequence takes them meanwhile (it drops them and hears Esc at once).
     QEventLoop boucle;
     QTimer sonde;
     sonde.setTimerType(Qt::PreciseTimer);
@@ -139,5 +141,5 @@ void AttendsFinLecture(const QString& alias, int delaiMaxMs)
             boucle.quit();
     });
     sonde.start(IntervalleSondeMs);
-    boucle.exec(QEventLoop::ExcludeUserInputEvents);
+    boucle.exec(SequenceRythmee::FiltreActif() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
 }

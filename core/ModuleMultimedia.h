@@ -39,7 +39,7 @@ QString MciFermeTout();
 void MciPrepare();
 
 // Returns once the alias no longer plays, or when the delay has passed. Meanwhile the window
-// events run but user input waits.
+// events run but user input waits (a paced sequence takes it: SequenceRythmee).
 void AttendsFinLecture(const QString& alias, int delaiMaxMs);
 
 // Replaces the devices (tests); nullptr restores those over Qt Multimedia.

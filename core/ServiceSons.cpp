@@ -2,6 +2,7 @@
 
 #include "core/Aleatoire.h"
 #include "core/ModuleMultimedia.h"
+#include "core/SequenceRythmee.h"
 #include "platform/Chemins.h"
 
 #include <QDir>
@@ -63,6 +64,8 @@ void ServiceSons::JoueSon(const QString& fichier, int volumeGauche, int volumeDr
 
 void ServiceSons::JoueSonAttente(const QString& fichier, int volumeGauche, int volumeDroit)
 {
+    if (!SequenceRythmee::SonAttenduPermis())
+        return;
     JoueSon(fichier, volumeGauche, volumeDroit);
     AttendsFinSon(AliasCanalSon);
 }
@@ -74,11 +77,14 @@ void PrepareSons()
 
 void JoueWav(const QString& fichier, int drapeaux)
 {
+    const bool attendu = (drapeaux & 1) == 0;
+    if (attendu && !SequenceRythmee::SonAttenduPermis())
+        return;
     MciFerme(AliasSonsRetour);
     if (MciOuvre(nullptr, AliasSonsRetour, fichier, QStringLiteral("waveaudio")) != MciSucces)
         return;
     MciJoue(AliasSonsRetour, QString(), QString());
-    if ((drapeaux & 1) == 0)
+    if (attendu)
         AttendsFinSon(AliasSonsRetour);
 }
 

@@ -20,7 +20,8 @@ public:
     // nothing.
     void JoueSon(const QString& fichier, int volumeGauche, int volumeDroit);
     // JoueSon, then returns once the channel no longer plays, at the latest two seconds after
-    // the sound's length. Keys and clicks wait until then.
+    // the sound's length. Keys and clicks wait until then. In a paced sequence past its pace
+    // (SequenceRythmee), plays nothing and returns at once.
     void JoueSonAttente(const QString& fichier, int volumeGauche, int volumeDroit);
 
 private:
@@ -39,8 +40,9 @@ ServiceSons& Sons();
 void PrepareSons();
 
 // Plays a feedback wave file. Flag 1 returns at once while the sound plays on; flag 0 returns at
-// the end of the sound (keys and clicks wait until then). A new feedback sound stops the one still
-// playing; an empty or missing file plays nothing.
+// the end of the sound (keys and clicks wait until then), and in a paced sequence past its pace
+// (SequenceRythmee) plays nothing. A new feedback sound stops the one still playing; an empty or
+// missing file plays nothing.
 void JoueWav(const QString& fichier, int drapeaux);
 
 // The path of one file of the folder whose name is the word, two characters and ".wav" (letter

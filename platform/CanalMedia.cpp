@@ -1,56 +1,62 @@
 #include "platform/CanalMedia.h"
 
-#include <QAudio>
-#include <QAudioOutput>
-#include <QBuffer>
+#include "platform/LecteurMediaQt.h"
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaPlayer>
+#include <QLoggingCategory>
+#include <QPainter>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
-#include <QUrl>
-#include <QVideoWidget>
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <vector>
+
+Q_LOGGING_CATEGORY(lcMedia, "lumestra.media")
 
 namespace {
 
-// How long an open waits for the player to read the file's header.
-constexpr int DelaiChargementMs = 5000;
+// How long the end of the program waits for the media thread to stop.
+constexpr int DelaiArretMs = 1000;
 
-// A tenth of a second of silence in a wave file: 8000 Hz, mono, 8 bits.
-QByteArray OndeSilencieuse()
+qint64 MaintenantMs()
 {
-    constexpr quint32 echantillons = 800;
-    QByteArray onde;
-    const auto ajoute32 = [&onde](quint32 n) {
-        char octets[4];
-        qToLittleEndian(n, octets);
-        onde.append(octets, 4);
-    };
-    const auto ajoute16 = [&onde](quint16 n) {
-        char octets[2];
-        qToLittleEndian(n, octets);
-        onde.append(octets, 2);
-    };
-    onde.append("RIFF");
-    ajoute32(36 + echantillons);
-    onde.append("WAVEfmt ");
-    ajoute32(16);
-    ajoute16(1);     // PCM
-    ajoute16(1);     // mono
-    ajoute32(8000);  // samples a second
-    ajoute32(8000);  // bytes a second
-    ajoute16(1);     // bytes a sample
-    ajoute16(8);     // bits a sample
-    onde.append("data");
-    ajoute32(echantillons);
-    onde.append(QByteArray(echantillons, '\x80'));
-    return onde;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+// The pictures of a video, drawn over their area of the window.
+class ImageVideo : public QWidget {
+public:
+    explicit ImageVideo(QWidget* parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("canal_video"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    void Montre(const QImage& image)
+    {
+        image_ = image;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::black);
+        if (!image_.isNull())
+            p.drawImage(rect(), image_);
+    }
+
+private:
+    QImage image_;
+};
 
 ReponseMedia Accepte(const QString& reponse = QString())
 {
@@ -183,103 +189,281 @@ qint64 DureeEntete(const QString& chemin)
     return DureeMpeg(f);
 }
 
+
+namespace {
+
+// A media thread: its loop runs until it is asked to stop, beating meanwhile; then its player
+// goes, on the thread. A stop asked while the player is stuck takes effect when it returns.
+class FilMedia : public QThread {
+public:
+    FilMedia(LecteurMedia* lecteur, std::shared_ptr<std::atomic<qint64>> vivant, int battementMs)
+        : lecteur_(lecteur)
+        , vivant_(std::move(vivant))
+        , battementMs_(battementMs)
+    {
+        setObjectName(QStringLiteral("media"));
+        lecteur_->moveToThread(this);
+    }
+
+protected:
+    void run() override
+    {
+        QTimer battement;
+        QObject::connect(&battement, &QTimer::timeout, [this] {
+            *vivant_ = MaintenantMs();
+            if (isInterruptionRequested())
+                quit();
+        });
+        battement.start(battementMs_);
+        if (!isInterruptionRequested())
+            exec();
+        delete lecteur_;
+    }
+
+private:
+    LecteurMedia* lecteur_;
+    std::shared_ptr<std::atomic<qint64>> vivant_;
+    int battementMs_;
+};
+
+} // namespace
+
+struct MoteurMediaQt::Fil {
+    FilMedia* fil = nullptr;
+    LecteurMedia* lecteur = nullptr;
+    bool arretDemande = false;
+    // The steady clock's milliseconds at the media thread's last sign of life.
+    std::shared_ptr<std::atomic<qint64>> vivant = std::make_shared<std::atomic<qint64>>(MaintenantMs());
+};
+
+namespace {
+
+// The media threads given up while stuck. They are never deleted while stuck (a thread cannot be
+// destroyed while it runs); one that comes back to life is stopped and deleted.
+std::vector<MoteurMediaQt::Fil*>& Abandonnes()
+{
+    static std::vector<MoteurMediaQt::Fil*> fils;
+    return fils;
+}
+int totalAbandonnes = 0;
+
+// Asks the thread to stop (once), then deletes it when it has stopped within the delay; true
+// then.
+bool Arrete(MoteurMediaQt::Fil* f, int delaiMs)
+{
+    if (!f->arretDemande) {
+        f->arretDemande = true;
+        f->fil->requestInterruption();
+        f->fil->quit();
+    }
+    if (!f->fil->wait(delaiMs))
+        return false;
+    delete f->fil;
+    delete f;
+    return true;
+}
+
+} // namespace
+
 struct MoteurMediaQt::Peripherique {
-    // The output outlives the player, which is destroyed first.
-    std::unique_ptr<QAudioOutput> sortie;
-    std::unique_ptr<QMediaPlayer> lecteur;
-    QPointer<QWidget> fenetre;
-    QPointer<QVideoWidget> video; // a child of the window, made when the file has pictures
-    QRect zone;
-    qint64 duree = -1; // -1 while neither the header nor the player gives it
+    int id = 0;
+    Fil* fil = nullptr; // none: the device plays in silence
+    QString fichier;
+    qint64 duree = -1;  // -1 while neither the header nor the player gives it
     int gauche = 1000;
     int droite = 1000;
+    QPointer<QWidget> fenetre;
+    QPointer<ImageVideo> video; // a child of the window, made when the file has pictures
+    QRect zone;
+    bool repondu = false; // the player has read the file
     bool enLecture = false;
-    // The player failed (no audio output, a missing decoder): the clock alone tells the end.
-    bool silencieux = false;
+    bool demarre = false; // the output has taken the first samples of the play
+    bool muet = false;    // the clock alone ends the play
+    bool fini = false;
     qint64 portee = 0;
     QElapsedTimer chrono;
-    QTimer finLecture;
 
-    ~Peripherique()
-    {
-        if (lecteur) {
-            lecteur->disconnect();
-            lecteur->stop();
-        }
-        lecteur.reset();
-        delete video.data();
-    }
-
-    void AppliqueVolume()
-    {
-        if (sortie)
-            sortie->setVolume(QAudio::convertVolume(std::max(gauche, droite) / 1000.0,
-                                                    QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale));
-    }
+    ~Peripherique() { delete video.data(); }
 
     void AttacheVideo()
     {
-        if (video || !fenetre || silencieux || !lecteur->hasVideo())
+        if (video || !fenetre)
             return;
-        video = new QVideoWidget(fenetre);
+        video = new ImageVideo(fenetre);
         video->setGeometry(zone.isNull() ? fenetre->rect() : zone);
-        lecteur->setVideoOutput(video.data());
         if (enLecture)
             video->show();
     }
-
-    void Termine()
-    {
-        enLecture = false;
-        finLecture.stop();
-    }
-
-    // From now on the clock ends the play begun, and every later one.
-    void PasseEnSilence()
-    {
-        if (silencieux)
-            return;
-        silencieux = true;
-        if (enLecture)
-            finLecture.start(static_cast<int>(std::max<qint64>(0, portee - chrono.elapsed())));
-    }
 };
 
-MoteurMediaQt::MoteurMediaQt(QObject* parent, bool sortieAudio)
+MoteurMediaQt::MoteurMediaQt(QObject* parent, FabriqueLecteur fabrique, DelaisMedia delais)
     : QObject(parent)
-    , sortieAudio_(sortieAudio)
+    , fabrique_(fabrique ? std::move(fabrique) : FabriqueLecteur([] { return std::make_unique<LecteurMediaQt>(); }))
+    , delais_(delais)
 {
 }
 
-MoteurMediaQt::~MoteurMediaQt() = default;
+MoteurMediaQt::~MoteurMediaQt()
+{
+    peripheriques_.clear();
+    if (fil_ && !Arrete(fil_, DelaiArretMs)) {
+        qCWarning(lcMedia) << "le fil média ne s'arrête pas : laissé à la fin du programme";
+        Abandonnes().push_back(fil_);
+    }
+    fil_ = nullptr;
+    // The given-up threads stop whenever they come back to life.
+    auto& fils = Abandonnes();
+    fils.erase(std::remove_if(fils.begin(), fils.end(), [](Fil* f) { return Arrete(f, 0); }), fils.end());
+}
+
+int MoteurMediaQt::FilsAbandonnes()
+{
+    return totalAbandonnes;
+}
+
+bool MoteurMediaQt::Bloque(const Fil& fil) const
+{
+    // A live thread beats ten times within the answer delay: half of it without a beat is stuck.
+    return MaintenantMs() - *fil.vivant > delais_.reponseMs / 2;
+}
+
+MoteurMediaQt::Fil* MoteurMediaQt::FilCourant()
+{
+    if (fil_ && Bloque(*fil_))
+        Abandonne(fil_);
+    if (fil_)
+        return fil_;
+    // A given-up thread that came back to life stops; those still stuck count.
+    auto& fils = Abandonnes();
+    fils.erase(std::remove_if(fils.begin(), fils.end(), [this](Fil* f) { return (f->arretDemande || !Bloque(*f)) && Arrete(f, 0); }),
+               fils.end());
+    const auto bloques = std::count_if(fils.begin(), fils.end(), [](const Fil* f) { return !f->arretDemande; });
+    if (bloques >= delais_.filsBloquesMax) {
+        if (!sansFilSignale_)
+            qCWarning(lcMedia) << bloques << "fils média bloqués : les sons suivants sont muets";
+        sansFilSignale_ = true;
+        return nullptr;
+    }
+    sansFilSignale_ = false;
+
+    auto* f = new Fil;
+    f->lecteur = fabrique_().release();
+    f->fil = new FilMedia(f->lecteur, f->vivant, std::clamp(delais_.reponseMs / 10, 10, 100));
+    f->fil->start();
+
+    // The answers come back to this thread, in the order the player gave them.
+    connect(f->lecteur, &LecteurMedia::Ouvert, this, [this, f](int id, bool lisible, qint64 duree, bool image) {
+        Peripherique* p = ParNumero(id);
+        if (!p || p->fil != f)
+            return;
+        p->repondu = true;
+        if (!lisible) {
+            RendMuet(*p, nullptr);
+            return;
+        }
+        if (p->duree < 0)
+            p->duree = duree;
+        if (image)
+            p->AttacheVideo();
+    });
+    connect(f->lecteur, &LecteurMedia::Demarre, this, [this, f](int id) {
+        if (Peripherique* p = ParNumero(id); p && p->fil == f)
+            p->demarre = true;
+    });
+    connect(f->lecteur, &LecteurMedia::Fini, this, [this, f](int id) {
+        if (Peripherique* p = ParNumero(id); p && p->fil == f)
+            p->fini = true;
+    });
+    connect(f->lecteur, &LecteurMedia::Muet, this, [this, f](int id) {
+        if (Peripherique* p = ParNumero(id); p && p->fil == f)
+            p->muet = true;
+    });
+    connect(f->lecteur, &LecteurMedia::Image, this, [this, f](int id, const QImage& image) {
+        if (Peripherique* p = ParNumero(id); p && p->fil == f && p->video)
+            p->video->Montre(image);
+    });
+    fil_ = f;
+    return f;
+}
+
+void MoteurMediaQt::Envoie(Fil* fil, std::function<void(LecteurMedia&)> ordre)
+{
+    LecteurMedia* lecteur = fil->lecteur;
+    QMetaObject::invokeMethod(lecteur, [lecteur, vivant = fil->vivant, ordre = std::move(ordre)] {
+        *vivant = MaintenantMs();
+        ordre(*lecteur);
+        *vivant = MaintenantMs();
+    }, Qt::QueuedConnection);
+}
+
+void MoteurMediaQt::Abandonne(Fil* fil)
+{
+    qCWarning(lcMedia) << "le fil média ne répond plus depuis" << delais_.reponseMs << "ms : abandonné, ses sons sont muets";
+    disconnect(fil->lecteur, nullptr, this, nullptr);
+    for (auto& [alias, p] : peripheriques_)
+        if (p->fil == fil) {
+            p->fil = nullptr;
+            p->muet = true;
+        }
+    Abandonnes().push_back(fil);
+    ++totalAbandonnes;
+    if (fil_ == fil)
+        fil_ = nullptr;
+}
+
+void MoteurMediaQt::RendMuet(Peripherique& p, const char* raison)
+{
+    if (p.muet)
+        return;
+    p.muet = true;
+    if (raison)
+        qCWarning(lcMedia).noquote() << QStringLiteral("son joué muet (%1) : %2").arg(QLatin1String(raison), p.fichier);
+}
+
+void MoteurMediaQt::Evalue(Peripherique& p)
+{
+    if (!p.enLecture)
+        return;
+    const qint64 ecoule = p.chrono.elapsed();
+    if (!p.muet && !p.fini && !p.demarre) {
+        if (p.fil && Bloque(*p.fil))
+            Abandonne(p.fil);
+        else if (ecoule >= delais_.reponseMs)
+            RendMuet(p, "pas de réponse du lecteur");
+    }
+    // Silent: the play ends at its length. Heard: when the player says so, and at the latest
+    // the answer delay after its length.
+    if (p.fini || (p.muet && ecoule >= p.portee) || (p.demarre && ecoule >= p.portee + delais_.reponseMs))
+        p.enLecture = false;
+}
+
+void MoteurMediaQt::Oublie(Peripherique& p)
+{
+    if (p.fil)
+        Envoie(p.fil, [id = p.id](LecteurMedia& l) { l.Ferme(id); });
+}
 
 void MoteurMediaQt::Prepare()
 {
     if (prepare_)
         return;
     prepare_ = true;
-    // Making a player and an output loads the media backend and connects to the sound system;
-    // reading a short silence readies the decoding of waves. Nothing is played. The player
-    // goes once it has read the silence, or after the delay of an open.
-    auto* lecteur = new QMediaPlayer(this);
-    if (sortieAudio_)
-        lecteur->setAudioOutput(new QAudioOutput(lecteur));
-    auto* silence = new QBuffer(lecteur);
-    silence->setData(OndeSilencieuse());
-    silence->open(QIODevice::ReadOnly);
-    connect(lecteur, &QMediaPlayer::mediaStatusChanged, lecteur, [lecteur](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::InvalidMedia)
-            lecteur->deleteLater();
-    });
-    connect(lecteur, &QMediaPlayer::errorOccurred, lecteur, &QObject::deleteLater);
-    QTimer::singleShot(DelaiChargementMs, lecteur, &QObject::deleteLater);
-    lecteur->setSourceDevice(silence, QUrl(QStringLiteral("silence.wav")));
+    if (Fil* f = FilCourant())
+        Envoie(f, [](LecteurMedia& l) { l.Prepare(); });
 }
 
 MoteurMediaQt::Peripherique* MoteurMediaQt::Trouve(const QString& alias) const
 {
     const auto it = peripheriques_.find(alias.toLower());
     return it == peripheriques_.end() ? nullptr : it->second.get();
+}
+
+MoteurMediaQt::Peripherique* MoteurMediaQt::ParNumero(int id) const
+{
+    for (const auto& [alias, p] : peripheriques_)
+        if (p->id == id)
+            return p.get();
+    return nullptr;
 }
 
 ReponseMedia MoteurMediaQt::Ouvre(const QString& alias, const QString& fichier, const QString& /*type*/,
@@ -292,71 +476,51 @@ ReponseMedia MoteurMediaQt::Ouvre(const QString& alias, const QString& fichier, 
     if (fichier.isEmpty() || !info.isFile() || !info.isReadable())
         return Refuse(ErreurMedia::FichierIntrouvable);
 
-    auto p = std::make_unique<Peripherique>();
-    Peripherique* d = p.get();
-    d->fenetre = fenetre;
-    d->duree = DureeEntete(info.absoluteFilePath());
-    d->lecteur = std::make_unique<QMediaPlayer>();
-    if (sortieAudio_) {
-        d->sortie = std::make_unique<QAudioOutput>(this);
-        d->lecteur->setAudioOutput(d->sortie.get());
-    }
-    d->finLecture.setSingleShot(true);
-    d->finLecture.setTimerType(Qt::PreciseTimer);
-    connect(&d->finLecture, &QTimer::timeout, this, [d] {
-        if (!d->silencieux)
-            d->lecteur->pause(); // the end of a shorter play; the position stays there
-        d->Termine();
-    });
-    connect(d->lecteur.get(), &QMediaPlayer::playbackStateChanged, this, [d](QMediaPlayer::PlaybackState etat) {
-        if (etat == QMediaPlayer::StoppedState && d->enLecture && !d->silencieux)
-            d->Termine();
-    });
-    connect(d->lecteur.get(), &QMediaPlayer::mediaStatusChanged, this, [d](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::EndOfMedia && d->enLecture && !d->silencieux)
-            d->Termine();
-    });
-    connect(d->lecteur.get(), &QMediaPlayer::errorOccurred, this, [d] { d->PasseEnSilence(); });
-    connect(d->lecteur.get(), &QMediaPlayer::durationChanged, this, [d](qint64 duree) {
-        if (duree > 0)
-            d->duree = duree;
-    });
-    connect(d->lecteur.get(), &QMediaPlayer::hasVideoChanged, this, [d] { d->AttacheVideo(); });
-    d->AppliqueVolume();
-    d->lecteur->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    auto nouveau = std::make_unique<Peripherique>();
+    Peripherique* p = nouveau.get();
+    p->id = prochainId_++;
+    p->fenetre = fenetre;
+    p->fichier = info.absoluteFilePath();
+    p->duree = DureeEntete(p->fichier);
+    p->fil = FilCourant();
+    if (p->fil)
+        Envoie(p->fil, [id = p->id, f = p->fichier](LecteurMedia& l) { l.Ouvre(id, f); });
+    else
+        RendMuet(*p, "aucun fil média");
+    peripheriques_.emplace(alias.toLower(), std::move(nouveau));
 
-    // The open returns once the player has read the file, as the open of a media control
-    // interface does: the length is known at once, and a play starts on a player that is ready
-    // (one started while the player still reads the file may be cut short). User input waits
-    // meanwhile. A file
-    // that the player cannot read and whose header gives no length is refused; one whose length
-    // is known plays in silence.
-    const auto charge = [d] {
-        const QMediaPlayer::MediaStatus s = d->lecteur->mediaStatus();
-        return d->silencieux || s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia
-            || s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia;
-    };
-    if (!charge()) {
+    // A wave or MP3 file's header gives its length: the open returns at once and the player reads
+    // the file meanwhile. Any other file (a video) waits for the player's answer, within the
+    // delay; user input waits meanwhile, the window's events run. A file that the player cannot
+    // read and whose header gives no length is refused.
+    if (p->duree < 0 && p->fil && !p->muet) {
+        QElapsedTimer chrono;
+        chrono.start();
         QEventLoop boucle;
+        QTimer sonde;
+        const int id = p->id;
         const auto verifie = [&] {
-            if (charge())
+            Peripherique* q = ParNumero(id);
+            if (!q || q->repondu || q->muet || !q->fil || Bloque(*q->fil) || chrono.elapsed() >= delais_.reponseMs)
                 boucle.quit();
         };
-        connect(d->lecteur.get(), &QMediaPlayer::mediaStatusChanged, &boucle, verifie);
-        connect(d->lecteur.get(), &QMediaPlayer::errorOccurred, &boucle, verifie);
-        QTimer::singleShot(DelaiChargementMs, &boucle, &QEventLoop::quit);
+        connect(&sonde, &QTimer::timeout, &boucle, verifie);
+        sonde.start(10);
         boucle.exec(QEventLoop::ExcludeUserInputEvents);
+        p = ParNumero(id);
+        if (!p)
+            return Refuse(ErreurMedia::AliasInconnu);
+        if (p->repondu && p->muet) {
+            Oublie(*p);
+            peripheriques_.erase(alias.toLower());
+            return Refuse(ErreurMedia::FormatInconnu);
+        }
+        if (!p->repondu) {
+            if (p->fil && Bloque(*p->fil))
+                Abandonne(p->fil);
+            RendMuet(*p, "le lecteur n'a pas lu le fichier à temps");
+        }
     }
-    const bool lisible = charge() && !d->silencieux && d->lecteur->mediaStatus() != QMediaPlayer::InvalidMedia;
-    if (!lisible && d->duree < 0)
-        return Refuse(ErreurMedia::FormatInconnu);
-    if (!lisible)
-        d->PasseEnSilence();
-    d->AttacheVideo();
-
-    // A timer of a window may have opened the alias while the player read the file.
-    if (!peripheriques_.emplace(alias.toLower(), std::move(p)).second)
-        return Refuse(ErreurMedia::AliasPris);
     return Accepte();
 }
 
@@ -378,12 +542,12 @@ ReponseMedia MoteurMediaQt::Volume(const QString& alias, CoteAudio cote, int niv
         return Refuse(ErreurMedia::AliasInconnu);
     if (niveau < 0 || niveau > 1000)
         return Refuse(ErreurMedia::HorsLimites);
-    // One output has one volume: the louder side sets it.
     if (cote != CoteAudio::Droite)
         p->gauche = niveau;
     if (cote != CoteAudio::Gauche)
         p->droite = niveau;
-    p->AppliqueVolume();
+    if (p->fil)
+        Envoie(p->fil, [id = p->id, g = p->gauche, d = p->droite](LecteurMedia& l) { l.Volume(id, g, d); });
     return Accepte();
 }
 
@@ -395,21 +559,17 @@ ReponseMedia MoteurMediaQt::Joue(const QString& alias, qint64 debut, qint64 fin)
     const bool dureeConnue = p->duree >= 0;
     if (debut < 0 || fin < debut || (dureeConnue && fin > p->duree))
         return Refuse(ErreurMedia::HorsLimites);
+    if (p->fil && Bloque(*p->fil))
+        Abandonne(p->fil);
     p->portee = fin - debut;
     p->enLecture = true;
+    p->demarre = false;
+    p->fini = false;
     p->chrono.start();
-    if (!p->silencieux) {
-        // A seek while the player still reads the file would hold the start back.
-        if (p->lecteur->position() != debut)
-            p->lecteur->setPosition(debut);
-        p->lecteur->play();
-        if (p->video)
-            p->video->show();
-    }
-    // The player ends a play to the file's end itself; the clock ends a shorter play and a
-    // silent one.
-    if (p->silencieux || (dureeConnue && fin < p->duree))
-        p->finLecture.start(static_cast<int>(p->portee));
+    if (p->fil && !p->muet)
+        Envoie(p->fil, [id = p->id, debut, fin](LecteurMedia& l) { l.Joue(id, debut, fin); });
+    if (p->video)
+        p->video->show();
     return Accepte();
 }
 
@@ -423,21 +583,27 @@ ReponseMedia MoteurMediaQt::Longueur(const QString& alias)
 
 ReponseMedia MoteurMediaQt::Mode(const QString& alias)
 {
-    const Peripherique* p = Trouve(alias);
+    Peripherique* p = Trouve(alias);
     if (!p)
         return Refuse(ErreurMedia::AliasInconnu);
+    Evalue(*p);
     return Accepte(p->enLecture ? QStringLiteral("playing") : QStringLiteral("stopped"));
 }
 
 ReponseMedia MoteurMediaQt::Ferme(const QString& alias)
 {
-    if (!peripheriques_.erase(alias.toLower()))
+    const auto it = peripheriques_.find(alias.toLower());
+    if (it == peripheriques_.end())
         return Refuse(ErreurMedia::AliasInconnu);
+    Oublie(*it->second);
+    peripheriques_.erase(it);
     return Accepte();
 }
 
 ReponseMedia MoteurMediaQt::FermeTout()
 {
+    for (auto& [alias, p] : peripheriques_)
+        Oublie(*p);
     peripheriques_.clear();
     return Accepte();
 }

@@ -9,10 +9,12 @@
 // With no working audio output (a machine without sound, a sound system that fails) a device still
 // plays: it knows its file's length, from the file's header or as the player reports it, reads
 // "playing" for that long and "stopped" after, so nothing waiting for the end hangs.
+#include <QImage>
 #include <QObject>
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -29,9 +31,9 @@ struct ReponseMedia {
 class MoteurMedia {
 public:
     virtual ~MoteurMedia() = default;
-    // Loads what the devices need (the media backend, the audio output) once, ahead of the first
-    // open, so that the first sound plays on time. Returns at once; the rest goes on in the
-    // background and touches no alias.
+    // Loads what the devices need (the audio output) once, ahead of the first open, so that the
+    // first sound plays on time. Returns at once; the rest goes on in the background and touches
+    // no alias.
     virtual void Prepare() {}
     // Opens the file under the alias; the pictures of a video go into a child of the window.
     virtual ReponseMedia Ouvre(const QString& alias, const QString& fichier, const QString& type,
@@ -63,11 +65,57 @@ inline const QString HorsLimites = QStringLiteral("Le paramètre indiqué est ho
 // gives it; -1 when the file is missing or has no header of either kind.
 qint64 DureeEntete(const QString& chemin);
 
-// The devices over Qt Multimedia.
-class MoteurMediaQt : public QObject, public MoteurMedia {
+// The player of the devices, which lives on the media thread: every call below is made there,
+// and may take as long as the media library takes, or never return. It answers through its
+// signals, which reach MoteurMediaQt on the window's thread. A device is named by a number that
+// MoteurMediaQt gives it.
+class LecteurMedia : public QObject {
+    Q_OBJECT
 public:
-    // Without an audio output, files play silently for their length.
-    explicit MoteurMediaQt(QObject* parent = nullptr, bool sortieAudio = true);
+    // Readies the audio output, ahead of the first sound.
+    virtual void Prepare() {}
+    // Reads the file; answers Ouvert.
+    virtual void Ouvre(int id, const QString& fichier) = 0;
+    // Plays from one position to another (milliseconds); answers Demarre once the output has
+    // taken the first samples and Fini once it has played the last, or Muet when it cannot play
+    // them aloud.
+    virtual void Joue(int id, qint64 debut, qint64 fin) = 0;
+    // Volumes 0 to 1000 of the left and right sides.
+    virtual void Volume(int id, int gauche, int droite) = 0;
+    // Stops the device and forgets it.
+    virtual void Ferme(int id) = 0;
+
+signals:
+    // lisible: the file can be played; duree: its length (-1 unknown); image: it has pictures.
+    void Ouvert(int id, bool lisible, qint64 duree, bool image);
+    void Demarre(int id);
+    void Fini(int id);
+    void Muet(int id);
+    // A picture of a video, to show now.
+    void Image(int id, const QImage& image);
+};
+
+// The bounds within which the window's thread hears from the media thread.
+struct DelaisMedia {
+    // An open of a file whose header gives no length waits this long for the player; a play that
+    // has not started by then plays in silence for its length; a media thread that has given no
+    // sign of life for half of it is given up, and the next sound starts a new one.
+    int reponseMs = 2000;
+    // Past this many given-up threads that are still stuck, every sound plays in silence.
+    int filsBloquesMax = 3;
+};
+
+// The devices over a player that runs on a thread of its own (the media thread): the window's
+// thread never calls the media library. It keeps each device's length and play clock itself and
+// posts the orders to the player; what the player does not answer in time is played in silence,
+// with one line in the program's log ("lumestra.media").
+class MoteurMediaQt : public QObject, public MoteurMedia {
+    Q_OBJECT
+public:
+    // Makes the player of a new media thread; by default the one of LecteurMediaQt.h.
+    using FabriqueLecteur = std::function<std::unique_ptr<LecteurMedia>()>;
+
+    explicit MoteurMediaQt(QObject* parent = nullptr, FabriqueLecteur fabrique = {}, DelaisMedia delais = {});
     ~MoteurMediaQt() override;
 
     void Prepare() override;
@@ -81,11 +129,32 @@ public:
     ReponseMedia Ferme(const QString& alias) override;
     ReponseMedia FermeTout() override;
 
+    // The media threads given up so far, in this process.
+    static int FilsAbandonnes();
+
+    // A media thread with its player.
+    struct Fil;
+
 private:
     struct Peripherique;
     Peripherique* Trouve(const QString& alias) const;
+    Peripherique* ParNumero(int id) const;
+    // The thread that takes the next device; a new one when none runs; nullptr when too many
+    // are stuck.
+    Fil* FilCourant();
+    void Envoie(Fil* fil, std::function<void(LecteurMedia&)> ordre);
+    bool Bloque(const Fil& fil) const;
+    void Abandonne(Fil* fil);
+    // The device's play as the clock and the player's answers leave it.
+    void Evalue(Peripherique& p);
+    void RendMuet(Peripherique& p, const char* raison);
+    void Oublie(Peripherique& p);
 
-    bool sortieAudio_;
+    FabriqueLecteur fabrique_;
+    DelaisMedia delais_;
+    Fil* fil_ = nullptr;
     bool prepare_ = false;
+    bool sansFilSignale_ = false;
+    int prochainId_ = 1;
     std::map<QString, std::unique_ptr<Peripherique>> peripheriques_; // by alias in lower case
 };

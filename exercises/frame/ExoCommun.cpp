@@ -15,6 +15,7 @@
 #include "core/PagesExercice.h"
 #include "core/RtfRestreint.h"
 #include "core/Script.h"
+#include "core/SequenceRythmee.h"
 #include "core/ServiceSons.h"
 #include "core/Tag.h"
 #include "core/Twips.h"
@@ -212,7 +213,11 @@ ExoCommun::ExoCommun(const TraitsType& traits, QWidget* parent)
     }
 
     connect(Btn_Suite, &QPushButton::clicked, this, [this] { Btn_Suite_Click(); });
-    connect(Btn_Vérifier, &QPushButton::clicked, this, [this] { Btn_Vérifier_Click(); });
+    connect(Btn_Vérifier, &QPushButton::clicked, this, [this] {
+        // A check that judges item by item with its sounds is a paced sequence.
+        const SequenceRythmee sequence(this, [this] { FermeParEchap(); });
+        Btn_Vérifier_Click();
+    });
     connect(Btn_Commencer, &QPushButton::clicked, this, [this] { Btn_Commencer_Click(); });
     connect(Btn_Abandonner, &QPushButton::clicked, this, [this] { Btn_Abandonner_Click(); });
     connect(Btn_ConsigneOrale, &QPushButton::clicked, this, [this] { Btn_ConsigneOrale_Click(); });
@@ -543,6 +548,8 @@ void ExoCommun::Btn_Passer_Click()
     // The page may have ended while the question was shown (a timer, an automatic check).
     if (pageFermee_)
         return;
+    // The give-up shows the answers one by one with their sounds: a paced sequence.
+    const SequenceRythmee sequence(this, [this] { FermeParEchap(); });
     if (traits_.abandon == EntreeAbandon::VerificationFinale)
         VerificationFinale();
     else
@@ -606,6 +613,12 @@ void ExoCommun::done(int resultat)
 {
     ferme_ = true;
     QDialog::done(resultat);
+}
+
+void ExoCommun::MontreEtape(QWidget* w)
+{
+    if (SequenceRythmee::Rythmee())
+        (w ? w : this)->repaint();
 }
 
 void ExoCommun::FermeParEchap()

@@ -96,6 +96,13 @@
 // on a slot before judging (slot 0; slot 1 in the dictation, or its only slot on a page that has
 // one: never a slot that does not exist).
 //
+// PACED SEQUENCES. A press of Btn_Vérifier and a give-up run inside a SequenceRythmee
+// (core/SequenceRythmee.h): the waited sounds of the check (JoueWav with 0, JoueSonAttente) are
+// bounded, input is dropped, and Esc or the close box closes the window at the end of the sound
+// that plays. A type that runs such a sequence from elsewhere (a key, a drop, a timer) makes one
+// itself, with FermeParEchap as what follows an Esc; a type whose items cost time to show shows
+// them one by one only while SequenceRythmee::Rythmee() and the rest at once.
+//
 // HELP AND ZOOM. Btn_Aide shows the page's help text in the help window, calls the type's quick
 // view (H11 VisualisationRapide: the quick-view types show the solution for a while when views
 // are left, and enable Btn_Aide in their Icones_ActivesType while some are), plays the help
@@ -240,6 +247,9 @@ protected:
     void FermeParEchap();
     // Marks the page closed (a give-up or an abandon); the reset clears it.
     void FermePage() { pageFermee_ = true; }
+    // Draws the window (or the widget) now, for the item a paced sequence has just judged; does
+    // nothing once the sequence shows its items at once (they show when it ends).
+    void MontreEtape(QWidget* w = nullptr);
     // Fits the page picture into cadre_image and shows it in aperçu; marks it "agrandir" when it
     // is worth a zoom. A file that cannot be opened leaves aperçu empty.
     void AfficheImage(const QString& chemin);

@@ -6,12 +6,11 @@
 #include "core/HabilleFeuille.h"
 #include "core/Images.h"
 #include "core/Nombres.h"
+#include "core/SequenceRythmee.h"
 #include "core/ServiceSons.h"
 #include "core/Twips.h"
-#include "exercises/numbers/SaisieSuspendue.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -240,6 +239,14 @@ void ExoDeplacement::AfficheVignette(int index)
 
 void ExoDeplacement::Actualise()
 {
+    // A run or a replay past the pace of its sequence moves on without drawing each step; its
+    // end is drawn once.
+    if (SequenceRythmee::Rythmee())
+        Dessine();
+}
+
+void ExoDeplacement::Dessine()
+{
     for (int i = 0; i < static_cast<int>(Vignettes().size()); ++i)
         AfficheVignette(i);
     ActualiseProgramme();
@@ -290,7 +297,8 @@ void ExoDeplacement::ActualiseProgramme()
 
 void ExoDeplacement::Evenements()
 {
-    ImageVignettes::Evenements();
+    if (SequenceRythmee::Rythmee())
+        ImageVignettes::Evenements();
 }
 
 void ExoDeplacement::JoueSon(const QString& prefixe, bool attendu)
@@ -349,13 +357,13 @@ void ExoDeplacement::TesteBoutons()
 
 void ExoDeplacement::Btn_Flèche_Click(int index)
 {
-    if (SaisieSuspendue::EnCours() || PageFermee() || index < 0 || index > 3)
+    if (SequenceRythmee::EnCours() || PageFermee() || index < 0 || index > 3)
         return;
     if (Btn_Recommencer)
         Btn_Recommencer->setEnabled(true);
     const QString lettre = LettresDeplacement.mid(index, 1);
     if (modele_.mode == 1) {
-        const SaisieSuspendue course([this] { FermeParEchap(); });
+        const SequenceRythmee course(this, [this] { FermeParEchap(); });
         modele_.Interprète(lettre);
         if (modele_.Statut() == StatutDeplacement::Termine)
             Bilan(QStringLiteral("vérifier"));
@@ -370,7 +378,7 @@ void ExoDeplacement::Btn_Flèche_Click(int index)
 
 void ExoDeplacement::Btn_Chiffre_Click(int compte)
 {
-    if (SaisieSuspendue::EnCours() || PageFermee() || compte < 1 || compte > 14 || modele_.mode != 3)
+    if (SequenceRythmee::EnCours() || PageFermee() || compte < 1 || compte > 14 || modele_.mode != 3)
         return;
     if (Btn_Recommencer)
         Btn_Recommencer->setEnabled(true);
@@ -380,7 +388,7 @@ void ExoDeplacement::Btn_Chiffre_Click(int compte)
 
 void ExoDeplacement::Btn_Effacer_Click()
 {
-    if (SaisieSuspendue::EnCours() || PageFermee() || modele_.Programme().empty())
+    if (SequenceRythmee::EnCours() || PageFermee() || modele_.Programme().empty())
         return;
     JoueSon(modele_.EffaceCellule() ? QStringLiteral("annule") : QStringLiteral("possib"), false);
     TesteBoutons();
@@ -388,15 +396,17 @@ void ExoDeplacement::Btn_Effacer_Click()
 
 void ExoDeplacement::Btn_Vérifier_Click()
 {
-    if (SaisieSuspendue::EnCours() || PageFermee() || (modele_.mode != 2 && modele_.mode != 3))
+    if (PageFermee() || (modele_.mode != 2 && modele_.mode != 3))
         return;
-    const SaisieSuspendue course([this] { FermeParEchap(); });
+    // Clicks during the run are dropped by the sequence: nothing starts a second one.
+    const SequenceRythmee course(this, [this] { FermeParEchap(); });
     Icones_Actives(false);
     Btn_Vérifier->hide();
     Btn_Effacer->hide();
     Etiq_Commentaire->clear();
     ActiveBoutons(false);
     modele_.ExecuteProgramme();
+    Dessine();
     switch (modele_.Statut()) {
     case StatutDeplacement::Termine:
         Bilan(QStringLiteral("vérifier"));
@@ -428,7 +438,7 @@ void ExoDeplacement::Bilan(const QString& comment)
 {
     if (PageFermee() || !Page().estExercice())
         return;
-    const SaisieSuspendue course([this] { FermeParEchap(); });
+    const SequenceRythmee course(this, [this] { FermeParEchap(); });
     auto eteint = [this] {
         Icones_Actives(false);
         Btn_Vérifier->hide();
@@ -448,6 +458,7 @@ void ExoDeplacement::Bilan(const QString& comment)
             Btn_Chiffre[k]->hide();
         QApplication::processEvents();
         modele_.Interprète(modele_.Corrige());
+        Dessine();
         modele_.mode = mode;
         modele_.trouves = 0;
     }
@@ -478,8 +489,3 @@ void ExoDeplacement::MasqueEcran()
     dessin_->hide();
 }
 
-void ExoDeplacement::closeEvent(QCloseEvent* evenement)
-{
-    if (!SaisieSuspendue::DiffereFermeture(evenement))
-        ExoCommun::closeEvent(evenement);
-}

@@ -59,7 +59,6 @@ protected:
     void Vérifier(ModeVerification mode) override;
     void MasqueEcran() override;
     void Recommence() override { Reprendre(); }
-    void closeEvent(QCloseEvent* evenement) override;
 
     // SceneDeplacement: what the run shows and plays.
     void Actualise() override;
@@ -80,6 +79,8 @@ protected:
 private:
     void TesteBoutons();
     void ActualiseProgramme();
+    // The vignettes and the program as the model leaves them, whatever the pace.
+    void Dessine();
     // The picture a package names, read once for the page.
     const QPixmap& Image(const QString& nom);
 

@@ -4,6 +4,7 @@
 #include "core/Curseurs.h"
 #include "core/Globals.h"
 #include "core/Nombres.h"
+#include "core/SequenceRythmee.h"
 #include "core/ServiceSons.h"
 
 #include <QLabel>
@@ -187,8 +188,11 @@ void ExoPlaceMath::AjustePosition(int index)
     Montre();
     for (const QString& son : depot.sons)
         JoueWav(Son(son), 1);
-    if (depot.verifier)
+    if (depot.verifier) {
+        // The check that the last object placed starts is a paced sequence.
+        const SequenceRythmee sequence(this, [this] { FermeParEchap(); });
         Btn_Vérifier_Click();
+    }
 }
 
 void ExoPlaceMath::AfficheCorrigé()

@@ -5,6 +5,7 @@
 #include "core/HabilleFeuille.h"
 #include "core/Images.h"
 #include "core/Nombres.h"
+#include "core/SequenceRythmee.h"
 #include "core/ServiceSons.h"
 #include "core/Twips.h"
 #include "exercises/frame/Dessin.h"
@@ -224,25 +225,35 @@ void ExoPointe::Place_XYLHG(int index)
 void ExoPointe::MontreZones()
 {
     Dessin->VideDessinsVectoriels();
-    const std::vector<EtatZone>& zones = zones_.Zones();
-    for (int i = 0; i < int(zones.size()); ++i) {
-        const EtatZone& z = zones.at(i);
-        ElementDessin* bouton = Bouton.at(i);
-        bouton->setVisible(!z.zone.vide());
-        bouton->Active(z.active);
-        if (z.zone.vide())
-            continue;
-        // The mark and the cross take the zone's rectangle: its diagonals for the cross.
-        const QRectF r = bouton->Rectangle();
-        if (z.marque != Marque::Cachee)
-            Dessin->AjouteForme(::Dessin::Forme::RectangleArrondi, r, CouleurMarque(z.marque), kEpaisseurMarque, QColor());
-        if (z.croix) {
-            const QColor rouge(255, 0, 0);
-            Dessin->AjouteTrait(r.topLeft(), r.bottomRight(), rouge, kEpaisseurMarque);
-            Dessin->AjouteTrait(r.topRight(), r.bottomLeft(), rouge, kEpaisseurMarque);
-        }
-    }
+    dessinsZone_.assign(zones_.Zones().size(), {});
+    for (int i = 0; i < int(zones_.Zones().size()); ++i)
+        MontreZone(i);
     Dessin->setEnabled(zones_.DessinActif() && !PageFermee());
+}
+
+void ExoPointe::MontreZone(int index)
+{
+    if (index < 0 || index >= int(dessinsZone_.size()))
+        return;
+    std::vector<int>& dessins = dessinsZone_[index];
+    for (const int id : dessins)
+        Dessin->RetireDessinVectoriel(id);
+    dessins.clear();
+    const EtatZone& z = zones_.Zones().at(index);
+    ElementDessin* bouton = Bouton.at(index);
+    bouton->setVisible(!z.zone.vide());
+    bouton->Active(z.active);
+    if (z.zone.vide())
+        return;
+    // The mark and the cross take the zone's rectangle: its diagonals for the cross.
+    const QRectF r = bouton->Rectangle();
+    if (z.marque != Marque::Cachee)
+        dessins.push_back(Dessin->AjouteForme(::Dessin::Forme::RectangleArrondi, r, CouleurMarque(z.marque), kEpaisseurMarque, QColor()));
+    if (z.croix) {
+        const QColor rouge(255, 0, 0);
+        dessins.push_back(Dessin->AjouteTrait(r.topLeft(), r.bottomRight(), rouge, kEpaisseurMarque));
+        dessins.push_back(Dessin->AjouteTrait(r.topRight(), r.bottomLeft(), rouge, kEpaisseurMarque));
+    }
 }
 
 void ExoPointe::Btn_Commencer_ClickType()
@@ -343,10 +354,13 @@ void ExoPointe::Vérifier(ModeVerification mode)
     const bool abandon = mode == ModeVerification::Passer;
     if (abandon)
         AjouteRapport(LigneAbandon());
-    // Each zone judged shows its change and its sound, one after the other.
-    zones_.Juge(abandon, [this](int, Jugement jugement) {
-        MontreZones();
-        QApplication::processEvents();
+    // Each zone judged shows its change and its sound, one after the other; past the pace of the
+    // sequence the zones left show at once, when it ends.
+    zones_.Juge(abandon, [this](int index, Jugement jugement) {
+        if (SequenceRythmee::Rythmee()) {
+            MontreZone(index);
+            QApplication::processEvents();
+        }
         JoueWav(Son(SonJugement(jugement)), 0);
     });
 

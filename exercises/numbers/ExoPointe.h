@@ -66,9 +66,12 @@ private:
     void Place_XYLHG(int index);
     // Shows the model: the picture and zones enabled as it says, the marks and crosses drawn.
     void MontreZones();
+    // The same for one zone (index from 0), whose marks and cross are drawn again.
+    void MontreZone(int index);
     void FixeBulleAide();
 
     PointageZones zones_;
+    std::vector<std::vector<int>> dessinsZone_;  // the canvas's lines and shapes of each zone
     QString listePoints_;
     FichierPaquet illustration_;
     bool dissocierSons_ = false;

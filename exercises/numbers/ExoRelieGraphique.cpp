@@ -5,12 +5,11 @@
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
 #include "core/Nombres.h"
+#include "core/SequenceRythmee.h"
 #include "core/ServiceSons.h"
 #include "core/Twips.h"
-#include "exercises/numbers/SaisieSuspendue.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -162,7 +161,7 @@ void ExoRelieGraphique::JugeAvecSon(int index)
 
 void ExoRelieGraphique::vignette_Click(int index)
 {
-    if (PageFermee() || SaisieSuspendue::EnCours() || !dessin_->isEnabled() || index < 0
+    if (PageFermee() || SequenceRythmee::EnCours() || !dessin_->isEnabled() || index < 0
         || index >= static_cast<int>(Vignettes().size()))
         return;
     const ModeleRelie::Clic clic = modele_.ClicEtiquette(index);
@@ -181,7 +180,7 @@ void ExoRelieGraphique::vignette_Click(int index)
             break;
         }
         {
-            const SaisieSuspendue suspension([this] { FermeParEchap(); });
+            const SequenceRythmee suspension(this, [this] { FermeParEchap(); });
             JugeAvecSon(static_cast<int>(modele_.Segments().size()) - 1);
             if (modele_.trouves >= modele_.aTrouver)
                 Vérifier(ModeVerification::Verifier);
@@ -206,7 +205,7 @@ void ExoRelieGraphique::Vérifier(ModeVerification mode)
 {
     if (PageFermee() || !Page().estExercice())
         return;
-    const SaisieSuspendue suspension([this] { FermeParEchap(); });
+    const SequenceRythmee suspension(this, [this] { FermeParEchap(); });
     Btn_Vérifier->hide();
     Etiq_Commentaire->hide();
     Icones_Actives(false);
@@ -246,8 +245,3 @@ void ExoRelieGraphique::MasqueEcran()
     dessin_->hide();
 }
 
-void ExoRelieGraphique::closeEvent(QCloseEvent* evenement)
-{
-    if (!SaisieSuspendue::DiffereFermeture(evenement))
-        ExoCommun::closeEvent(evenement);
-}

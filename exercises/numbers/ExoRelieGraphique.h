@@ -39,7 +39,6 @@ protected:
     void Btn_Commencer_ClickType() override;
     void Vérifier(ModeVerification mode) override;
     void MasqueEcran() override;
-    void closeEvent(QCloseEvent* evenement) override;
 
 private:
     // The lines on the canvas follow the model, in its order and looks.

@@ -261,7 +261,7 @@ void ExoQCM::Vérifier(ModeVerification mode)
             ColoreReponse(k, 12);
             coche->hide();
             erreurs.append(reponse->text());
-            repaint();
+            MontreEtape();
             JoueWav(Son(QStringLiteral("echec")), 0);
             ++compte.ErreursPage;
             fausseCochee = true;
@@ -270,7 +270,7 @@ void ExoQCM::Vérifier(ModeVerification mode)
             if (coche->isChecked()) {
                 ColoreReponse(k, 2);
                 coche->hide();
-                repaint();
+                MontreEtape();
                 JoueWav(Son(QStringLiteral("reussi")), 0);
                 ++compte.TrouvesPage;
                 verdict = kExacte;
@@ -279,7 +279,7 @@ void ExoQCM::Vérifier(ModeVerification mode)
                 ++compte.ErreursPage;
                 ColoreReponse(k, 12);
                 oublis.append(reponse->text());
-                repaint();
+                MontreEtape();
                 JoueWav(Son(QStringLiteral("echec")), 0);
                 continue;
             } else {
@@ -290,7 +290,7 @@ void ExoQCM::Vérifier(ModeVerification mode)
                 continue;
             ColoreReponse(k, 13);
             coche->hide();
-            repaint();
+            MontreEtape();
             JoueWav(Son(QStringLiteral("possib")), 0);
             verdict = kAcceptable;
         }

@@ -1,6 +1,7 @@
 #include "exercises/texts/ExoSegmente.h"
 
 #include "core/Couleurs.h"
+#include "core/SequenceRythmee.h"
 #include "core/ServiceSons.h"
 #include "core/Twips.h"
 #include "exercises/texts/EtiquettesMots.h"
@@ -272,11 +273,14 @@ bool ExoSegmente::Saisie_Texte_KeyPress(QKeyEvent* evenement)
 
 const ResultatSegmente& ExoSegmente::Applique(const ResultatSegmente& r)
 {
-    // Each mark shows while its sound plays, one after the other.
+    // Each mark shows while its sound plays, one after the other; past the pace of the sequence
+    // the text shows once, as it ends.
     for (const EtapeSegmente& etape : r.etapes) {
-        Saisie_Texte->setPlainText(VersBoite(etape.affiche));
-        Saisie_Texte->repaint();
-        QCoreApplication::processEvents();
+        if (SequenceRythmee::Rythmee()) {
+            Saisie_Texte->setPlainText(VersBoite(etape.affiche));
+            MontreEtape(Saisie_Texte);
+            QCoreApplication::processEvents();
+        }
         JoueWav(Son(etape.son), 0);
     }
     eleve_ = r.eleve;

@@ -146,7 +146,7 @@ void ExoSouligne::Juge(bool final)
     for (const EtapeSouligne& etape : r.etapes) {
         for (const int i : etape.mots)
             Montre(i);
-        repaint();
+        MontreEtape();
         QCoreApplication::processEvents();
         for (const QString& son : etape.sons)
             JoueWav(Son(son), 0);

@@ -238,12 +238,12 @@ void TexteATrous::Vérifier(ModeVerification mode)
             ++compte.ErreursPage;
             erreurs.append(SaisieTrou[i]->text());
             RendTrou(i);
-            repaint();
+            MontreEtape();
             JoueWav(Son(QStringLiteral("echec")), 0);
         } else if (etats_[i] == EtatTrou::Attente) {
             ++compte.TrouvesPage;
             MarqueJuste(i);
-            repaint();
+            MontreEtape();
             JoueWav(Son(QStringLiteral("reussi")), 0);
         }
     }
@@ -288,12 +288,12 @@ void TexteATrous::VerificationFinale()
             trou->setReadOnly(true);
             trou->setFocusPolicy(Qt::NoFocus);
             etats_[i] = EtatTrou::Corrige;
-            repaint();
+            MontreEtape();
             JoueWav(Son(QStringLiteral("echec")), 0);
         } else {
             ++compte.TrouvesPage;
             MarqueJuste(i);
-            repaint();
+            MontreEtape();
             JoueWav(Son(QStringLiteral("reussi")), 0);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "core/Couleurs.h"
 #include "core/Nombres.h"
+#include "core/SequenceRythmee.h"
 #include "core/Twips.h"
 
 #include <QCoreApplication>
@@ -328,7 +329,9 @@ void ClavierLettres::Btn_Espace_Click()
 
 void ClavierLettres::RemplitAuto(const QString& texte)
 {
-    // The sounds are waited for while the window's events run: no key may act meanwhile.
+    // The sounds are waited for while the window's events run: no key may act meanwhile. A key
+    // that fills many slots is a paced sequence, and so is the check that may follow.
+    const SequenceRythmee sequence(parent_, hotes_.echap);
     occupe_ = true;
     auto fin = qScopeGuard([this] { occupe_ = false; });
     const QList<int> cases = modele_.CasesAuto(texte);
@@ -390,6 +393,7 @@ void ClavierLettres::Btn_Défaire_Click()
 
 JugementCases ClavierLettres::Juge(bool passer, bool tolerance)
 {
+    const SequenceRythmee sequence(parent_, hotes_.echap);
     occupe_ = true;
     const auto fin = qScopeGuard([this] { occupe_ = false; });
     return modele_.Juge(passer, tolerance, [this](int i, bool juste) {

@@ -11,6 +11,8 @@
 //
 // Re-entrancy: while a key fills slots in automatic mode, or while Juge() plays its sounds, the
 // window's events run (a sound is waited for); keys, slot clicks and arrows do nothing then.
+// Both are paced sequences (core/SequenceRythmee.h): an Esc meanwhile runs the echap hook at
+// the end of the sound that plays.
 #include "exercises/words/ModeleLettres.h"
 
 #include <QFont>

@@ -388,7 +388,7 @@ void ExoAssemblage::TesteFin()
 void ExoAssemblage::JoueJugement(bool juste)
 {
     Rend();
-    repaint();
+    MontreEtape();
     JoueWav(Son(juste ? QStringLiteral("reussi") : QStringLiteral("echec")), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "core/Images.h"
 #include "core/Nombres.h"
 #include "core/Saisies.h"
+#include "core/SequenceRythmee.h"
 #include "core/ServiceSons.h"
 #include "core/Tag.h"
 #include "core/Twips.h"
@@ -269,7 +270,7 @@ void ExoReconstitution::Vérifier(ModeVerification mode)
     Icones_Actives(false);
     const Validation v = texte_.Valide(saisie, page_.toleranceMajuscules, page_.toleranceAccents, [this](int i) {
         RendMot(i, false);
-        repaint();
+        MontreEtape();
         JoueWav(Son(QStringLiteral("reussi")), 0);
         ++Compte().TrouvesPage;
     });
@@ -278,7 +279,7 @@ void ExoReconstitution::Vérifier(ModeVerification mode)
         Liste_poubelle->setCurrentRow(Liste_poubelle->count() - 1);
         Etiq_NbMotsRejetés->setText(NombreSigne(Liste_poubelle->count()));
         MontrePoubelle(true);
-        repaint();
+        MontreEtape();
         JoueWav(Son(QStringLiteral("echec")), 0);
         ++Compte().ErreursPage;
     }
@@ -343,8 +344,11 @@ bool ExoReconstitution::eventFilter(QObject* objet, QEvent* evenement)
     // The space key validates the word typed; it is never typed itself.
     if (objet == Saisie_Mot && evenement->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Space) {
-        if (Support_Saisie->isVisibleTo(this))
+        if (Support_Saisie->isVisibleTo(this)) {
+            // A word found in many places shows each with its sound: a paced sequence.
+            const SequenceRythmee sequence(this, [this] { FermeParEchap(); });
             Vérifier(ModeVerification::Verifier);
+        }
         return true;
     }
     return ExoCommun::eventFilter(objet, evenement);

@@ -3,13 +3,17 @@
 #include "MotsEssai.h"
 
 #include "core/Script.h"
+#include "core/SequenceRythmee.h"
 #include "exercises/frame/Dessin.h"
 #include "exercises/numbers/ExoDeplacement.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+
+#include <optional>
 
 namespace {
 
@@ -203,4 +207,42 @@ TEST_F(ExoDeplacementTest, AnEnemyCostsErrorsAndBringsEverythingBack)
     EXPECT_TRUE(f->Vignettes()[1]->isVisibleTo(f.get())) << "the crumb comes back";
     EXPECT_EQ(f->Modele().Somme(), 0);
     EXPECT_TRUE(f->Modele().Programme().empty());
+}
+
+// A solution of 100,000 steps: the give-up replays its first steps, then shows the end at once;
+// Esc during the replay ends the run at the end of the step's sound, with nothing recorded.
+TEST_F(ExoDeplacementTest, TheReplayOf100000StepsEndsInAFewSecondsAndEscEndsItSooner)
+{
+    SonsRetour();
+    d.ecrit(QStringLiteral("prog/Ressources/silence3ms.wav"), "RIFF");
+    const QString corrige = T("DG").repeated(49999) + T("DD");
+    for (const bool echap : {false, true}) {
+        auto f = Lance({Page(Item(0, 'D') + Item(4, 'A'),
+                             QStringLiteral("<Texte.Corrige>%1</Texte.Corrige><Flag.Mode2M>1</Flag.Mode2M>").arg(corrige).toUtf8().constData())},
+                       "<Flag.PasserEcran>1</Flag.PasserEcran>");
+        ASSERT_EQ(f->Modele().Corrige().size(), 100000);
+        moteur.ordres.clear();
+        // Esc while the third step plays.
+        std::optional<EchapQuand> guet;
+        if (echap)
+            guet.emplace(f.get(), [this] { return moteur.ordres.filter(T("silence3ms")).size() >= 3; });
+        RepondDialogue("Btn_Gauche");
+        QElapsedTimer chrono;
+        chrono.start();
+        f->findChild<QPushButton*>(QStringLiteral("Btn_Passer"))->click();
+        EXPECT_LT(chrono.elapsed(), SequenceRythmee::DureeRythmeeMs + 2000) << echap;
+        const int pas = moteur.ordres.filter(T("Ouvre sons_retour")).size();
+        if (echap) {
+            EXPECT_LE(pas, 4) << "Esc is heard at the end of the step that plays";
+            EXPECT_FALSE(f->isVisible());
+            EXPECT_FALSE(TexteEchange.contains(T("[BILAN.SCORE]")));
+            continue;
+        }
+        EXPECT_GT(pas, 0);
+        EXPECT_LE(pas, SequenceRythmee::SonsRythmesMax);
+        EXPECT_EQ(Souris(*f), QPointF(2 * 600 + 75, 675)) << "the end of the replay, shown at once";
+        ASSERT_TRUE(f->Btn_Suite->isVisibleTo(f.get()));
+        f->Btn_Suite->click();
+        EXPECT_TRUE(Bilan("[BILAN.RAPPORT_RTF]").contains(T("A trouver : 100000 - Trouvés : 0 - Erreurs : 0")));
+    }
 }

@@ -5,9 +5,11 @@
 #include "core/Globals.h"
 #include "core/ModuleMultimedia.h"
 #include "core/Script.h"
+#include "core/SequenceRythmee.h"
 #include "exercises/frame/Dessin.h"
 #include "exercises/numbers/ExoPointe.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -255,4 +257,28 @@ TEST_F(PointeTest, TheIllustrationStandsAboveThePictureAndItsSoundFollowsTheInst
                    {{"poule.png", Png(QSize(60, 40), Qt::yellow)}, {"consigne.wav", "RIFF"}, {"cot.wav", "RIFF"}});
     EXPECT_EQ(moteur.ordres.filter(QStringLiteral("Ouvre canal_son")).size(), 1);
     EXPECT_TRUE(g->Btn_LectureIllustration->isVisibleTo(g.get()));
+}
+
+// A page of 10,000 targets: the give-up shows its first misses one by one with their sound, then
+// the rest at once.
+TEST_F(PointeTest, TheGiveUpOf10000TargetsEndsInAFewSeconds)
+{
+    QStringList zones;
+    for (int i = 0; i < 10000; ++i)
+        zones << QStringLiteral("X%1 Y%2 L00015 H00015 G2").arg(i % 100 * 30, 5, 10, QLatin1Char('0')).arg(i / 100 * 15, 5, 10, QLatin1Char('0'));
+    auto f = Lance(Cles(zones.join(QLatin1Char('|'))), "<Flag.PasserEcran>1</Flag.PasserEcran>");
+    ASSERT_EQ(f->Zones().Cibles(), 10000);
+    moteur.ordres.clear();
+    RepondDialogue("Btn_Gauche");
+    QElapsedTimer chrono;
+    chrono.start();
+    f->findChild<QPushButton*>(QStringLiteral("Btn_Passer"))->click();
+    EXPECT_LT(chrono.elapsed(), SequenceRythmee::DureeRythmeeMs + 2000);
+    // Paced: at most so many sounds, within the sequence's time.
+    EXPECT_GT(Sons("echec"), 0);
+    EXPECT_LE(Sons("echec"), SequenceRythmee::SonsRythmesMax);
+    EXPECT_EQ(MarqueDe(*f, 10000), Marque::Manquee);
+    ASSERT_TRUE(f->Btn_Suite->isVisibleTo(f.get()));
+    f->Btn_Suite->click();
+    EXPECT_TRUE(Bilan("[BILAN.RAPPORT_RTF]").contains(T("A trouver : 10000 - Trouvés : 0 - Erreurs : 0")));
 }

@@ -4,13 +4,17 @@
 
 #include "core/Couleurs.h"
 #include "core/Script.h"
+#include "core/SequenceRythmee.h"
 #include "exercises/numbers/Calculatrice1.h"
 #include "exercises/numbers/ExoProblemes.h"
 #include "exercises/texts/ControlesTexte.h"
 
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -180,4 +184,42 @@ TEST_F(ExoProblemesTest, TheGiveUpFillsEveryHoleWithItsAnswer)
     const QString rapport = Bilan("[BILAN.RAPPORT_RTF]");
     EXPECT_TRUE(rapport.contains(T("Oubli sur :\\cf1  bleu - 1 250\\cf0"))) << rapport.toStdString();
     EXPECT_TRUE(rapport.contains(T("Abandon sur cette feuille")));
+}
+
+// A page of 2,000 holes: the give-up paces its first sounds only, then fills the rest at once;
+// Esc during it ends the run at the end of the sound that plays, with nothing recorded.
+TEST_F(ExoProblemesTest, TheGiveUpOf2000HolesEndsInAFewSecondsAndEscEndsItSooner)
+{
+    QString texte;
+    for (int i = 0; i < 2000; ++i)
+        texte += T("a &lt;1&gt; ");
+    for (const bool echap : {false, true}) {
+        auto f = Lance(T("<Texte.Exercice>") + texte + T("</Texte.Exercice>"), "<Flag.PasserEcran>1</Flag.PasserEcran>");
+        f->show();
+        ASSERT_EQ(f->SaisieTrou.size(), 2000);
+        moteur.ordres.clear();
+        // Esc while the third sound plays.
+        std::optional<EchapQuand> guet;
+        if (echap)
+            guet.emplace(f.get(), [this] { return SonsJoues(moteur, T("echec")) >= 3; });
+        RepondDialogue("Btn_Gauche");
+        QElapsedTimer chrono;
+        chrono.start();
+        f->Btn_Passer->click();
+        EXPECT_LT(chrono.elapsed(), SequenceRythmee::DureeRythmeeMs + 2000) << echap;
+        if (echap) {
+            EXPECT_LE(SonsJoues(moteur, T("echec")), 4) << "Esc is heard at the end of the sound that plays";
+            EXPECT_FALSE(f->isVisible());
+            EXPECT_FALSE(TexteEchange.contains(T("[BILAN.SCORE]")));
+            continue;
+        }
+        // Paced: at most so many sounds, within the sequence's time.
+        EXPECT_GT(SonsJoues(moteur, T("echec")), 0);
+        EXPECT_LE(SonsJoues(moteur, T("echec")), SequenceRythmee::SonsRythmesMax);
+        EXPECT_EQ(f->SaisieTrou[1999]->text(), T("1"));
+        ASSERT_TRUE(f->Btn_Suite->isVisibleTo(f.get()));
+        f->Btn_Suite->click();
+        EXPECT_EQ(Bilan("[BILAN.SCORE]"), T("000"));
+        EXPECT_TRUE(Bilan("[BILAN.RAPPORT_RTF]").contains(T("A trouver : 2000 - Trouvés : 0 - Erreurs : 2000")));
+    }
 }

@@ -1,40 +1,16 @@
 #include "platform/CanalMedia.h"
+#include "platform/LecteurMediaQt.h"
+#include "support/LecteurBloquant.h"
+#include "support/VeilleGraphique.h"
 #include "support/Soutien.h"
 
-#include <QAudio>
-#include <QAudioOutput>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QMediaPlayer>
 #include <QTest>
-#include <QVideoWidget>
+#include <QThread>
 #include <QtEndian>
 
 namespace {
-
-// A wave file of a square tone: 16-bit PCM, with an optional chunk before the samples.
-QByteArray SonWav(int ms, quint32 frequence, quint16 canaux, const QByteArray& blocAvant = {})
-{
-    const quint32 octetsParSeconde = frequence * canaux * 2;
-    const QByteArray echantillons(static_cast<qsizetype>(octetsParSeconde * ms / 1000), '\x20');
-    QByteArray w;
-    const auto mot32 = [&w](quint32 v) { char b[4]; qToLittleEndian(v, b); w.append(b, 4); };
-    const auto mot16 = [&w](quint16 v) { char b[2]; qToLittleEndian(v, b); w.append(b, 2); };
-    w += "RIFF";
-    mot32(static_cast<quint32>(36 + blocAvant.size() + echantillons.size()));
-    w += "WAVEfmt ";
-    mot32(16);
-    mot16(1);
-    mot16(canaux);
-    mot32(frequence);
-    mot32(octetsParSeconde);
-    mot16(static_cast<quint16>(canaux * 2));
-    mot16(16);
-    w += blocAvant;
-    w += "data";
-    mot32(static_cast<quint32>(echantillons.size()));
-    return w + echantillons;
-}
 
 // MPEG audio frames with silent contents; the first frame may carry a Xing, Info or VBRI header.
 QByteArray SonMpeg(QByteArray entete, int longueurTrame, int trames, int positionVbr = 0, const QByteArray& vbr = {})
@@ -77,7 +53,8 @@ QByteArray Video(int images)
                             + liste("movi", movi));
 }
 
-// Qt Multimedia plays through GStreamer's playback and wave plugins.
+// Qt's media player (the files that are not sounds: videos) plays through GStreamer's playback
+// plugins.
 bool GStreamerPresent()
 {
     QStringList dossiers = qEnvironmentVariable("GST_PLUGIN_SYSTEM_PATH_1_0").split(QLatin1Char(':'), Qt::SkipEmptyParts)
@@ -103,6 +80,12 @@ qint64 JoueJusquAuBout(MoteurMediaQt& moteur, const QString& alias, qint64 longu
     EXPECT_TRUE(QTest::qWaitFor([&] { return moteur.Mode(alias).texte != QLatin1String("playing"); }, 5000));
     EXPECT_EQ(moteur.Mode(alias).texte, QStringLiteral("stopped"));
     return chrono.elapsed();
+}
+
+// The engine without audio output: every sound plays in silence for its length.
+MoteurMediaQt::FabriqueLecteur SansSortie()
+{
+    return [] { return std::make_unique<LecteurMediaQt>(false); };
 }
 
 } // namespace
@@ -141,50 +124,53 @@ TEST(DureeEntete, ReadsTheLengthFromAWaveOrMpegHeader)
     EXPECT_EQ(DureeEntete(d.fichier(QStringLiteral("absent.wav"))), -1);
 }
 
-TEST(MoteurMediaQt, PlaysAWaveFileFromPlayingToStopped)
+TEST(MoteurMediaQt, PlaysWaveAndMp3FromPlayingToStoppedForTheirLength)
 {
-    if (!GStreamerPresent())
-        GTEST_SKIP() << "GStreamer's playback plugins are not installed: the media player cannot be tried here";
     DossierTest d;
     d.ecrit(QStringLiteral("son.wav"), SonWav(300, 8000, 1));
-    MoteurMediaQt moteur;
-
-    ASSERT_TRUE(moteur.Ouvre(QStringLiteral("essai"), d.fichier(QStringLiteral("son.wav")), QStringLiteral("MPEGVideo"), nullptr).reussi);
-    EXPECT_EQ(moteur.Longueur(QStringLiteral("ESSAI")).texte, QStringLiteral("300"));
-    EXPECT_EQ(moteur.Mode(QStringLiteral("essai")).texte, QStringLiteral("stopped"));
-
-    // One output, one volume: the louder side sets it.
-    ASSERT_TRUE(moteur.Volume(QStringLiteral("essai"), CoteAudio::Gauche, 200).reussi);
-    ASSERT_TRUE(moteur.Volume(QStringLiteral("essai"), CoteAudio::Droite, 800).reussi);
-    const QList<QAudioOutput*> sorties = moteur.findChildren<QAudioOutput*>();
-    ASSERT_EQ(sorties.size(), 1);
-    EXPECT_FLOAT_EQ(sorties[0]->volume(),
-                    QAudio::convertVolume(0.8, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale));
-
-    EXPECT_GE(JoueJusquAuBout(moteur, QStringLiteral("essai"), 300), 250);
-    // Played again from its start after its end.
-    EXPECT_GE(JoueJusquAuBout(moteur, QStringLiteral("essai"), 300), 250);
-
-    EXPECT_TRUE(moteur.Ferme(QStringLiteral("essai")).reussi);
-    EXPECT_FALSE(moteur.Mode(QStringLiteral("essai")).reussi);
-    EXPECT_TRUE(moteur.findChildren<QAudioOutput*>().isEmpty());
+    QFile::copy(QStringLiteral(LUMESTRA_RESOURCES "Ressources/00.mp3"), d.fichier(QStringLiteral("son.mp3")));
+    const qint64 dureeMp3 = DureeEntete(d.fichier(QStringLiteral("son.mp3")));
+    ASSERT_GT(dureeMp3, 100);
+    // With the machine's audio output (played or, without a sound system, silent) and without.
+    for (const bool sortie : {true, false}) {
+        MoteurMediaQt moteur(nullptr, sortie ? MoteurMediaQt::FabriqueLecteur() : SansSortie());
+        for (const auto& [fichier, duree] : {std::pair{QStringLiteral("son.wav"), qint64(300)}, std::pair{QStringLiteral("son.mp3"), dureeMp3}}) {
+            const QString& nom = fichier;
+            ASSERT_TRUE(moteur.Ouvre(QStringLiteral("essai"), d.fichier(nom), QStringLiteral("MPEGVideo"), nullptr).reussi) << nom.toStdString();
+            EXPECT_EQ(moteur.Longueur(QStringLiteral("ESSAI")).texte, QString::number(duree)) << nom.toStdString();
+            EXPECT_EQ(moteur.Mode(QStringLiteral("essai")).texte, QStringLiteral("stopped")) << nom.toStdString();
+            EXPECT_TRUE(moteur.Volume(QStringLiteral("essai"), CoteAudio::Gauche, 200).reussi);
+            EXPECT_TRUE(moteur.Volume(QStringLiteral("essai"), CoteAudio::Droite, 800).reussi);
+            const qint64 ecoule = JoueJusquAuBout(moteur, QStringLiteral("essai"), duree);
+            EXPECT_GE(ecoule, duree - 100) << nom.toStdString() << " " << sortie;
+            EXPECT_LT(ecoule, duree + 1500) << nom.toStdString() << " " << sortie;
+            // Played again from its start after its end; a part of it.
+            EXPECT_GE(JoueJusquAuBout(moteur, QStringLiteral("essai"), duree), duree - 100) << nom.toStdString();
+            EXPECT_TRUE(moteur.Joue(QStringLiteral("essai"), 0, 50).reussi);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return moteur.Mode(QStringLiteral("essai")).texte == QLatin1String("stopped"); }, 3000));
+            EXPECT_TRUE(moteur.Ferme(QStringLiteral("essai")).reussi);
+            EXPECT_FALSE(moteur.Mode(QStringLiteral("essai")).reussi);
+        }
+    }
 }
 
-TEST(MoteurMediaQt, PreparingLoadsOnceThenLeavesNothingBehind)
+TEST(MoteurMediaQt, RefusesWhatItCannotPlay)
 {
-    if (!GStreamerPresent())
-        GTEST_SKIP() << "GStreamer's playback plugins are not installed: the media player cannot be tried here";
     DossierTest d;
     d.ecrit(QStringLiteral("son.wav"), SonWav(300, 8000, 1));
-    MoteurMediaQt moteur;
-    moteur.Prepare();
-    moteur.Prepare();
-    EXPECT_EQ(moteur.findChildren<QMediaPlayer*>().size(), 1);
-    // The player of the preparation goes once it has read its silence; no alias was taken.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return moteur.findChildren<QMediaPlayer*>().isEmpty(); }, 6000));
-    EXPECT_FALSE(moteur.Mode(QStringLiteral("canal_son")).reussi);
-    ASSERT_TRUE(moteur.Ouvre(QStringLiteral("canal_son"), d.fichier(QStringLiteral("son.wav")), QStringLiteral("waveaudio"), nullptr).reussi);
-    EXPECT_EQ(moteur.Longueur(QStringLiteral("canal_son")).texte, QStringLiteral("300"));
+    d.ecrit(QStringLiteral("texte.mp3"), "ce n'est pas un son");
+    MoteurMediaQt moteur(nullptr, SansSortie());
+    ASSERT_TRUE(moteur.Ouvre(QStringLiteral("essai"), d.fichier(QStringLiteral("son.wav")), QStringLiteral("MPEGVideo"), nullptr).reussi);
+    // An alias in use, a missing file, a file that is no sound, a play beyond the end, an alias
+    // that is not open.
+    EXPECT_EQ(moteur.Ouvre(QStringLiteral("ESSAI"), d.fichier(QStringLiteral("son.wav")), {}, nullptr).texte, ErreurMedia::AliasPris);
+    EXPECT_EQ(moteur.Ouvre(QStringLiteral("autre"), d.fichier(QStringLiteral("absent.wav")), {}, nullptr).texte, ErreurMedia::FichierIntrouvable);
+    if (GStreamerPresent()) {
+        EXPECT_EQ(moteur.Ouvre(QStringLiteral("autre"), d.fichier(QStringLiteral("texte.mp3")), {}, nullptr).texte, ErreurMedia::FormatInconnu);
+    }
+    EXPECT_EQ(moteur.Joue(QStringLiteral("essai"), 0, 301).texte, ErreurMedia::HorsLimites);
+    EXPECT_EQ(moteur.Joue(QStringLiteral("autre"), 0, 0).texte, ErreurMedia::AliasInconnu);
+    EXPECT_EQ(moteur.Volume(QStringLiteral("essai"), CoteAudio::Les2, 1001).texte, ErreurMedia::HorsLimites);
 }
 
 TEST(MoteurMediaQt, ShowsAVideoInAChildOfTheWindowUntilTheClose)
@@ -202,32 +188,64 @@ TEST(MoteurMediaQt, ShowsAVideoInAChildOfTheWindowUntilTheClose)
     EXPECT_EQ(moteur.Longueur(QStringLiteral("film")).texte, QStringLiteral("500"));
     EXPECT_TRUE(moteur.PlaceFenetre(QStringLiteral("film"), QRect(10, 20, 100, 50)).reussi);
     JoueJusquAuBout(moteur, QStringLiteral("film"), 500);
-    const QList<QVideoWidget*> videos = fenetre.findChildren<QVideoWidget*>();
-    ASSERT_EQ(videos.size(), 1);
-    EXPECT_EQ(videos[0]->geometry(), QRect(10, 20, 100, 50));
-    EXPECT_TRUE(videos[0]->isVisible());
+    auto* video = fenetre.findChild<QWidget*>(QStringLiteral("canal_video"));
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(video->geometry(), QRect(10, 20, 100, 50));
+    EXPECT_TRUE(video->isVisible());
 
     EXPECT_TRUE(moteur.Ferme(QStringLiteral("film")).reussi);
-    EXPECT_TRUE(fenetre.findChildren<QVideoWidget*>().isEmpty());
+    EXPECT_EQ(fenetre.findChild<QWidget*>(QStringLiteral("canal_video")), nullptr);
 }
 
-TEST(MoteurMediaQt, WithoutAudioOutputPlaysInSilenceForTheFilesLength)
+// A player that never answers: the window's thread never waits on it beyond the bound, the
+// sound plays in silence for its length, one line goes into the log, and the next sound goes to
+// a new media thread.
+TEST(MoteurMediaQt, APlayerThatNeverReturnsLeavesTheWindowFreeAndTheSoundSilent)
 {
     DossierTest d;
     d.ecrit(QStringLiteral("son.wav"), SonWav(300, 8000, 1));
-    d.ecrit(QStringLiteral("texte.mp3"), "ce n'est pas un son");
-    MoteurMediaQt moteur(nullptr, false);
+    d.ecrit(QStringLiteral("film.avi"), Video(5));
+    const DelaisMedia delais{.reponseMs = 300, .filsBloquesMax = 2};
+    for (const auto blocage : {LecteurBloquant::Blocage::Ouverture, LecteurBloquant::Blocage::Lecture}) {
+        const char* nom = blocage == LecteurBloquant::Blocage::Ouverture ? "open" : "play";
+        auto retenue = std::make_shared<Retenue>();
+        const int abandonnesAvant = MoteurMediaQt::FilsAbandonnes();
+        {
+            const JournalMedia journal;
+            VeilleGraphique veille;
+            MoteurMediaQt moteur(nullptr, LecteurBloquant::Fabrique(blocage, retenue), delais);
 
-    ASSERT_TRUE(moteur.Ouvre(QStringLiteral("essai"), d.fichier(QStringLiteral("son.wav")), QStringLiteral("MPEGVideo"), nullptr).reussi);
-    EXPECT_EQ(moteur.Longueur(QStringLiteral("essai")).texte, QStringLiteral("300"));
-    const qint64 duree = JoueJusquAuBout(moteur, QStringLiteral("essai"), 300);
-    EXPECT_GE(duree, 250);
-    EXPECT_LT(duree, 1200);
+            // A wave: its header gives its length, the open and the play return at once.
+            QElapsedTimer chrono;
+            chrono.start();
+            ASSERT_TRUE(moteur.Ouvre(QStringLiteral("a"), d.fichier(QStringLiteral("son.wav")), {}, nullptr).reussi) << nom;
+            ASSERT_TRUE(moteur.Joue(QStringLiteral("a"), 0, 300).reussi) << nom;
+            EXPECT_LT(chrono.elapsed(), 100) << nom;
+            EXPECT_EQ(moteur.Longueur(QStringLiteral("a")).texte, QStringLiteral("300")) << nom;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return moteur.Mode(QStringLiteral("a")).texte == QLatin1String("stopped"); }, 3000)) << nom;
+            EXPECT_GE(chrono.elapsed(), 300) << nom;
+            EXPECT_LT(chrono.elapsed(), 1000) << nom;
+            EXPECT_EQ(journal.Lignes().size(), 1) << nom << " " << journal.Lignes().join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(MoteurMediaQt::FilsAbandonnes(), abandonnesAvant + 1) << nom;
 
-    // Refusals: an alias in use, a missing file, a file that is no sound, a play beyond the end.
-    EXPECT_EQ(moteur.Ouvre(QStringLiteral("ESSAI"), d.fichier(QStringLiteral("son.wav")), {}, nullptr).texte, ErreurMedia::AliasPris);
-    EXPECT_EQ(moteur.Ouvre(QStringLiteral("autre"), d.fichier(QStringLiteral("absent.wav")), {}, nullptr).texte, ErreurMedia::FichierIntrouvable);
-    EXPECT_EQ(moteur.Ouvre(QStringLiteral("autre"), d.fichier(QStringLiteral("texte.mp3")), {}, nullptr).texte, ErreurMedia::FormatInconnu);
-    EXPECT_EQ(moteur.Joue(QStringLiteral("essai"), 0, 301).texte, ErreurMedia::HorsLimites);
-    EXPECT_EQ(moteur.Joue(QStringLiteral("autre"), 0, 0).texte, ErreurMedia::AliasInconnu);
+            // A file whose header gives no length waits for the player within the bound, then
+            // plays in silence for no time.
+            chrono.start();
+            ASSERT_TRUE(moteur.Ouvre(QStringLiteral("b"), d.fichier(QStringLiteral("film.avi")), {}, nullptr).reussi) << nom;
+            EXPECT_LT(chrono.elapsed(), 1000) << nom;
+            EXPECT_EQ(moteur.Longueur(QStringLiteral("b")).texte, QStringLiteral("0")) << nom;
+            EXPECT_TRUE(moteur.Joue(QStringLiteral("b"), 0, 0).reussi) << nom;
+
+            // Past the stuck threads allowed, sounds play in silence at once, with no thread.
+            for (int i = 0; i < 3; ++i) {
+                moteur.Ferme(QStringLiteral("a"));
+                ASSERT_TRUE(moteur.Ouvre(QStringLiteral("a"), d.fichier(QStringLiteral("son.wav")), {}, nullptr).reussi) << nom;
+                ASSERT_TRUE(moteur.Joue(QStringLiteral("a"), 0, 100).reussi) << nom;
+                EXPECT_TRUE(QTest::qWaitFor([&] { return moteur.Mode(QStringLiteral("a")).texte == QLatin1String("stopped"); }, 3000)) << nom;
+            }
+            EXPECT_LE(MoteurMediaQt::FilsAbandonnes(), abandonnesAvant + delais.filsBloquesMax) << nom;
+            EXPECT_LT(veille.PlusLongBlocageMs(), 200) << nom;
+            retenue->Libere();
+        }
+    }
 }

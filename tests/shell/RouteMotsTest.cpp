@@ -1,6 +1,7 @@
 // The road of a word-copying and a dictation run from the demo school's lesson, offscreen: the
 // main window, the lesson, the chooser, the exercise written right or with mistakes, the result
 // line in the pupil's file.
+#include "core/ModuleMultimedia.h"
 #include "core/Script.h"
 #include "exercises/frame/Inscription.h"
 #include "exercises/words/ExoCopieMots.h"
@@ -10,10 +11,13 @@
 #include "shell/ChoixExercice.h"
 #include "shell/Journal.h"
 #include "route/RouteEleve.h"
+#include "support/LecteurBloquant.h"
 #include "support/MoteurMediaFactice.h"
 #include "support/Modales.h"
 #include "support/Soutien.h"
+#include "support/VeilleGraphique.h"
 
+#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -131,5 +135,36 @@ TEST(RouteMots, CopyingAndDictationAreRecordedFromTheDemoLesson)
         const QString ligne = Route(d.chemin(), c.exercice, c.erreurs);
         EXPECT_TRUE(ligne.contains(T("[FC]") + T(c.fichier) + T("|"))) << c.nom << " " << ligne.toStdString();
         EXPECT_TRUE(ligne.endsWith(T("|[SC]") + T(c.score) + T("\r\n"))) << c.nom << " " << ligne.toStdString();
+    }
+}
+
+// The media player never answers, stuck in its open or in its play: the window is never held,
+// every sound counts as silent for its length, and the run's line is written as ever.
+TEST(RouteMots, ADictationIsRecordedWhenTheMediaPlayerNeverAnswers)
+{
+    DossierTest d;
+    CopieEcoleDemo(d.fichier(QStringLiteral("prog/")));
+    // Short feedback sounds: played in silence, each still takes its length.
+    const QString ressources = d.fichier(QStringLiteral("prog/Ressources/"));
+    for (const QString& nom : QDir(ressources).entryList({QStringLiteral("*.wav")}, QDir::Files))
+        d.ecrit(QStringLiteral("prog/Ressources/") + nom, SonWav(30));
+    InscritExercicesCadre();
+    InscritExercicesMots();
+
+    for (const auto blocage : {LecteurBloquant::Blocage::Ouverture, LecteurBloquant::Blocage::Lecture}) {
+        const char* nom = blocage == LecteurBloquant::Blocage::Ouverture ? "open" : "play";
+        auto retenue = std::make_shared<Retenue>();
+        const JournalMedia journal;
+        {
+            MoteurMediaQt media(nullptr, LecteurBloquant::Fabrique(blocage, retenue), DelaisMedia{.reponseMs = 300});
+            RemplaceMoteurMedia(&media);
+            const VeilleGraphique veille;
+            const QString ligne = Route(d.chemin(), 1, false);
+            RemplaceMoteurMedia(nullptr);
+            EXPECT_TRUE(ligne.endsWith(T("|[SC]100\r\n"))) << nom << " " << ligne.toStdString();
+            EXPECT_LT(veille.PlusLongBlocageMs(), 500) << nom;
+            EXPECT_FALSE(journal.Lignes().isEmpty()) << nom;
+            retenue->Libere();
+        }
     }
 }

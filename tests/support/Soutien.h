@@ -74,6 +74,10 @@ QByteArray Jpeg(QSize taille, const QColor& couleur, bool gris = false);
 // content, so a ".gif" name is fine).
 QString EcritImage(const DossierTest& dossier, const QString& nom, QSize taille, const QColor& couleur);
 
+// The bytes of a wave file of that many milliseconds: 16-bit PCM, with an optional chunk before
+// the samples.
+QByteArray SonWav(int ms, quint32 frequence = 8000, quint16 canaux = 1, const QByteArray& blocAvant = {});
+
 // Copies the program's resources (Ressources, Bases, Lecons: the demo school) into the folder,
 // which ends with "/".
 void CopieEcoleDemo(const QString& cible);

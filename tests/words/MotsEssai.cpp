@@ -1,5 +1,6 @@
 #include "MotsEssai.h"
 
+#include <QTest>
 #include <QTimer>
 
 QByteArray DescriptionMots(const QStringList& ecrans, const char* parametres)
@@ -90,4 +91,15 @@ bool MotsTest::CliqueEncorePendantLeSon(QAbstractButton* bouton)
     if (finSons_)
         finSons_->start();
     return joue;
+}
+
+EchapQuand::EchapQuand(QWidget* fenetre, std::function<bool()> condition)
+{
+    QObject::connect(&guet_, &QTimer::timeout, [this, fenetre, condition = std::move(condition)] {
+        if (!condition())
+            return;
+        guet_.stop();
+        QTest::keyClick(fenetre, Qt::Key_Escape);
+    });
+    guet_.start(2);
 }

@@ -30,6 +30,16 @@ int Touche(const ClavierLettres& clavier, const QString& texte);
 // The number of feedback sounds of the prefix played so far.
 int SonsJoues(const MoteurMediaFactice& moteur, const QString& prefixe);
 
+// Presses Esc on the window as soon as the condition holds (a sound being played, say), once,
+// while it lives.
+class EchapQuand {
+public:
+    EchapQuand(QWidget* fenetre, std::function<bool()> condition);
+
+private:
+    QTimer guet_;
+};
+
 class MotsTest : public ::testing::Test {
 protected:
     void SetUp() override;

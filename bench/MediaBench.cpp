@@ -1,0 +1,159 @@
+// From a sound request (JoueSon, as a click on the oral-instruction button makes it) to the
+// sound's first samples at the output: the program's short sounds, WAV and MP3 in turn, played on
+// a PulseAudio null sink that the benchmark starts for itself and records. The onset is the first
+// sample that is not silent. Skipped when the pulseaudio program is missing. Run it alone
+// (--benchmark_filter=DelaiPremierSon): the sound system's client connects once per process, and
+// a benchmark that played a sound before it would have connected it to no server.
+#include "core/ModuleMultimedia.h"
+#include "core/ServiceSons.h"
+#include "support/ServeurSon.h"
+
+#include <QAudioSource>
+#include <QAudioDevice>
+#include <QElapsedTimer>
+#include <QMediaDevices>
+#include <QTest>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// Records what the null sink plays, in a thread of its own: the onset's time is the arrival of
+// its block less the time of the samples after it in the block.
+class Ecoute {
+public:
+    static constexpr int Frequence = 44100;
+
+    ~Ecoute()
+    {
+        if (recepteur_)
+            QMetaObject::invokeMethod(recepteur_, [r = recepteur_] { delete r; }, Qt::BlockingQueuedConnection);
+        fil_.quit();
+        fil_.wait();
+    }
+
+    bool Demarre()
+    {
+        QAudioDevice entree;
+        for (const QAudioDevice& d : QMediaDevices::audioInputs())
+            if (d.id() == "ecoute")
+                entree = d;
+        if (entree.isNull())
+            return false;
+        horloge_.start();
+        fil_.start();
+        recepteur_ = new QObject;
+        recepteur_->moveToThread(&fil_);
+        QMetaObject::invokeMethod(recepteur_, [this, entree] {
+            QAudioFormat format;
+            format.setSampleRate(Frequence);
+            format.setChannelCount(1);
+            format.setSampleFormat(QAudioFormat::Int16);
+            auto* source = new QAudioSource(entree, format, recepteur_);
+            source->setBufferSize(Frequence / 100 * 2);
+            QIODevice* flux = source->start();
+            QObject::connect(flux, &QIODevice::readyRead, recepteur_, [this, flux] { Lit(flux->readAll()); });
+        }, Qt::BlockingQueuedConnection);
+        return true;
+    }
+    // From now on the first sample that is not silent is the onset.
+    void Arme()
+    {
+        std::lock_guard verrou(mutex_);
+        debut_ = -1;
+        arme_ = true;
+    }
+    qint64 Maintenant() const { return horloge_.nsecsElapsed(); }
+    // The onset's time on the clock, -1 while none was heard.
+    qint64 Debut() const
+    {
+        std::lock_guard verrou(mutex_);
+        return debut_;
+    }
+
+private:
+    void Lit(const QByteArray& octets)
+    {
+        const qint64 arrivee = horloge_.nsecsElapsed();
+        const auto* echantillons = reinterpret_cast<const qint16*>(octets.constData());
+        const qint64 n = octets.size() / 2;
+        std::lock_guard verrou(mutex_);
+        for (qint64 i = 0; arme_ && i < n; ++i)
+            if (std::abs(echantillons[i]) > 1) {
+                debut_ = arrivee - (n - i) * 1000000000LL / Frequence;
+                arme_ = false;
+            }
+    }
+
+    QThread fil_;
+    QObject* recepteur_ = nullptr;
+    QElapsedTimer horloge_;
+    mutable std::mutex mutex_;
+    qint64 debut_ = -1;
+    bool arme_ = false;
+};
+
+double Rang(std::vector<double> valeurs, double part)
+{
+    std::sort(valeurs.begin(), valeurs.end());
+    const auto i = static_cast<size_t>(std::ceil(part * static_cast<double>(valeurs.size()))) - 1;
+    return valeurs[std::min(i, valeurs.size() - 1)];
+}
+
+void BM_DelaiPremierSon(benchmark::State& etat)
+{
+    const ServeurSon serveur;
+    if (!serveur.Pret()) {
+        etat.SkipWithError("no pulseaudio program: the null sink cannot be started");
+        return;
+    }
+    Ecoute ecoute;
+    if (!ecoute.Demarre()) {
+        etat.SkipWithError("the null sink's recording input is not listed");
+        return;
+    }
+    const QString dossier = QStringLiteral(LUMESTRA_RESSOURCES);
+    const QString sons[] = {dossier + QStringLiteral("reussi01.wav"), dossier + QStringLiteral("00.mp3"),
+                            dossier + QStringLiteral("echec02.wav"), dossier + QStringLiteral("07.mp3")};
+    // The start-up of the program readies the channel first.
+    PrepareSons();
+    QTest::qWait(1500);
+
+    std::vector<double> delais;
+    int muets = 0;
+    int sansFin = 0;
+    for (auto _ : etat) {
+        for (int i = 0; i < 100; ++i) {
+            ecoute.Arme();
+            const qint64 demande = ecoute.Maintenant();
+            Sons().JoueSon(sons[i % 4], 100, 100);
+            const bool entendu = QTest::qWaitFor([&] { return ecoute.Debut() >= 0; }, 3000);
+            // The sound ends, then a moment of silence parts it from the next.
+            if (!QTest::qWaitFor([] { return MciEtat(AliasCanalSon) != QLatin1String("playing"); }, 5000))
+                ++sansFin;
+            QTest::qWait(400);
+            if (entendu)
+                delais.push_back(static_cast<double>(ecoute.Debut() - demande) / 1e6);
+            else
+                ++muets;
+        }
+    }
+    if (delais.empty()) {
+        etat.SkipWithError("no sound reached the null sink");
+        return;
+    }
+    etat.counters["median_ms"] = Rang(delais, 0.5);
+    etat.counters["p99_ms"] = Rang(delais, 0.99);
+    etat.counters["max_ms"] = Rang(delais, 1.0);
+    etat.counters["silent"] = muets;
+    etat.counters["endless"] = sansFin;
+}
+BENCHMARK(BM_DelaiPremierSon)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The player of the media thread (see LecteurMedia in CanalMedia.h).
+//
+// A sound file that libsndfile reads (waves of every coding, MP3, Ogg, FLAC) is decoded here, a
+// block at a time as the output asks for it, and played through an audio output of Qt
+// Multimedia, with its own volume for each side. Any other file (a video) goes to Qt's media
+// player, whose pictures are handed on one by one. Without an audio output (no sound system)
+// a play answers Muet at once.
+#include "platform/CanalMedia.h"
+
+#include <map>
+#include <memory>
+
+class LecteurMediaQt : public LecteurMedia {
+    Q_OBJECT
+public:
+    // Without an audio output, every play answers Muet.
+    explicit LecteurMediaQt(bool sortieAudio = true);
+    ~LecteurMediaQt() override;
+
+    void Prepare() override;
+    void Ouvre(int id, const QString& fichier) override;
+    void Joue(int id, qint64 debut, qint64 fin) override;
+    void Volume(int id, int gauche, int droite) override;
+    void Ferme(int id) override;
+
+private:
+    struct Son;
+    void OuvreAvecLecteur(Son& son, int id, const QString& fichier);
+    void JoueDecode(Son& son, int id, qint64 debut, qint64 fin);
+    void JoueAvecLecteur(Son& son, int id, qint64 debut, qint64 fin);
+
+    bool sortieAudio_;
+    std::map<int, std::unique_ptr<Son>> sons_;
+};

@@ -1,0 +1,56 @@
+// The media channel under a long run of sounds: open, play, wait for the end, close, again and
+// again, the program's short sounds in turn as a wave and as MP3, on the real devices. The window's
+// thread is never held (a watchdog measures it) and every wait ends with the sound.
+#include "core/ModuleMultimedia.h"
+#include "support/ServeurSon.h"
+#include "support/Soutien.h"
+#include "support/VeilleGraphique.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+constexpr int Cycles = 2000;
+
+void JoueEnBoucle()
+{
+    RemplaceMoteurMedia(nullptr);
+    const QString alias = QStringLiteral("essai_stress");
+    const QString sons[] = {QStringLiteral(LUMESTRA_RESOURCES "Ressources/silence3ms.wav"),
+                            QStringLiteral(LUMESTRA_RESOURCES "Ressources/00.mp3")};
+    VeilleGraphique veille;
+    QElapsedTimer chrono;
+    int nonFinies = 0;
+    qint64 plusLongueAttente = 0;
+    for (int i = 0; i < Cycles; ++i) {
+        ASSERT_EQ(MciOuvre(nullptr, alias, sons[i % 2], QStringLiteral("MPEGVideo")), MciSucces) << i;
+        // The wave plays to its end; the MP3 its first 20 ms.
+        ASSERT_EQ(MciJoue(alias, QString(), i % 2 ? QStringLiteral("20") : QString()), MciSucces) << i;
+        chrono.start();
+        AttendsFinLecture(alias, 10000);
+        plusLongueAttente = std::max(plusLongueAttente, chrono.elapsed());
+        if (MciEtat(alias) == QLatin1String("playing"))
+            ++nonFinies;
+        ASSERT_EQ(MciFerme(alias), MciSucces) << i;
+    }
+    EXPECT_EQ(nonFinies, 0);
+    EXPECT_LT(plusLongueAttente, 2500) << "a wait outlasted its sound by more than the answer delay";
+    EXPECT_LT(veille.PlusLongBlocageMs(), 500) << "the window's thread was held";
+}
+
+} // namespace
+
+TEST(CanalMediaStress, NoSoundServer)
+{
+    // A server that does not exist: the sounds play in silence for their length.
+    qputenv("PULSE_SERVER", "unix:/nonexistent/lumestra-sans-serveur");
+    JoueEnBoucle();
+}
+
+TEST(CanalMediaStress, NullSink)
+{
+    const ServeurSon serveur;
+    if (!serveur.Pret())
+        GTEST_SKIP() << "the pulseaudio program is missing: no null sink to play on";
+    JoueEnBoucle();
+}

@@ -1,0 +1,80 @@
+#include "LecteurBloquant.h"
+
+#include <QMutex>
+
+void Retenue::Attend()
+{
+    std::unique_lock verrou(mutex_);
+    condition_.wait(verrou, [this] { return libere_; });
+}
+
+void Retenue::Libere()
+{
+    {
+        std::lock_guard verrou(mutex_);
+        libere_ = true;
+    }
+    condition_.notify_all();
+}
+
+LecteurBloquant::LecteurBloquant(Blocage blocage, std::shared_ptr<Retenue> retenue)
+    : blocage_(blocage)
+    , retenue_(std::move(retenue))
+{
+}
+
+void LecteurBloquant::Ouvre(int id, const QString&)
+{
+    if (blocage_ == Blocage::Ouverture)
+        retenue_->Attend();
+    emit Ouvert(id, true, -1, false);
+}
+
+void LecteurBloquant::Joue(int id, qint64, qint64)
+{
+    if (blocage_ == Blocage::Lecture)
+        retenue_->Attend();
+    emit Demarre(id);
+}
+
+MoteurMediaQt::FabriqueLecteur LecteurBloquant::Fabrique(Blocage blocage, std::shared_ptr<Retenue> retenue)
+{
+    return [blocage, retenue] { return std::make_unique<LecteurBloquant>(blocage, retenue); };
+}
+
+namespace {
+
+QMutex verrouJournal;
+QStringList lignesJournal;
+QtMessageHandler precedent = nullptr;
+
+void Recoit(QtMsgType type, const QMessageLogContext& contexte, const QString& message)
+{
+    if (contexte.category && QByteArray(contexte.category) == "lumestra.media") {
+        QMutexLocker verrou(&verrouJournal);
+        lignesJournal << message;
+        return;
+    }
+    if (precedent)
+        precedent(type, contexte, message);
+}
+
+} // namespace
+
+JournalMedia::JournalMedia()
+{
+    QMutexLocker verrou(&verrouJournal);
+    lignesJournal.clear();
+    precedent = qInstallMessageHandler(Recoit);
+}
+
+JournalMedia::~JournalMedia()
+{
+    qInstallMessageHandler(precedent);
+}
+
+QStringList JournalMedia::Lignes() const
+{
+    QMutexLocker verrou(&verrouJournal);
+    return lignesJournal;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Media players that never answer, for the tests of the media channel's bounds: one whose open
+// never returns, one whose play never returns. They stay stuck until the test lets them go
+// (Libere), so that their threads can end with the test. And the lines the media channel writes
+// into the program's log, recorded while a JournalMedia lives.
+#include "platform/CanalMedia.h"
+
+#include <QStringList>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+// What holds the stuck players until the test lets them go.
+class Retenue {
+public:
+    void Attend();
+    void Libere();
+
+private:
+    std::mutex mutex_;
+    std::condition_variable condition_;
+    bool libere_ = false;
+};
+
+class LecteurBloquant : public LecteurMedia {
+public:
+    enum class Blocage { Ouverture, Lecture };
+    LecteurBloquant(Blocage blocage, std::shared_ptr<Retenue> retenue);
+
+    void Ouvre(int id, const QString& fichier) override;
+    void Joue(int id, qint64 debut, qint64 fin) override;
+    void Volume(int, int, int) override {}
+    void Ferme(int) override {}
+
+    // The factory of MoteurMediaQt that makes such players.
+    static MoteurMediaQt::FabriqueLecteur Fabrique(Blocage blocage, std::shared_ptr<Retenue> retenue);
+
+private:
+    Blocage blocage_;
+    std::shared_ptr<Retenue> retenue_;
+};
+
+// The lines of the category "lumestra.media" written while it lives; the others go on as before.
+class JournalMedia {
+public:
+    JournalMedia();
+    ~JournalMedia();
+    QStringList Lignes() const;
+};
