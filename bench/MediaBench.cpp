@@ -1,7 +1,8 @@
 // From a sound request (JoueSon, as a click on the oral-instruction button makes it) to the
 // sound's first samples at the output: the program's short sounds, WAV and MP3 in turn, played on
 // a PulseAudio null sink that the benchmark starts for itself and records. The onset is the first
-// sample that is not silent. Skipped when the pulseaudio program is missing. Run it alone
+// sample that is not silent; the first sound's figure also holds the null sink's own start.
+// Skipped when the pulseaudio program is missing. Run it alone
 // (--benchmark_filter=DelaiPremierSon): the sound system's client connects once per process, and
 // a benchmark that played a sound before it would have connected it to no server.
 #include "core/ModuleMultimedia.h"
@@ -148,6 +149,7 @@ void BM_DelaiPremierSon(benchmark::State& etat)
         etat.SkipWithError("no sound reached the null sink");
         return;
     }
+    etat.counters["first_ms"] = delais.front();
     etat.counters["median_ms"] = Rang(delais, 0.5);
     etat.counters["p99_ms"] = Rang(delais, 0.99);
     etat.counters["max_ms"] = Rang(delais, 1.0);

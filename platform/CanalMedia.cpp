@@ -189,7 +189,6 @@ qint64 DureeEntete(const QString& chemin)
     return DureeMpeg(f);
 }
 
-
 namespace {
 
 // A media thread: its loop runs until it is asked to stop, beating meanwhile; then its player

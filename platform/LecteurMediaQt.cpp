@@ -159,9 +159,18 @@ LecteurMediaQt::~LecteurMediaQt()
 
 void LecteurMediaQt::Prepare()
 {
-    // Connects to the sound system, which the first play would otherwise wait for.
-    if (sortieAudio_)
-        QMediaDevices::defaultAudioOutput();
+    // Connects to the sound system and loads what an audio output needs (Qt's media back end),
+    // which the first play would otherwise wait for. Nothing is played.
+    if (!sortieAudio_)
+        return;
+    const QAudioDevice sortie = QMediaDevices::defaultAudioOutput();
+    if (sortie.isNull())
+        return;
+    QAudioFormat format;
+    format.setSampleRate(22050);
+    format.setChannelCount(2);
+    format.setSampleFormat(QAudioFormat::Int16);
+    const QAudioSink essai(sortie, format);
 }
 
 void LecteurMediaQt::Ouvre(int id, const QString& fichier)
