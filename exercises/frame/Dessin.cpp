@@ -181,7 +181,19 @@ void Dessin::DeplaceForme(int id, QRectF twips)
 
 void Dessin::RetireDessinVectoriel(int id)
 {
-    std::erase_if(vectoriels_, [id](const Vectoriel& v) { return v.id == id; });
+    if (Vectoriel* v = Trouve(id)) {
+        vectoriels_.erase(vectoriels_.begin() + (v - vectoriels_.data()));
+        update();
+    }
+}
+
+void Dessin::RetireDessinsVectoriels(const std::vector<int>& ids)
+{
+    if (ids.empty())
+        return;
+    std::vector<int> tries = ids;
+    std::sort(tries.begin(), tries.end());
+    std::erase_if(vectoriels_, [&tries](const Vectoriel& v) { return std::binary_search(tries.begin(), tries.end(), v.id); });
     update();
 }
 
@@ -193,7 +205,7 @@ void Dessin::VideDessinsVectoriels()
 
 bool Dessin::ADessinVectoriel(int id) const
 {
-    return std::any_of(vectoriels_.begin(), vectoriels_.end(), [id](const Vectoriel& v) { return v.id == id; });
+    return const_cast<Dessin*>(this)->Trouve(id) != nullptr;
 }
 
 std::vector<QLineF> Dessin::Traits() const
@@ -216,8 +228,10 @@ std::vector<int> Dessin::IdsTraits() const
 
 Dessin::Vectoriel* Dessin::Trouve(int id)
 {
-    const auto place = std::find_if(vectoriels_.begin(), vectoriels_.end(), [id](const Vectoriel& v) { return v.id == id; });
-    return place == vectoriels_.end() ? nullptr : &*place;
+    // The drawings stand in the order they were added, so in the order of their ids.
+    const auto place = std::lower_bound(vectoriels_.begin(), vectoriels_.end(), id,
+                                        [](const Vectoriel& v, int cherche) { return v.id < cherche; });
+    return place == vectoriels_.end() || place->id != id ? nullptr : &*place;
 }
 
 void Dessin::paintEvent(QPaintEvent*)

@@ -73,6 +73,8 @@ public:
     int AjouteForme(Forme forme, QRectF twips, QColor bord, int epaisseurPixels, QColor remplissage);
     void DeplaceForme(int id, QRectF twips);
     void RetireDessinVectoriel(int id);  // a line or a shape
+    // Many at once, in one pass however many there are.
+    void RetireDessinsVectoriels(const std::vector<int>& ids);
     void VideDessinsVectoriels();
     // Whether the id names a line or a shape still drawn.
     bool ADessinVectoriel(int id) const;

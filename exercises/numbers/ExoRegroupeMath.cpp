@@ -60,6 +60,10 @@ void ExoRegroupeMath::AfficheEcranType()
         dessin->setVisible(!Page().explication.existe() && dessin->AImage());
         return;
     }
+    if (!ExpressionTient()) {
+        RefusePage();
+        return;
+    }
     EtiqConsigne->setFont(PolicePage(Page().police, Page().taille, Page().gras));
     EtiqConsigne->setText(Page().consigne);
     poubelle_ = Fn_RendCouleurPoubelle();

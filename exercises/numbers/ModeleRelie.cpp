@@ -4,12 +4,10 @@
 
 bool Fn_IsUnElémentCommun(const QString& a, const QString& b)
 {
-    const QString gauche = a.trimmed();
-    if (gauche.isEmpty())
-        return false;
-    const QString droite = b.left(gauche.size()).leftJustified(gauche.size(), QLatin1Char(' '));
+    // Read in place: a page of a thousand labels weighs half a million pairs.
+    const QStringView gauche = QStringView(a).trimmed();
     for (qsizetype i = 0; i < gauche.size(); ++i)
-        if (gauche[i] == droite[i])
+        if (gauche[i] == (i < b.size() ? b[i] : QLatin1Char(' ')))
             return true;
     return false;
 }
