@@ -20,7 +20,7 @@ QByteArray PageMots(int n)
 {
     QByteArray texte;
     for (int i = 0; i < n; ++i)
-        texte += i % 10 == 0 ? "&lt;chat&gt; " : "le petit mot ";
+        texte += i % 10 == 0 ? "&lt;chat&gt; " : "mot ";
     return EcranCompte("<Texte.Exercice>" + texte + "</Texte.Exercice><Texte.DelimiteurJaune>nom</Texte.DelimiteurJaune>"
                        "<Texte.DelimiteurVert>Hors s\xc3\xa9lection</Texte.DelimiteurVert>");
 }

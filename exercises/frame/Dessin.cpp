@@ -144,6 +144,19 @@ int Dessin::AjouteTrait(QPointF de, QPointF a, QColor couleur, int epaisseurPixe
     return prochainId_++;
 }
 
+std::vector<int> Dessin::AjouteTraits(const std::vector<Trait>& traits)
+{
+    std::vector<int> ids;
+    ids.reserve(traits.size());
+    vectoriels_.reserve(vectoriels_.size() + traits.size());
+    for (const Trait& t : traits) {
+        vectoriels_.push_back({prochainId_, true, t.de, t.a, {}, Forme::Rectangle, t.couleur, t.epaisseurPixels, t.style, {}});
+        ids.push_back(prochainId_++);
+    }
+    update();
+    return ids;
+}
+
 void Dessin::DeplaceTrait(int id, QPointF de, QPointF a)
 {
     if (Vectoriel* v = Trouve(id)) {

@@ -143,14 +143,14 @@ void ExoRelieGraphique::TraceSegments()
 {
     // Every line goes in one pass, however many a page has.
     dessin_->RetireDessinsVectoriels(traits_);
-    traits_.clear();
     const std::vector<EtiquetteLien>& etiquettes = modele_.Etiquettes();
-    traits_.reserve(modele_.Segments().size());
+    std::vector<::Dessin::Trait> traits;
+    traits.reserve(modele_.Segments().size());
     for (const Segment& s : modele_.Segments()) {
         const StyleSegment style = Style(s);
-        traits_.push_back(dessin_->AjouteTrait(etiquettes[s.de].centre, etiquettes[s.a].centre, style.couleur,
-                                               style.epaisseur, style.trait));
+        traits.push_back({etiquettes[s.de].centre, etiquettes[s.a].centre, style.couleur, style.epaisseur, style.trait});
     }
+    traits_ = dessin_->AjouteTraits(traits);
 }
 
 void ExoRelieGraphique::JugeAvecSon(int index)
