@@ -121,7 +121,7 @@ Journal::Journal(QWidget* parent)
         const QString rtf = EnteteRTFJournal + QLatin1Char(' ') + corps_ + QLatin1Char('}');
         const qreal hauteur = DessineRTF(*saisieTexte_, rtf, kCorpsEntier);
         if (hauteur > saisieTexte_->height()) {
-            const int boite = std::min(static_cast<int>(std::ceil(hauteur)), kHauteurMaxiTexte);
+            const int boite = static_cast<int>(std::min(std::ceil(hauteur), double(kHauteurMaxiTexte)));
             saisieTexte_->setFixedHeight(boite);
             DessineRTF(*saisieTexte_, rtf, kCorpsEntier, boite - hauteur);
         }

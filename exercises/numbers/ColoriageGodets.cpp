@@ -24,8 +24,8 @@ private:
     ListeTriee& liste_;
 };
 
-int X(const QString& descripteur) { return Arrondi(ValeurNumerique(descripteur.left(5))); }
-int Y(const QString& descripteur) { return Arrondi(ValeurNumerique(descripteur.mid(6, 5))); }
+int X(const QString& descripteur) { return ValeurEntiere(descripteur.left(5)); }
+int Y(const QString& descripteur) { return ValeurEntiere(descripteur.mid(6, 5)); }
 
 QString TexteRGB(const QString& descripteur)
 {

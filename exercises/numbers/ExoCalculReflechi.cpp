@@ -73,7 +73,7 @@ void ExoCalculReflechi::LitEcran(const ClesPage& cles)
     clavierPage_ = LitClavier(cles);
     interprete_ = cles.Present("Flag.EvalInterprete");
     // Tenths of a second, made milliseconds once, rounded.
-    dureeMs_ = std::max(0, Arrondi(ValeurNumerique(cles.Texte(Cle(QString(), QStringLiteral("Data.DureeAffichage")))) * 100));
+    dureeMs_ = std::max(0, EntierVerifie(ValeurNumerique(cles.Ligne(Cle(QString(), QStringLiteral("Data.DureeAffichage")))) * 100));
     chaine_ = LitSon(cles, QStringLiteral("Data.ChaineSonore"));
 }
 

@@ -100,7 +100,7 @@ void ExoDesordrePhrase::EcranInitialiserType()
 void ExoDesordrePhrase::LitEcran(const ClesPage& cles)
 {
     texte_ = cles.Texte("Texte.Exercice");
-    intrus_ = cles.Texte("Texte.Intrus");
+    intrus_ = cles.Ligne("Texte.Intrus");
     modele_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.Modele")));
     imageMasquee_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.ImageMasquee")));
     sansIntrus_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.SansIntrus")));

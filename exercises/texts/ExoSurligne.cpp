@@ -134,8 +134,8 @@ void ExoSurligne::EcranInitialiserType()
 void ExoSurligne::LitEcran(const ClesPage& cles)
 {
     texte_ = QStringLiteral("\r\n") + cles.Texte("Texte.Exercice").replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    libelles_ = {cles.Texte("Texte.DelimiteurJaune"), cles.Texte("Texte.DelimiteurRouge"),
-                 cles.Texte("Texte.DelimiteurBleu"), cles.Texte("Texte.DelimiteurVert")};
+    libelles_ = {cles.Ligne("Texte.DelimiteurJaune"), cles.Ligne("Texte.DelimiteurRouge"),
+                 cles.Ligne("Texte.DelimiteurBleu"), cles.Ligne("Texte.DelimiteurVert")};
     commentaires_ =
         QStringLiteral("\r\n") + cles.Texte("Texte.Commentaires").replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     consigneMasquee_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.ConsigneMasquee")));

@@ -53,7 +53,7 @@ PageAssemblage LitPageAssemblage(const ClesPage& cles)
     if (nombre <= 0 || nombre > 6)
         nombre = 6;
     for (int n = 1; n <= nombre; ++n) {
-        const QString texte = cles.Texte(Cle(QStringLiteral("Texte.Mot%1").arg(n)));
+        const QString texte = cles.Ligne(Cle(QStringLiteral("Texte.Mot%1").arg(n)));
         if (texte.isEmpty())
             continue;
         MotAssemblage mot;
@@ -66,7 +66,7 @@ PageAssemblage LitPageAssemblage(const ClesPage& cles)
         p.mots.append(mot);
     }
     if (cles.Booleen(Cle(QString(), QStringLiteral("Flag.Intrus"))))
-        for (const QString& i : cles.Texte("Texte.Intrus").split(QLatin1Char('/')))
+        for (const QString& i : cles.Ligne("Texte.Intrus").split(QLatin1Char('/')))
             if (!i.trimmed().isEmpty())
                 p.intrus.append(i);
     p.sons = cles.Booleen(Cle(QString(), QStringLiteral("Flag.Son")));
