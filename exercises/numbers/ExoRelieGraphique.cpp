@@ -81,8 +81,13 @@ void ExoRelieGraphique::AfficheEcranType()
     AfficheImageDessin();
     Evenements();
 
+    const QStringList items = ItemsListeVignettes(liste_);
+    if (items.size() > kEtiquettesLienMaxi) {
+        RefusePage();
+        return;
+    }
     std::vector<EtiquetteLien> etiquettes;
-    for (const QString& item : ItemsListeVignettes(liste_)) {
+    for (const QString& item : items) {
         ElementDessin* v = AjouteVignette(item);
         const int i = static_cast<int>(Vignettes().size()) - 1;
         connect(v, &ElementDessin::Clique, this, [this, i](Qt::MouseButton bouton) {
@@ -94,6 +99,10 @@ void ExoRelieGraphique::AfficheEcranType()
         const QRectF r = v->Rectangle();
         etiquettes.push_back({d.genre, d.codes.toUpper(),
                               QPointF(r.left() + std::floor(r.width() / 2), r.top() + std::floor(r.height() / 2))});
+    }
+    if (Fn_ATrouver(etiquettes) > kLiensMaxi) {
+        RefusePage();
+        return;
     }
     modele_.FixePage(std::move(etiquettes));
     if (Page().montrer) {

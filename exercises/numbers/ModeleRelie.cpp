@@ -42,9 +42,14 @@ std::vector<std::pair<int, int>> PairesLiees(const std::vector<EtiquetteLien>& e
     return paires;
 }
 
-int Fn_ATrouver(const std::vector<EtiquetteLien>& etiquettes)
+qint64 Fn_ATrouver(const std::vector<EtiquetteLien>& etiquettes)
 {
-    return static_cast<int>(PairesLiees(etiquettes).size());
+    qint64 liens = 0;
+    const auto total = static_cast<int>(etiquettes.size());
+    for (int i = 0; i < total; ++i)
+        for (int j = i + 1; j < total; ++j)
+            liens += RegleLien(etiquettes[i], etiquettes[j]) ? 1 : 0;
+    return liens;
 }
 
 void ModeleRelie::FixePage(std::vector<EtiquetteLien> etiquettes)
@@ -52,7 +57,7 @@ void ModeleRelie::FixePage(std::vector<EtiquetteLien> etiquettes)
     etiquettes_ = std::move(etiquettes);
     segments_.clear();
     selection_ = -1;
-    aTrouver = Fn_ATrouver(etiquettes_);
+    aTrouver = static_cast<int>(std::min<qint64>(Fn_ATrouver(etiquettes_), kLiensMaxi));
     trouves = 0;
     erreurs = 0;
 }
