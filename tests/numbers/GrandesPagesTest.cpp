@@ -82,6 +82,7 @@ protected:
         EXPECT_EQ(f.Deroulement().PagesComptees, 0);
         EXPECT_EQ(f.Deroulement().NbItems, 0);
         EXPECT_FALSE(f.Deroulement().RapportExercice.contains(QStringLiteral("Page n°")));
+        SauveCapture(&f, QStringLiteral("refusee-") + QString::fromUtf8(nom));
         f.Btn_Suite->click();
         EXPECT_EQ(TexteEchange, QString());  // no page counted: nothing to record
     }
