@@ -111,6 +111,31 @@ private:
 
 } // namespace
 
+// So many bytes of silence, then nothing; like FluxSon, it never says that it ends.
+class FluxSilence : public QIODevice {
+public:
+    explicit FluxSilence(qint64 octets)
+        : reste_(octets)
+    {
+    }
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return false; }
+    qint64 bytesAvailable() const override { return reste_ + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* donnees, qint64 taille) override
+    {
+        const qint64 n = std::min(taille, reste_);
+        std::fill(donnees, donnees + n, '\0');
+        reste_ -= n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 reste_;
+};
+
 struct LecteurMediaQt::Son {
     int gauche = 1000;
     int droite = 1000;
@@ -159,8 +184,8 @@ LecteurMediaQt::~LecteurMediaQt()
 
 void LecteurMediaQt::Prepare()
 {
-    // Connects to the sound system and loads what an audio output needs (Qt's media back end),
-    // which the first play would otherwise wait for. Nothing is played.
+    // Connects to the sound system and opens a stream once, playing a moment of silence: the
+    // sound system and Qt's back end are then ready, and the first sound plays on time.
     if (!sortieAudio_)
         return;
     const QAudioDevice sortie = QMediaDevices::defaultAudioOutput();
@@ -170,7 +195,17 @@ void LecteurMediaQt::Prepare()
     format.setSampleRate(22050);
     format.setChannelCount(2);
     format.setSampleFormat(QAudioFormat::Int16);
-    const QAudioSink essai(sortie, format);
+    silence_ = std::make_unique<FluxSilence>(format.bytesForDuration(100000));
+    silence_->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    echauffement_ = std::make_unique<QAudioSink>(sortie, format);
+    connect(echauffement_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State etat) {
+        if (etat != QAudio::ActiveState && echauffement_)
+            QMetaObject::invokeMethod(this, [this] {
+                echauffement_.reset();
+                silence_.reset();
+            }, Qt::QueuedConnection);
+    });
+    echauffement_->start(silence_.get());
 }
 
 void LecteurMediaQt::Ouvre(int id, const QString& fichier)

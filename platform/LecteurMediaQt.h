@@ -11,6 +11,9 @@
 #include <map>
 #include <memory>
 
+class FluxSilence;
+class QAudioSink;
+
 class LecteurMediaQt : public LecteurMedia {
     Q_OBJECT
 public:
@@ -32,4 +35,7 @@ private:
 
     bool sortieAudio_;
     std::map<int, std::unique_ptr<Son>> sons_;
+    // The silence that Prepare plays (the output goes before what it reads).
+    std::unique_ptr<FluxSilence> silence_;
+    std::unique_ptr<QAudioSink> echauffement_;
 };

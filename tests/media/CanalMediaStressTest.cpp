@@ -33,6 +33,9 @@ void JoueEnBoucle()
             ++nonFinies;
         ASSERT_EQ(MciFerme(alias), MciSucces) << i;
     }
+    // The figures, for a run with --gtest_output.
+    ::testing::Test::RecordProperty("plus_long_blocage_ms", static_cast<int>(veille.PlusLongBlocageMs()));
+    ::testing::Test::RecordProperty("plus_longue_attente_ms", static_cast<int>(plusLongueAttente));
     EXPECT_EQ(nonFinies, 0);
     EXPECT_LT(plusLongueAttente, 2500) << "a wait outlasted its sound by more than the answer delay";
     EXPECT_LT(veille.PlusLongBlocageMs(), 500) << "the window's thread was held";
