@@ -1,4 +1,5 @@
 #include "platform/ClientFtp.h"
+#include "platform/ReponseListeFtp.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -189,6 +190,27 @@ ResultatFtp Execute(Session& session, const std::function<bool(CURL*)>& confirme
     return resultat;
 }
 
+ListeFtp Liste(const ConnexionFtp& connexion, const QString& dossier, bool mlsd)
+{
+    ListeFtp liste;
+    Session session;
+    if (!OuvreSession(session, connexion, dossier, QString(), nullptr, liste.resultat))
+        return liste;
+    CURL* c = session.curl.get();
+    QByteArray reponse;
+    if (mlsd)
+        curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, "MLSD");
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, AjouteOctets);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &reponse);
+    liste.resultat = Execute(session, [](CURL*) { return true; });
+    if (!liste.resultat.reussi())
+        return liste;
+    liste.entrees = LitReponseListe(reponse, mlsd);
+    return liste;
+}
+
+} // namespace
+
 // One line of an MLSD answer: "fact=value;fact=value; name".
 bool LitLigneMlsd(const QString& ligne, EntreeFtp& entree)
 {
@@ -236,32 +258,19 @@ bool LitLigneListe(const QString& ligne, EntreeFtp& entree)
     return true;
 }
 
-ListeFtp Liste(const ConnexionFtp& connexion, const QString& dossier, bool mlsd)
+QList<EntreeFtp> LitReponseListe(const QByteArray& reponse, bool mlsd)
 {
-    ListeFtp liste;
-    Session session;
-    if (!OuvreSession(session, connexion, dossier, QString(), nullptr, liste.resultat))
-        return liste;
-    CURL* c = session.curl.get();
-    QByteArray reponse;
-    if (mlsd)
-        curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, "MLSD");
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, AjouteOctets);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &reponse);
-    liste.resultat = Execute(session, [](CURL*) { return true; });
-    if (!liste.resultat.reussi())
-        return liste;
+    QList<EntreeFtp> entrees;
     for (const QByteArray& octets : reponse.split('\n')) {
         const QString ligne = QString::fromUtf8(octets).remove(QLatin1Char('\r'));
         EntreeFtp entree;
         const bool lue = mlsd ? LitLigneMlsd(ligne, entree) : LitLigneListe(ligne, entree);
         if (lue && entree.nom != QLatin1String(".") && entree.nom != QLatin1String("..") && !entree.nom.isEmpty())
-            liste.entrees.append(entree);
+            entrees.append(entree);
     }
-    return liste;
+    return entrees;
 }
 
-} // namespace
 
 ResultatFtp DeposeFichier(const ConnexionFtp& connexion, const QString& dossierDistant, const QString& cheminLocal,
                           const QString& nomDistant)

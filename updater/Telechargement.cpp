@@ -147,8 +147,10 @@ QList<PaquetDistant> PaquetsATelecharger(const QList<EntreeFtp>& entrees, const 
 
     QList<PaquetDistant> paquets;
     for (const EntreeFtp& e : entrees) {
-        // A signature comes with its pack; a partial file is never a pack.
-        if (e.nom.endsWith(ExtensionSignature, Qt::CaseInsensitive) || e.nom.endsWith(ExtensionPartielle, Qt::CaseInsensitive))
+        // A signature comes with its pack; a partial file is never a pack; a name that is not a
+        // plain file name could lead out of the update folder.
+        if (e.nom.endsWith(ExtensionSignature, Qt::CaseInsensitive) || e.nom.endsWith(ExtensionPartielle, Qt::CaseInsensitive)
+            || !NomFichierSimple(e.nom))
             continue;
         if (ChercheDansListe(&liste, e.nom, true, -1) >= 0)
             continue;

@@ -49,6 +49,7 @@ struct PaquetDistant {
 };
 
 // The files of the listing to fetch, in alphabetical order (letter case ignored): see the header.
+// A name that is not a plain file name (NomFichierSimple) is never chosen.
 QList<PaquetDistant> PaquetsATelecharger(const QList<EntreeFtp>& entrees, const QStringList& recues, const QString& filtre);
 
 // Receives the status lines: the text, and whether it also goes to the yearly log.

@@ -85,7 +85,8 @@ TEST(Telechargement, SizesNamesAndTheChoiceOfFiles)
 
     const QList<EntreeFtp> entrees = {{QStringLiteral("e-2.zip"), 999}, {QStringLiteral("E-1.zip"), 1000},
                                       {QStringLiteral("A-2013.zip"), 10}, {QStringLiteral("E-2013.zip"), 10},
-                                      {QStringLiteral("E-1.zip.minisig"), 300}, {QStringLiteral("E-3.zip.part"), 10}};
+                                      {QStringLiteral("E-1.zip.minisig"), 300}, {QStringLiteral("E-3.zip.part"), 10},
+                                      {QStringLiteral("E-../x.zip"), 10}, {QStringLiteral("E-\\x.zip"), 10}};
     const QList<PaquetDistant> paquets =
         PaquetsATelecharger(entrees, {QStringLiteral("E-2013.zip.old")}, QStringLiteral("E-"));
     ASSERT_EQ(paquets.size(), 2);
@@ -117,7 +118,8 @@ TEST_F(Serveur, FetchesTheNewSignedPacksAndRefusesTheOthers)
     EXPECT_EQ(Recues(), QByteArray("E-1.zip\r\ne-2.zip\r\nE-2013.zip.old\r\n"));
     EXPECT_TRUE(lignes.contains(T("> Réception de E-5.zip (1 Koctets) => Echec")));
     EXPECT_TRUE(lignes.contains(T("> Mise à jour refusée : E-5.zip (signature invalide)")));
-    EXPECT_TRUE(lignes.contains(T("> Réception de E-..\\..\\evil.zip (1 Koctets) => Echec")));
+    // A name that would lead out of the update folder is never chosen.
+    EXPECT_FALSE(lignes.join(QLatin1Char('\n')).contains(QLatin1String("evil")));
     EXPECT_TRUE(lignes.contains(T("> Réception de e-2.zip (1 Koctets) => Réussi")));
     EXPECT_FALSE(QFile::exists(d.chemin() + QStringLiteral("evil.zip")));
     EXPECT_FALSE(QFile::exists(dossiers.appli + QStringLiteral("evil.zip")));
