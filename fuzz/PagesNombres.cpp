@@ -18,6 +18,8 @@
 #include <QImage>
 #include <QLineF>
 
+#include <algorithm>
+
 namespace {
 
 bool HeureValide(const HeureHorloge& h)
@@ -66,14 +68,18 @@ void Objets(const QString& texte, const QByteArray& coups)
         Fn_ExtraisValeur(d);
         ObjetMobile(d);
         ImageObjet(d);
-        // Each copy taken lowers the count by one: a page offers a bounded number of copies.
+        // Each copy taken lowers the count by one, down to none: a page offers a bounded number
+        // of copies (a descriptor too short to hold the field has none).
+        const bool champ = d.contains(QLatin1Char('|')) && d.size() >= 14;
         QString copie = InitialiseExemplaires(d);
-        EXIGE(!d.contains(QLatin1Char('|')) || fn_ExtraisExemplaires(copie) == 1);
+        EXIGE(!champ || fn_ExtraisExemplaires(copie) == 1);
         copie = d;
         for (int i = 0; i < 3; ++i) {
             const int avant = fn_ExtraisExemplaires(copie);
+            EXIGE(avant <= 99);
             copie = DécrémenteExemplaires(copie);
-            EXIGE(!d.contains(QLatin1Char('|')) || avant <= 0 || fn_ExtraisExemplaires(copie) == avant - 1);
+            EXIGE(!champ || avant <= 0 || fn_ExtraisExemplaires(copie) == avant - 1);
+            EXIGE(fn_ExtraisExemplaires(copie) <= std::max(avant, 0));
         }
         if (modele.Objets().size() < 200)
             modele.Ajoute(d, QSizeF(300, 300));
@@ -92,7 +98,7 @@ void ZonesCiblesPage(const QString& texte)
 {
     const QList<DescripteurZoneCible> zones = ZonesCibles(texte);
     for (const DescripteurZoneCible& z : zones) {
-        EXIGE(z.nombre >= 0 && z.nombre <= 99);
+        EXIGE(z.nombre <= 99);  // below 1: no count test
         EXIGE(z.cible >= -999 && z.cible <= 9999);
         EXIGE(z.code.size() <= 6);
     }
