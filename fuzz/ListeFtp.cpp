@@ -67,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         EXIGE(!p.nom.endsWith(QLatin1String(".minisig"), Qt::CaseInsensitive));
         EXIGE(!p.nom.endsWith(QLatin1String(".part"), Qt::CaseInsensitive));
         EXIGE(p.signature == noms.contains(p.nom + QLatin1String(".minisig")));
-        const auto entree = std::find_if(entrees.begin(), entrees.end(), [&](const EntreeFtp& e) { return e.nom == p.nom; });
-        EXIGE(p.tailleKo == TailleKo(entree->taille));
+        EXIGE(std::any_of(entrees.begin(), entrees.end(),
+                          [&](const EntreeFtp& e) { return e.nom == p.nom && TailleKo(e.taille) == p.tailleKo; }));
         EXIGE(i == 0 || paquets[i - 1].nom.compare(p.nom, Qt::CaseInsensitive) <= 0);
         // Twice only when the server lists the name twice.
         EXIGE(!vus.contains(p.nom) || noms.count(p.nom) > 1);

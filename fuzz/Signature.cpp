@@ -93,10 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray& paquet = parties[0];
     // One line of a file read 4096 bytes at most: no line break, and room left for the rest.
     QByteArray commentaire = parties[1].left(1000);
-    commentaire.replace('\r', ' ').replace('\n', ' ');
     const QString nom = QString::fromUtf8(parties[2].left(1000));
     if (choix & NomeLePaquet)
         commentaire += "\tfile:" + nom.toUtf8();
+    commentaire.replace('\r', ' ').replace('\n', ' ');
 
     const Cle& signataire = (choix & (AutreCle | IdentifiantVole)) ? Autre() : Confiance();
     const QByteArray identifiant = (choix & IdentifiantVole) ? Confiance().identifiant : signataire.identifiant;
