@@ -38,7 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const QStringList recues = TexteDe(parties[1]).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QString filtre = TexteDe(parties[2]);
-    const QList<PaquetDistant> paquets = PaquetsATelecharger(entrees, recues, filtre);
+    QList<PaquetDistant> refuses;
+    const QList<PaquetDistant> paquets = PaquetsATelecharger(entrees, recues, filtre, &refuses);
+    EXIGE(PaquetsATelecharger(entrees, recues, filtre).size() == paquets.size());
+    // What was not chosen for its name is exactly what could leave the folder.
+    for (const PaquetDistant& r : refuses)
+        EXIGE(!NomFichierSimple(r.nom) && noms.contains(r.nom));
 
     // The filter's prefixes as the download cuts them: at each "|", while more than one
     // character is left.
