@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QMap>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -105,7 +106,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                               [] { return QDateTime(QDate(2026, 3, 21), QTime(10, 0)); });
     installation.ExecuteScript(TexteDe(data, size) + QStringLiteral("\r\n"));
 
-    EXIGE(Releve(Base() + QStringLiteral("Dehors/")) == gDehors);
+    const QMap<QString, QByteArray> dehors = Releve(Base() + QStringLiteral("Dehors/"));
+    for (const QString& nom : QStringList(dehors.keys()) + gDehors.keys())
+        if (dehors.value(nom) != gDehors.value(nom))
+            std::fprintf(stderr, "outside changed: %s: %s -> %s\n", qPrintable(nom), gDehors.value(nom).constData(),
+                         dehors.value(nom).constData());
+    EXIGE(dehors == gDehors);
     EXIGE(QDir(Base()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
           == QStringList({QStringLiteral("Dehors"), QStringLiteral("Prog")}));
     EXIGE(QDir(DossierHarnais()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
