@@ -22,9 +22,10 @@
 
 namespace {
 
-bool HeureValide(const HeureHorloge& h)
+// A time of the dial: hours 0 to 23 on a 24-hour clock, 0 to 12 on the other.
+bool HeureValide(const HeureHorloge& h, bool pm)
 {
-    return h.heures >= 0 && h.heures <= 23 && h.minutes >= 0 && h.minutes <= 59 && h.secondes >= 0
+    return h.heures >= 0 && h.heures <= (pm ? 23 : 12) && h.minutes >= 0 && h.minutes <= 59 && h.secondes >= 0
         && h.secondes <= 59;
 }
 
@@ -32,14 +33,12 @@ void Horloge(const QString& texte, const QByteArray& pas, bool pm)
 {
     QString heure = texte;
     for (const char p : pas) {
-        const bool valide = HeureValide(LitHeure(heure));
+        const bool valide = HeureValide(LitHeure(heure), pm);
         heure = Ajuste(heure, PasBouton(static_cast<uchar>(p) % 6), pm);
         const HeureHorloge h = LitHeure(heure);
         // From a time of the day, every step leads to a time of the day, on its dial.
-        if (valide) {
-            EXIGE(HeureValide(h));
-            EXIGE(pm || h.heures <= 12);
-        }
+        if (valide)
+            EXIGE(HeureValide(h, pm));
         // Every hand ends on the dial, within its length of the centre.
         for (const AiguilleHorloge& a : AiguillesHorloge(heure, QPointF(1000, 1000), true, kCouleursReglage))
             EXIGE(QLineF(QPointF(1000, 1000), a.fin).length() <= 101);
