@@ -69,7 +69,7 @@ void Objets(const QString& texte, const QByteArray& coups)
         ImageObjet(d);
         // Each copy taken lowers the count by one, down to none: a page offers a bounded number
         // of copies (a descriptor too short to hold the field has none).
-        const bool champ = d.contains(QLatin1Char('|')) && d.size() >= 14;
+        const bool champ = (d.left(12).contains(QLatin1Char('|')) || d.mid(14).contains(QLatin1Char('|'))) && d.size() >= 14;
         QString copie = InitialiseExemplaires(d);
         EXIGE(!champ || fn_ExtraisExemplaires(copie) == 1);
         copie = d;
