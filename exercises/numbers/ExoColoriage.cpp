@@ -46,7 +46,7 @@ void ExoColoriage::LitEcran(const ClesPage& cles)
     listePoints_ = cles.Texte("Texte.ListePoints");
     listeInitiaux_ = cles.Texte("Texte.ListePointsInitiaux");
     sansConsigne_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.Consigne")));
-    vuesRestantes_ = cles.Entier(Cle(QStringLiteral("Data.NombreAideFugitives"), QStringLiteral("Data.Fugitives")));
+    vuesRestantes_ = cles.Compte(Cle(QStringLiteral("Data.NombreAideFugitives"), QStringLiteral("Data.Fugitives")), 0, kVuesMaxi);
 }
 
 void ExoColoriage::FixeBulleAide()
@@ -62,8 +62,14 @@ void ExoColoriage::AfficheEcranType()
     MontreConsigne(sansConsigne_);
     FixeBulleAide();
     godets_.RemplitPoints(listePoints_, listeInitiaux_);
-    if (!godets_.Liste_Points().isEmpty())
+    if (!godets_.Liste_Points().isEmpty()) {
         aColorier_ = ChargeGodetsFenetre();
+        if (aColorier_ < 0) {
+            aColorier_ = 0;
+            RefusePage();
+            return;
+        }
+    }
     RechargeDessin();
     if (Page().montrer)
         godets_.ColorierImage(godets_.Liste_Points());

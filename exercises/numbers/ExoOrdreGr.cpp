@@ -71,7 +71,7 @@ void ExoOrdreGr::LitEcran(const ClesPage& cles)
 {
     liste_ = cles.Texte("Texte.ListeVignettes");
     bordures_ = cles.Booleen("Flag.BorduresVisibles");
-    vuesRestantes_ = cles.Entier("Data.NombreAideFugitives");
+    vuesRestantes_ = cles.Compte("Data.NombreAideFugitives", 0, kVuesMaxi);
 }
 
 void ExoOrdreGr::FixeBulleAide()
@@ -115,7 +115,7 @@ void ExoOrdreGr::Btn_Commencer_ClickType()
         return;
     }
     const int n = modele_.N();
-    modele_.Melange(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) + MelangeNumeros(n - 1, 1));
+    modele_.Melange(QList<int>{n} + MelangeNumeros(n - 1, 1));
     Montre();
     dessin_->setEnabled(true);
     Btn_Vérifier->setEnabled(false);

@@ -61,7 +61,7 @@ void ExoPlaceMath::LitEcran(const ClesPage& cles)
     zonesInvisibles_ = cles.Entier("Flag.ZonesInvisibles") == 1;
     intrus_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.Intrus")));
     modele_.correction = cles.Booleen(Cle(QString(), QStringLiteral("Flag.Correction")));
-    vuesRestantes_ = cles.Entier(Cle(QString(), QStringLiteral("Data.Fugitives")));
+    vuesRestantes_ = cles.Compte(Cle(QString(), QStringLiteral("Data.Fugitives")), 0, kVuesMaxi);
 }
 
 void ExoPlaceMath::FixeBulleAide()
@@ -83,6 +83,10 @@ void ExoPlaceMath::AfficheEcranType()
     if (liste.size() >= 2) {
         const DescripteurVignette origine = DescripteurVignette::Lit(liste.first());
         QStringList items = liste.mid(1);
+        if (items.size() > ModelePlacement::kVignettesMaxi) {
+            RefusePage();
+            return;
+        }
         ModelePlacement::Melange(items);
         std::vector<QSizeF> tailles;
         for (int i = 0; i < items.size(); ++i) {
@@ -107,6 +111,10 @@ void ExoPlaceMath::AfficheEcranType()
         }
         Evenements();
         modele_.Dispose(items, tailles, QPointF(origine.x, origine.y), dessin_->LargeurTwips(), intrus_, EchelleEcran);
+        if (!modele_.PlateauTient(dessin_->HauteurTwips())) {
+            RefusePage();
+            return;
+        }
         for (size_t i = 0; i < modele_.Vignettes().size(); ++i)
             if (modele_.Vignettes()[i].devant)
                 Vignettes()[i]->Monte();

@@ -115,7 +115,7 @@ void ExoPointe::LitEcran(const ClesPage& cles)
     illustration_ = cles.Fichier("Data.ImageInactiveFichier");
     dissocierSons_ = cles.Booleen("Flag.DissocierSons");
     consigneMasquee_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.ConsigneMasquee")));
-    vuesRestantes_ = cles.Entier(Cle(QStringLiteral("Data.NombreAideFugitives"), QStringLiteral("Data.Fugitives")));
+    vuesRestantes_ = cles.Compte(Cle(QStringLiteral("Data.NombreAideFugitives"), QStringLiteral("Data.Fugitives")), 0, kVuesMaxi);
 }
 
 void ExoPointe::FixeBulleAide()

@@ -18,7 +18,7 @@ QString NomDuCode(const QString& code)
 
 int Nombre(const QString& texte)
 {
-    return Arrondi(ValeurNumerique(texte));
+    return ValeurEntiere(texte);
 }
 
 QString Trop(const QString& nom)

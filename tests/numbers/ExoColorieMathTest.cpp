@@ -6,6 +6,7 @@
 
 #include "core/BoiteImage.h"
 #include "core/Script.h"
+#include "exercises/numbers/AvisErreurs.h"
 #include "exercises/numbers/Coloriage.h"
 #include "exercises/numbers/ExoColorieMath.h"
 
@@ -121,4 +122,15 @@ TEST_F(ColorieMathTest, TheGiveUpHatchesASolutionOfEachColour)
     EXPECT_EQ(Region(*f, 2), kBlanc);
     EXPECT_EQ(Region(*f, 4), kBlanc);
     ASSERT_TRUE(f->Btn_Suite->isVisibleTo(f.get()));
+}
+
+TEST(AvisErreurs, EachDistinctLineIsToldOnce)
+{
+    // Pots of colours without a name of their own go by the name of the pot before them.
+    const QString messages = T("===> Pas assez de rouge\r\n===> Trop de bleu\r\n===> Pas assez de rouge\r\n"
+                               "===> Pas assez de rouge\r\n");
+    EXPECT_EQ(LignesDistinctes(messages), T("===> Pas assez de rouge\r\n===> Trop de bleu\r\n"));
+    EXPECT_EQ(MessageAttention(T("Coloriage"), messages).texte, LignesDistinctes(messages));
+    EXPECT_EQ(LigneMessagesRapport(messages).count(T("Pas assez de rouge")), 1);
+    EXPECT_EQ(LignesDistinctes(T("sans fin")), T("sans fin"));
 }

@@ -36,11 +36,7 @@ TEST(OrdreParagraphes, TheShuffleExchangesAtEvenPlaces)
     for (std::uint64_t graine = 1; graine <= 30; ++graine) {
         GraineAleatoire(graine);
         OrdreParagraphes o(3);
-        QList<int> ordre;
-        const QString s = MelangeNumeros(2, 0);
-        for (int i = 0; i < s.size(); i += 2)
-            ordre.append(s.mid(i, 2).toInt());
-        o.Melange(ordre);
+        o.Melange(MelangeNumeros(2, 0));
         for (int i = 0; i < 3; ++i)
             EXPECT_NE(o.Place(i), i) << "seed " << graine;
     }
