@@ -1,4 +1,5 @@
 #include "platform/ClientFtp.h"
+#include "platform/ReponseListeFtp.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -201,6 +202,46 @@ ResultatFtp Execute(Session& session, const std::function<bool(CURL*)>& confirme
     return resultat;
 }
 
+ListeFtp Liste(const ConnexionFtp& connexion, const QString& dossier, bool mlsd, const std::atomic<bool>* annule,
+               const SuiviEtapesFtp& suivi)
+{
+    ListeFtp liste;
+    Session session;
+    session.suivi.rappel = suivi;
+    if (!OuvreSession(session, connexion, dossier, QString(), annule, liste.resultat))
+        return liste;
+    CURL* c = session.curl.get();
+    QByteArray reponse;
+    if (mlsd)
+        curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, "MLSD");
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, AjouteOctets);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &reponse);
+    liste.resultat = Execute(session, [](CURL*) { return true; });
+    if (!liste.resultat.reussi())
+        return liste;
+    liste.entrees = LitReponseListe(reponse, mlsd);
+    return liste;
+}
+
+// Deletes a file of the remote folder, on a connection of its own; failures are passed over.
+void SupprimeFichierDistant(const ConnexionFtp& connexion, const QString& dossier, const QString& nom)
+{
+    ResultatFtp resultat;
+    Session session;
+    if (!OuvreSession(session, connexion, dossier, QString(), nullptr, resultat))
+        return;
+    CURL* c = session.curl.get();
+    const QByteArray commande = "DELE " + nom.toUtf8();
+    curl_slist* commandes = curl_slist_append(nullptr, commande.constData());
+    // After the folder change, which comes before the transfer (none here, with no body).
+    curl_easy_setopt(c, CURLOPT_POSTQUOTE, commandes);
+    curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    curl_easy_perform(c);
+    curl_slist_free_all(commandes);
+}
+
+} // namespace
+
 // One line of an MLSD answer: "fact=value;fact=value; name".
 bool LitLigneMlsd(const QString& ligne, EntreeFtp& entree)
 {
@@ -248,51 +289,18 @@ bool LitLigneListe(const QString& ligne, EntreeFtp& entree)
     return true;
 }
 
-ListeFtp Liste(const ConnexionFtp& connexion, const QString& dossier, bool mlsd, const std::atomic<bool>* annule,
-               const SuiviEtapesFtp& suivi)
+QList<EntreeFtp> LitReponseListe(const QByteArray& reponse, bool mlsd)
 {
-    ListeFtp liste;
-    Session session;
-    session.suivi.rappel = suivi;
-    if (!OuvreSession(session, connexion, dossier, QString(), annule, liste.resultat))
-        return liste;
-    CURL* c = session.curl.get();
-    QByteArray reponse;
-    if (mlsd)
-        curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, "MLSD");
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, AjouteOctets);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &reponse);
-    liste.resultat = Execute(session, [](CURL*) { return true; });
-    if (!liste.resultat.reussi())
-        return liste;
+    QList<EntreeFtp> entrees;
     for (const QByteArray& octets : reponse.split('\n')) {
         const QString ligne = QString::fromUtf8(octets).remove(QLatin1Char('\r'));
         EntreeFtp entree;
         const bool lue = mlsd ? LitLigneMlsd(ligne, entree) : LitLigneListe(ligne, entree);
         if (lue && entree.nom != QLatin1String(".") && entree.nom != QLatin1String("..") && !entree.nom.isEmpty())
-            liste.entrees.append(entree);
+            entrees.append(entree);
     }
-    return liste;
+    return entrees;
 }
-
-// Deletes a file of the remote folder, on a connection of its own; failures are passed over.
-void SupprimeFichierDistant(const ConnexionFtp& connexion, const QString& dossier, const QString& nom)
-{
-    ResultatFtp resultat;
-    Session session;
-    if (!OuvreSession(session, connexion, dossier, QString(), nullptr, resultat))
-        return;
-    CURL* c = session.curl.get();
-    const QByteArray commande = "DELE " + nom.toUtf8();
-    curl_slist* commandes = curl_slist_append(nullptr, commande.constData());
-    // After the folder change, which comes before the transfer (none here, with no body).
-    curl_easy_setopt(c, CURLOPT_POSTQUOTE, commandes);
-    curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-    curl_easy_perform(c);
-    curl_slist_free_all(commandes);
-}
-
-} // namespace
 
 long ResultatFtp::numeroErreur() const
 {

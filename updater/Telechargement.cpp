@@ -156,7 +156,8 @@ bool NomFichierSimple(const QString& nom)
     return true;
 }
 
-QList<PaquetDistant> PaquetsATelecharger(const QList<EntreeFtp>& entrees, const QStringList& recues, const QString& filtre)
+QList<PaquetDistant> PaquetsATelecharger(const QList<EntreeFtp>& entrees, const QStringList& recues, const QString& filtre,
+                                         QList<PaquetDistant>* refuses)
 {
     ListeTextesMemoire liste;
     for (const QString& r : recues)
@@ -176,12 +177,21 @@ QList<PaquetDistant> PaquetsATelecharger(const QList<EntreeFtp>& entrees, const 
         const bool retenu = std::any_of(prefixes.begin(), prefixes.end(), [&](const QString& p) {
             return e.nom.startsWith(p, Qt::CaseInsensitive);
         });
-        if (retenu)
-            paquets.append({e.nom, TailleKo(e.taille), noms.contains(e.nom + ExtensionSignature)});
+        if (!retenu)
+            continue;
+        const PaquetDistant paquet{e.nom, TailleKo(e.taille), noms.contains(e.nom + ExtensionSignature)};
+        // A name that is not a plain file name could lead out of the update folder: never chosen.
+        if (NomFichierSimple(e.nom))
+            paquets.append(paquet);
+        else if (refuses)
+            refuses->append(paquet);
     }
-    std::sort(paquets.begin(), paquets.end(), [](const PaquetDistant& a, const PaquetDistant& b) {
+    const auto alphabetique = [](const PaquetDistant& a, const PaquetDistant& b) {
         return a.nom.compare(b.nom, Qt::CaseInsensitive) < 0;
-    });
+    };
+    std::sort(paquets.begin(), paquets.end(), alphabetique);
+    if (refuses)
+        std::sort(refuses->begin(), refuses->end(), alphabetique);
     return paquets;
 }
 
@@ -257,13 +267,21 @@ bool TelechargePaquets(const EtatTelechargement& etat, const RegleSignature& reg
                   true);
         return false;
     }
-    const QList<PaquetDistant> paquets = PaquetsATelecharger(liste.entrees, recues.elements(), etat.filtre);
-    if (paquets.isEmpty()) {
+    QList<PaquetDistant> refuses;
+    const QList<PaquetDistant> paquets = PaquetsATelecharger(liste.entrees, recues.elements(), etat.filtre, &refuses);
+    if (paquets.isEmpty() && refuses.isEmpty()) {
         actualise(QStringLiteral("> Aucun nouveau fichier à télécharger."), true);
         return succes;
     }
 
-    actualise(QStringLiteral("> Nombre de fichiers à télécharger :") + NombreSigne(paquets.size()), true);
+    actualise(QStringLiteral("> Nombre de fichiers à télécharger :") + NombreSigne(paquets.size() + refuses.size()), true);
+    // The names that were not chosen are told with their reason, never fetched.
+    for (const PaquetDistant& paquet : refuses) {
+        const QString raison = QStringLiteral("nom de fichier refusé : un nom de fichier simple est attendu");
+        actualise(LigneRefus(paquet.nom, raison), true);
+        actualise(LigneReception(paquet, QStringLiteral("Echec - ") + raison), true);
+        succes = false;
+    }
     QStringList nouvelles = recues.elements();
     bool arrete = false;
     for (const PaquetDistant& paquet : paquets) {

@@ -86,8 +86,10 @@ TEST_F(ExoDesordreParagTest, TheExchangeSlidesTheBoxesAndEndsWithThemSwappedExac
     Clique(exo->Btn_Monter[1]);
     ASSERT_TRUE(exo->EchangeEnCours());
     EXPECT_FALSE(exo->Btn_Monter[2]->isVisibleTo(exo.get()));
-    QTest::qWait(60);
-    EXPECT_EQ(exo->Saisie_Paragraphe[haut]->x(), TwipsVersPixels(5287));  // on the right half while it slides
+    // On the right half while it slides (waited for: on a busy machine the first step may come late).
+    QTest::qWaitFor([&] { return exo->Saisie_Paragraphe[haut]->x() == TwipsVersPixels(5287); }, 3000);
+    EXPECT_EQ(exo->Saisie_Paragraphe[haut]->x(), TwipsVersPixels(5287));
+    EXPECT_TRUE(exo->EchangeEnCours());
     QTRY_VERIFY_WITH_TIMEOUT(!exo->EchangeEnCours(), 5000);
     EXPECT_EQ(exo->Saisie_Paragraphe[haut]->geometry(), placeBasse);
     EXPECT_EQ(exo->Saisie_Paragraphe[bas]->geometry(), placeHaute);

@@ -85,9 +85,14 @@ TEST(Telechargement, SizesNamesAndTheChoiceOfFiles)
 
     const QList<EntreeFtp> entrees = {{QStringLiteral("e-2.zip"), 999}, {QStringLiteral("E-1.zip"), 1000},
                                       {QStringLiteral("A-2013.zip"), 10}, {QStringLiteral("E-2013.zip"), 10},
-                                      {QStringLiteral("E-1.zip.minisig"), 300}, {QStringLiteral("E-3.zip.part"), 10}};
+                                      {QStringLiteral("E-1.zip.minisig"), 300}, {QStringLiteral("E-3.zip.part"), 10},
+                                      {QStringLiteral("E-../x.zip"), 10}, {QStringLiteral("E-\\x.zip"), 10}};
+    QList<PaquetDistant> refuses;
     const QList<PaquetDistant> paquets =
-        PaquetsATelecharger(entrees, {QStringLiteral("E-2013.zip.old")}, QStringLiteral("E-"));
+        PaquetsATelecharger(entrees, {QStringLiteral("E-2013.zip.old")}, QStringLiteral("E-"), &refuses);
+    // A name that could lead out of the update folder is never chosen, only told.
+    ASSERT_EQ(refuses.size(), 2);
+    EXPECT_EQ(refuses[0].nom, QStringLiteral("E-../x.zip"));
     ASSERT_EQ(paquets.size(), 2);
     EXPECT_EQ(paquets[0].nom, QStringLiteral("E-1.zip"));
     EXPECT_EQ(paquets[0].tailleKo, QStringLiteral("2"));
