@@ -15,6 +15,8 @@ constexpr int Cycles = 2000;
 void JoueEnBoucle()
 {
     RemplaceMoteurMedia(nullptr);
+    // As at the program's start: the channel readies its output, and the first sound follows at once.
+    MciPrepare();
     const QString alias = QStringLiteral("essai_stress");
     const QString sons[] = {QStringLiteral(LUMESTRA_RESOURCES "Ressources/silence3ms.wav"),
                             QStringLiteral(LUMESTRA_RESOURCES "Ressources/00.mp3")};

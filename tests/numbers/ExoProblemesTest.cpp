@@ -187,30 +187,47 @@ TEST_F(ExoProblemesTest, TheGiveUpFillsEveryHoleWithItsAnswer)
 }
 
 // A page of 2,000 holes: the give-up paces its first sounds only, then fills the rest at once;
-// Esc during it ends the run at the end of the sound that plays, with nothing recorded.
-TEST_F(ExoProblemesTest, TheGiveUpOf2000HolesEndsInAFewSecondsAndEscEndsItSooner)
+// Esc or the close box during the give-up or a check ends the run at the end of the sound that
+// plays, with nothing recorded.
+TEST_F(ExoProblemesTest, TheGiveUpOf2000HolesEndsInAFewSecondsAndEscOrTheCloseBoxEndsItSooner)
 {
     QString texte;
     for (int i = 0; i < 2000; ++i)
         texte += T("a &lt;1&gt; ");
-    for (const bool echap : {false, true}) {
+    enum class Geste { Aucun, Echap, Fermeture };
+    struct Cas { const char* nom; bool verifier; Geste geste; };
+    const Cas cas[] = {
+        {"give-up", false, Geste::Aucun},
+        {"give-up, Esc", false, Geste::Echap},
+        {"give-up, close box", false, Geste::Fermeture},
+        {"check, Esc", true, Geste::Echap},
+        {"check, close box", true, Geste::Fermeture},
+    };
+    for (const Cas& c : cas) {
         auto f = Lance(T("<Texte.Exercice>") + texte + T("</Texte.Exercice>"), "<Flag.PasserEcran>1</Flag.PasserEcran>");
         f->show();
-        ASSERT_EQ(f->SaisieTrou.size(), 2000);
+        ASSERT_EQ(f->SaisieTrou.size(), 2000) << c.nom;
+        if (c.verifier)
+            for (auto* trou : f->SaisieTrou)
+                trou->setText(T("2"));
         moteur.ordres.clear();
-        // Esc while the third sound plays.
+        // Esc or the close box while the third sound plays.
         std::optional<EchapQuand> guet;
-        if (echap)
-            guet.emplace(f.get(), [this] { return SonsJoues(moteur, T("echec")) >= 3; });
-        RepondDialogue("Btn_Gauche");
+        if (c.geste != Geste::Aucun)
+            guet.emplace(f.get(), [this] { return SonsJoues(moteur, T("echec")) >= 3; }, c.geste == Geste::Fermeture);
         QElapsedTimer chrono;
         chrono.start();
-        f->Btn_Passer->click();
-        EXPECT_LT(chrono.elapsed(), SequenceRythmee::DureeRythmeeMs + 2000) << echap;
-        if (echap) {
-            EXPECT_LE(SonsJoues(moteur, T("echec")), 4) << "Esc is heard at the end of the sound that plays";
-            EXPECT_FALSE(f->isVisible());
-            EXPECT_FALSE(TexteEchange.contains(T("[BILAN.SCORE]")));
+        if (c.verifier) {
+            f->Btn_Vérifier->click();
+        } else {
+            RepondDialogue("Btn_Gauche");
+            f->Btn_Passer->click();
+        }
+        EXPECT_LT(chrono.elapsed(), SequenceRythmee::DureeRythmeeMs + 2000) << c.nom;
+        if (c.geste != Geste::Aucun) {
+            EXPECT_LE(SonsJoues(moteur, T("echec")), 4) << c.nom << ": heard at the end of the sound that plays";
+            EXPECT_FALSE(f->isVisible()) << c.nom;
+            EXPECT_FALSE(TexteEchange.contains(T("[BILAN.SCORE]"))) << c.nom;
             continue;
         }
         // Paced: at most so many sounds, within the sequence's time.

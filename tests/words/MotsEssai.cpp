@@ -93,13 +93,16 @@ bool MotsTest::CliqueEncorePendantLeSon(QAbstractButton* bouton)
     return joue;
 }
 
-EchapQuand::EchapQuand(QWidget* fenetre, std::function<bool()> condition)
+EchapQuand::EchapQuand(QWidget* fenetre, std::function<bool()> condition, bool fermeture)
 {
-    QObject::connect(&guet_, &QTimer::timeout, [this, fenetre, condition = std::move(condition)] {
+    QObject::connect(&guet_, &QTimer::timeout, [this, fenetre, fermeture, condition = std::move(condition)] {
         if (!condition())
             return;
         guet_.stop();
-        QTest::keyClick(fenetre, Qt::Key_Escape);
+        if (fermeture)
+            fenetre->close();
+        else
+            QTest::keyClick(fenetre, Qt::Key_Escape);
     });
     guet_.start(2);
 }

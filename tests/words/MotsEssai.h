@@ -31,10 +31,10 @@ int Touche(const ClavierLettres& clavier, const QString& texte);
 int SonsJoues(const MoteurMediaFactice& moteur, const QString& prefixe);
 
 // Presses Esc on the window as soon as the condition holds (a sound being played, say), once,
-// while it lives.
+// while it lives; or, with fermeture, clicks its close box.
 class EchapQuand {
 public:
-    EchapQuand(QWidget* fenetre, std::function<bool()> condition);
+    EchapQuand(QWidget* fenetre, std::function<bool()> condition, bool fermeture = false);
 
 private:
     QTimer guet_;
