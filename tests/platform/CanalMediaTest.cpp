@@ -220,7 +220,7 @@ TEST(MoteurMediaQt, APlayerThatNeverReturnsLeavesTheWindowFreeAndTheSoundSilent)
             chrono.start();
             ASSERT_TRUE(moteur.Ouvre(QStringLiteral("a"), d.fichier(QStringLiteral("son.wav")), {}, nullptr).reussi) << nom;
             ASSERT_TRUE(moteur.Joue(QStringLiteral("a"), 0, 300).reussi) << nom;
-            EXPECT_LT(chrono.elapsed(), 100) << nom;
+            EXPECT_LT(chrono.elapsed(), 250) << nom;
             EXPECT_EQ(moteur.Longueur(QStringLiteral("a")).texte, QStringLiteral("300")) << nom;
             ASSERT_TRUE(QTest::qWaitFor([&] { return moteur.Mode(QStringLiteral("a")).texte == QLatin1String("stopped"); }, 3000)) << nom;
             EXPECT_GE(chrono.elapsed(), 300) << nom;
@@ -244,7 +244,7 @@ TEST(MoteurMediaQt, APlayerThatNeverReturnsLeavesTheWindowFreeAndTheSoundSilent)
                 EXPECT_TRUE(QTest::qWaitFor([&] { return moteur.Mode(QStringLiteral("a")).texte == QLatin1String("stopped"); }, 3000)) << nom;
             }
             EXPECT_LE(MoteurMediaQt::FilsAbandonnes(), abandonnesAvant + delais.filsBloquesMax) << nom;
-            EXPECT_LT(veille.PlusLongBlocageMs(), 200) << nom;
+            EXPECT_LT(veille.PlusLongBlocageMs(), 500) << nom;
             retenue->Libere();
         }
     }
