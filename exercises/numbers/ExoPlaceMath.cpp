@@ -38,8 +38,7 @@ void ExoPlaceMath::Icones_ActivesType(bool actif)
 {
     if (!actif || !Page().estExercice())
         return;
-    if (vuesRestantes_ > 0)
-        Btn_Aide->setEnabled(true);
+    vues_.ActiveBouton();
     if (Btn_Recommencer)
         Btn_Recommencer->setEnabled(!modele_.correction);
 }
@@ -62,12 +61,7 @@ void ExoPlaceMath::LitEcran(const ClesPage& cles)
     zonesInvisibles_ = cles.Entier("Flag.ZonesInvisibles") == 1;
     intrus_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.Intrus")));
     modele_.correction = cles.Booleen(Cle(QString(), QStringLiteral("Flag.Correction")));
-    vuesRestantes_ = cles.Compte(Cle(QString(), QStringLiteral("Data.Fugitives")), 0, kVuesMaxi);
-}
-
-void ExoPlaceMath::FixeBulleAide()
-{
-    Btn_Aide->setToolTip(QStringLiteral("Visualisation rapide - Nombre d'essais :") + NombreSigne(vuesRestantes_));
+    vues_.Fixe(cles.Compte(Cle(QString(), QStringLiteral("Data.Fugitives")), 0, kVuesMaxi));
 }
 
 void ExoPlaceMath::AfficheEcranType()
@@ -76,7 +70,7 @@ void ExoPlaceMath::AfficheEcranType()
         return;
     const CurseurAttente attente;
     MontreConsigne();
-    FixeBulleAide();
+    vues_.MontreNombre();
     AfficheImageDessin();
     Evenements();
 
@@ -253,7 +247,7 @@ void ExoPlaceMath::Vérifier(ModeVerification mode)
 
 void ExoPlaceMath::VisualisationRapide()
 {
-    if (vuesRestantes_ <= 0 || PageFermee() || !Page().estExercice() || minuterie1->isActive())
+    if (vues_.Restantes() <= 0 || PageFermee() || !Page().estExercice() || minuterie1->isActive())
         return;
     dessin_->setEnabled(false);
     Icones_Actives(false);
@@ -261,10 +255,7 @@ void ExoPlaceMath::VisualisationRapide()
     Btn_Vérifier->setEnabled(false);
     avantVue_ = modele_.Sauve();
     AfficheCorrigé();
-    --vuesRestantes_;
-    FixeBulleAide();
-    JoueWav(Son(QStringLiteral("possib")), 1);
-    minuterie1->start(modele_.ATrouver() * 300 + 500);
+    vues_.Debute(minuterie1, qint64{modele_.ATrouver()} * 300 + 500, Son(QStringLiteral("possib")));
 }
 
 void ExoPlaceMath::minuterie1_Timer()

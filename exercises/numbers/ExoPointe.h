@@ -19,6 +19,7 @@
 // without targets ends as soon as it starts, and scores 100 when it counts. Clicks beside the
 // zones are reported after the page's tally line and do not change the score.
 #include "exercises/frame/ExoCommun.h"
+#include "exercises/frame/VuesRapides.h"
 #include "exercises/numbers/ZonesPointe.h"
 
 #include <vector>
@@ -68,7 +69,6 @@ private:
     void MontreZones();
     // The same for one zone (index from 0), whose marks and cross are drawn again.
     void MontreZone(int index);
-    void FixeBulleAide();
 
     PointageZones zones_;
     std::vector<std::vector<int>> dessinsZone_;  // the canvas's lines and shapes of each zone
@@ -76,7 +76,7 @@ private:
     FichierPaquet illustration_;
     bool dissocierSons_ = false;
     bool consigneMasquee_ = false;
-    int vuesRestantes_ = 0;
+    VuesRapides vues_{Btn_Aide, QStringLiteral("Visualisation rapide - nombre d'essais :")};
     // The illustration's sound follows the spoken instruction while the page is being shown.
     bool sonApresConsigne_ = false;
 };

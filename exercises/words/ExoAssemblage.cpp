@@ -248,7 +248,7 @@ void ExoAssemblage::TesteMémory()
     JoueWav(Son(QStringLiteral("reussi")), 0);
     if (PageFermee())
         return;
-    Minuterie->start(1000 + 20 * static_cast<int>(memory_.Mot(memory_.ImageTournee()).size()));
+    Minuterie->start(DelaiPaireMs(memory_.Mot(memory_.ImageTournee()).size()));
 }
 
 void ExoAssemblage::Minuterie_Timer()

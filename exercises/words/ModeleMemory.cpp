@@ -46,6 +46,11 @@ QList<Colonne> Disposition(int paires)
 
 } // namespace
 
+int DelaiPaireMs(qsizetype longueurMot)
+{
+    return static_cast<int>(std::min<qint64>(1000 + 20 * qint64{longueurMot}, 10000));
+}
+
 PlacesMemory PlacesCartesMemory(int paires, const MesuresAssemblage& m)
 {
     PlacesMemory places;

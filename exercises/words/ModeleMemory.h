@@ -32,6 +32,10 @@ struct PlacesMemory {
 };
 PlacesMemory PlacesCartesMemory(int paires, const MesuresAssemblage& m);
 
+// How long a found pair stays before it leaves the board: 1000 ms and 20 ms a character of its
+// word, at most 10 s, so that a long word does not hold the board for minutes.
+int DelaiPaireMs(qsizetype longueurMot);
+
 // What a click on a card did.
 enum class TourMemory {
     Refuse,   // the card takes no click: face up, off the board, the page not started or a pair pending

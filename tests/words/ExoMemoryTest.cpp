@@ -82,6 +82,16 @@ TEST(ModeleMemory, CardsLieInFourColumnsBetweenTheInstructionAndTheBaseLine)
     }
 }
 
+TEST(ModeleMemory, ThePairDelayGrowsWithTheWordUpToTenSeconds)
+{
+    struct Cas {
+        qsizetype longueur;
+        int ms;
+    } cas[] = {{0, 1000}, {5, 1100}, {449, 9980}, {450, 10000}, {451, 10000}, {100000000000, 10000}};
+    for (const Cas& c : cas)
+        EXPECT_EQ(DelaiPaireMs(c.longueur), c.ms) << c.longueur;
+}
+
 TEST(ModeleMemory, ErrorsComeFromTheClicksAndASecondCardOfAKindTurnsTheFirstBack)
 {
     JeuMemory jeu;
