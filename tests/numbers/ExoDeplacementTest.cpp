@@ -210,32 +210,35 @@ TEST_F(ExoDeplacementTest, AnEnemyCostsErrorsAndBringsEverythingBack)
 }
 
 // A solution of 100,000 steps: the give-up replays its first steps, then shows the end at once;
-// Esc during the replay ends the run at the end of the step's sound, with nothing recorded.
-TEST_F(ExoDeplacementTest, TheReplayOf100000StepsEndsInAFewSecondsAndEscEndsItSooner)
+// Esc or the close box during the replay ends the run at the end of the step's sound, with nothing
+// recorded.
+TEST_F(ExoDeplacementTest, TheReplayOf100000StepsEndsInAFewSecondsAndEscOrTheCloseBoxEndsItSooner)
 {
     SonsRetour();
     d.ecrit(QStringLiteral("prog/Ressources/silence3ms.wav"), "RIFF");
     const QString corrige = T("DG").repeated(49999) + T("DD");
-    for (const bool echap : {false, true}) {
+    enum class Geste { Aucun, Echap, Fermeture };
+    for (const Geste geste : {Geste::Aucun, Geste::Echap, Geste::Fermeture}) {
+        const bool echap = geste != Geste::Aucun;
         auto f = Lance({Page(Item(0, 'D') + Item(4, 'A'),
                              QStringLiteral("<Texte.Corrige>%1</Texte.Corrige><Flag.Mode2M>1</Flag.Mode2M>").arg(corrige).toUtf8().constData())},
                        "<Flag.PasserEcran>1</Flag.PasserEcran>");
         ASSERT_EQ(f->Modele().Corrige().size(), 100000);
         moteur.ordres.clear();
-        // Esc while the third step plays.
+        // Esc or the close box while the third step plays.
         std::optional<EchapQuand> guet;
         if (echap)
-            guet.emplace(f.get(), [this] { return moteur.ordres.filter(T("silence3ms")).size() >= 3; });
+            guet.emplace(f.get(), [this] { return moteur.ordres.filter(T("silence3ms")).size() >= 3; }, geste == Geste::Fermeture);
         RepondDialogue("Btn_Gauche");
         QElapsedTimer chrono;
         chrono.start();
         f->findChild<QPushButton*>(QStringLiteral("Btn_Passer"))->click();
-        EXPECT_LT(chrono.elapsed(), SequenceRythmee::DureeRythmeeMs + 2000) << echap;
+        EXPECT_LT(chrono.elapsed(), SequenceRythmee::DureeRythmeeMs + 2000) << static_cast<int>(geste);
         const int pas = moteur.ordres.filter(T("Ouvre sons_retour")).size();
         if (echap) {
-            EXPECT_LE(pas, 4) << "Esc is heard at the end of the step that plays";
-            EXPECT_FALSE(f->isVisible());
-            EXPECT_FALSE(TexteEchange.contains(T("[BILAN.SCORE]")));
+            EXPECT_LE(pas, 4) << static_cast<int>(geste) << ": heard at the end of the step that plays";
+            EXPECT_FALSE(f->isVisible()) << static_cast<int>(geste);
+            EXPECT_FALSE(TexteEchange.contains(T("[BILAN.SCORE]"))) << static_cast<int>(geste);
             continue;
         }
         EXPECT_GT(pas, 0);
