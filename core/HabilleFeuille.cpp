@@ -119,6 +119,25 @@ void HabilleFeuille(QWidget* fenetre)
     }
 }
 
+namespace {
+const char* const kCalqueSur = "calqueSur";
+const QString kTousLesVoisins = QStringLiteral("*");
+} // namespace
+
+void DeclareCalque(QWidget* dessus, const QWidget* dessous)
+{
+    QStringList voisins = dessus->property(kCalqueSur).toStringList();
+    voisins.append(dessous ? dessous->objectName() : kTousLesVoisins);
+    voisins.removeDuplicates();
+    dessus->setProperty(kCalqueSur, voisins);
+}
+
+bool EstCalqueSur(const QWidget* dessus, const QWidget* dessous)
+{
+    const QStringList voisins = dessus->property(kCalqueSur).toStringList();
+    return voisins.contains(kTousLesVoisins) || (!dessous->objectName().isEmpty() && voisins.contains(dessous->objectName()));
+}
+
 void PremierPlan(QWidget* fenetre, int drapeau)
 {
     if (drapeau != -1 && drapeau != 0)

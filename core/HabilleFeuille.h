@@ -46,6 +46,13 @@ void StyleCommentaire(QLabel* etiquette);
 // Gives the window the common look.
 void HabilleFeuille(QWidget* fenetre);
 
+// Declares the control a layer that lies over that sibling (over every sibling of that name, or
+// over any sibling when none is given) by design: a frame shown over the page, a word over a
+// picture, a line drawn across its band. A layout check takes their overlap as wanted.
+void DeclareCalque(QWidget* dessus, const QWidget* dessous = nullptr);
+// True when the control is declared a layer over that sibling.
+bool EstCalqueSur(const QWidget* dessus, const QWidget* dessous);
+
 // Keeps the window above all others (-1) or releases it (0), showing it where it is without
 // activating it; any other flag does nothing.
 void PremierPlan(QWidget* fenetre, int drapeau);

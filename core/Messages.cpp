@@ -37,27 +37,34 @@ ReponseMessage AfficheMessage(const QString& texte, IconeMessage icone, const QS
                                                                                      : ReponseMessage::Non;
     }
 
-    QMessageBox boite(IconeQt(icone), titre, texte, QMessageBox::NoButton, parent);
-    switch (boutons) {
-    case BoutonsMessage::Ok:
-        boite.setStandardButtons(QMessageBox::Ok);
-        break;
-    case BoutonsMessage::OkAnnuler:
-        boite.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        break;
-    case BoutonsMessage::OuiNon:
-        boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
-    case BoutonsMessage::OuiNonAnnuler:
-        boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        break;
-    }
-    switch (boite.exec()) {
+    const std::unique_ptr<QMessageBox> boite = BoiteMessage(texte, icone, titre, boutons, parent);
+    switch (boite->exec()) {
     case QMessageBox::Ok: return ReponseMessage::Ok;
     case QMessageBox::Yes: return ReponseMessage::Oui;
     case QMessageBox::No: return ReponseMessage::Non;
     default: return ReponseMessage::Annuler;
     }
+}
+
+std::unique_ptr<QMessageBox> BoiteMessage(const QString& texte, IconeMessage icone, const QString& titre,
+                                          BoutonsMessage boutons, QWidget* parent)
+{
+    auto boite = std::make_unique<QMessageBox>(IconeQt(icone), titre, texte, QMessageBox::NoButton, parent);
+    switch (boutons) {
+    case BoutonsMessage::Ok:
+        boite->setStandardButtons(QMessageBox::Ok);
+        break;
+    case BoutonsMessage::OkAnnuler:
+        boite->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case BoutonsMessage::OuiNon:
+        boite->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case BoutonsMessage::OuiNonAnnuler:
+        boite->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    return boite;
 }
 
 void RemplaceGestionnaireMessages(GestionnaireMessages gestionnaire)

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Nombres.h"
 #include "core/Script.h"
+#include "platform/Codec1252.h"
 
 #include <QRegularExpression>
 
@@ -66,7 +67,7 @@ QString CadreTexte(const QString& texte, int n)
 
 namespace {
 
-enum class Forme { Valeur, Rapport, Chemin };
+enum class Forme { Valeur, Chemin };
 
 QString Assainit(const QString& texte, Forme forme)
 {
@@ -84,18 +85,6 @@ QString Assainit(const QString& texte, Forme forme)
             if (forme != Forme::Chemin)
                 c = QLatin1Char(')');
             break;
-        case '{':
-            if (forme == Forme::Rapport)
-                c = QLatin1Char('(');
-            break;
-        case '}':
-            if (forme == Forme::Rapport)
-                c = QLatin1Char(')');
-            break;
-        case '\\':
-            if (forme == Forme::Rapport)
-                c = QLatin1Char('/');
-            break;
         default:
             break;
         }
@@ -112,7 +101,32 @@ QString ValeurSure(const QString& valeur)
 
 QString TexteRapportSur(const QString& texte)
 {
-    return Assainit(texte, Forme::Rapport);
+    QString sur;
+    sur.reserve(texte.size());
+    for (const QChar c : texte) {
+        switch (c.unicode()) {
+        case '\\': case '{': case '}':
+            sur += QLatin1Char('\\');
+            sur += c;
+            continue;
+        // The report is stored on one line in a keyed text, "¬" marking its line ends: neither a
+        // bracket nor a "¬" of the text may stand there as they are.
+        case '[': case ']': case 0x00AC:
+            sur += QStringLiteral("\\'%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+            continue;
+        default:
+            break;
+        }
+        if (c.unicode() < 0x20) {
+            sur += QLatin1Char(' ');
+        } else if (CodeWindows1252(c) < 0) {
+            // RTF's Unicode escape: a signed 16-bit number, then "?" for readers that cannot show it.
+            sur += QStringLiteral("\\u%1?").arg(static_cast<qint16>(c.unicode()));
+        } else {
+            sur += c;
+        }
+    }
+    return sur;
 }
 
 QString CheminSur(const QString& chemin)

@@ -114,8 +114,10 @@ int Parametres_Groupe::NumeroLigne(int ligne) const
 
 void Parametres_Groupe::TesteBoutons()
 {
+    // The group on show is the current row, whatever chose it: a click (whose press makes the
+    // row current before it selects it), the keyboard or the window itself.
     const int ligne = Liste_groupes->currentRow();
-    const bool choisi = ligne >= 0 && Liste_groupes->currentItem() && Liste_groupes->currentItem()->isSelected();
+    const bool choisi = ligne >= 0 && numero_ >= 0;
     Btn_SupprimerGroupe->setEnabled(choisi);
     Btn_MonterGroupe->setEnabled(choisi && ligne > 0);
     Btn_DescendreGroupe->setEnabled(choisi && ligne < Liste_groupes->count() - 1);

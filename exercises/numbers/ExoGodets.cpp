@@ -45,7 +45,8 @@ ExoGodets::ExoGodets(const TraitsType& traits, const PolitiqueGodets& politique,
     PlaceTwips(Etiq_Commentaire, 4800, 6540, 2895, 345);
     StyleCommentaire(Etiq_Commentaire);
 
-    Picture1 = new BoiteImage(this);
+    // Painted pixel by pixel: one pixel of its picture a logical pixel, as the package measured it.
+    Picture1 = new BoiteImage(this, BoiteImage::Definition::PixelsLogiques);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAccessibleName(QStringLiteral("Picture1"));
     Picture1->hide();
