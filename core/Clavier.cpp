@@ -17,11 +17,12 @@
 namespace {
 
 const char* const kEntreePropre = "entreePropre";
+const QString kNomFiltre = QStringLiteral("FiltreClavier");
 
 // Sees the keys of one window before its controls do.
 class FiltreClavier : public QObject {
 public:
-    explicit FiltreClavier(QWidget* fenetre) : QObject(fenetre), fenetre_(fenetre) {}
+    explicit FiltreClavier(QWidget* fenetre) : QObject(fenetre), fenetre_(fenetre) { setObjectName(kNomFiltre); }
 
     bool eventFilter(QObject* objet, QEvent* evenement) override
     {
@@ -92,17 +93,15 @@ bool EntreePropre(const QWidget* controle)
 
 void ActiveClavier(QWidget* fenetre)
 {
-    if (fenetre->findChild<FiltreClavier*>(QString(), Qt::FindDirectChildrenOnly))
+    if (fenetre->findChild<QObject*>(kNomFiltre, Qt::FindDirectChildrenOnly))
         return;
     qApp->installEventFilter(new FiltreClavier(fenetre));
 }
 
-void OrdonneTabulation(QWidget* fenetre)
+QList<QWidget*> ControlesEnOrdreDeLecture(QWidget* fenetre)
 {
     QList<QWidget*> controles;
     Focalisables(fenetre, controles);
-    if (controles.size() < 2)
-        return;
     struct Place {
         QWidget* controle;
         QRect rectangle;
@@ -110,11 +109,9 @@ void OrdonneTabulation(QWidget* fenetre)
     QList<Place> places;
     for (QWidget* w : controles)
         places.append({w, QRect(w->mapTo(fenetre, QPoint(0, 0)), w->size())});
-    // Rows first: by their middles, a control joining the row of the one before when their
-    // middles stand within half the lower one's height; then left to right within each row.
     std::stable_sort(places.begin(), places.end(),
                      [](const Place& a, const Place& b) { return a.rectangle.center().y() < b.rectangle.center().y(); });
-    QList<Place> ordre;
+    QList<QWidget*> ordre;
     for (qsizetype debut = 0; debut < places.size();) {
         qsizetype fin = debut + 1;
         const Place& tete = places[debut];
@@ -125,10 +122,16 @@ void OrdonneTabulation(QWidget* fenetre)
         QList<Place> rangee = places.mid(debut, fin - debut);
         std::stable_sort(rangee.begin(), rangee.end(),
                          [](const Place& a, const Place& b) { return a.rectangle.left() < b.rectangle.left(); });
-        ordre += rangee;
+        for (const Place& p : rangee)
+            ordre.append(p.controle);
         debut = fin;
     }
-    places = ordre;
-    for (int i = 0; i + 1 < places.size(); ++i)
-        QWidget::setTabOrder(places[i].controle, places[i + 1].controle);
+    return ordre;
+}
+
+void OrdonneTabulation(QWidget* fenetre)
+{
+    const QList<QWidget*> ordre = ControlesEnOrdreDeLecture(fenetre);
+    for (qsizetype i = 0; i + 1 < ordre.size(); ++i)
+        QWidget::setTabOrder(ordre[i], ordre[i + 1]);
 }

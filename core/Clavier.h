@@ -1,6 +1,8 @@
 #pragma once
 // The keys every window shares, as people expect them: Enter presses the focused button, else
 // the window's default button; Tab goes through the controls in the order people read them.
+#include <QList>
+
 class QWidget;
 
 // Presses the control when it is a button that can be pressed (shown and enabled): true then.
@@ -17,7 +19,11 @@ bool EntreePropre(const QWidget* controle);
 // When the window shows, its controls take the reading order for Tab. Done once per window.
 void ActiveClavier(QWidget* fenetre);
 
-// Puts the window's controls in reading order for Tab: rows from top to bottom (controls whose
-// middles stand at the same height, within half the lower one's height, make a row), each row
-// from left to right. Hidden controls take their place too, so that they come in order when shown.
+// The window's controls that can take the focus (shown or not), in reading order: rows from top
+// to bottom (a control whose middle stands within half its height of the middle of the row's
+// first one joins that row), each row from left to right.
+QList<QWidget*> ControlesEnOrdreDeLecture(QWidget* fenetre);
+
+// Puts the window's controls in reading order for Tab. Hidden controls take their place too, so
+// that they come in order when shown.
 void OrdonneTabulation(QWidget* fenetre);

@@ -1,7 +1,13 @@
 #include "core/Messages.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +56,18 @@ std::unique_ptr<QMessageBox> BoiteMessage(const QString& texte, IconeMessage ico
                                           BoutonsMessage boutons, QWidget* parent)
 {
     auto boite = std::make_unique<QMessageBox>(IconeQt(icone), titre, texte, QMessageBox::NoButton, parent);
+    // The box breaks lines at half the screen's width: a line of the message that the screen can
+    // hold whole stays whole, so that no phrase or web address is cut in two.
+    if (auto* etiquette = boite->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        const QScreen* ecran = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        const int largeurEcran = ecran ? ecran->availableGeometry().width() : 1024;
+        const int limite = (largeurEcran <= 1024 ? largeurEcran : std::min(largeurEcran - 480, 1000)) - 120;
+        const QFontMetrics mesure(etiquette->font());
+        int ligne = 0;
+        for (const QString& l : QString(texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n')))
+            ligne = std::max(ligne, mesure.horizontalAdvance(l));
+        etiquette->setMinimumWidth(std::min(ligne, limite));
+    }
     switch (boutons) {
     case BoutonsMessage::Ok:
         boite->setStandardButtons(QMessageBox::Ok);

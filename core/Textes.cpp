@@ -109,10 +109,14 @@ QString TexteRapportSur(const QString& texte)
             sur += QLatin1Char('\\');
             sur += c;
             continue;
-        // The report is stored on one line in a keyed text, "¬" marking its line ends: neither a
-        // bracket nor a "¬" of the text may stand there as they are.
-        case '[': case ']': case 0x00AC:
+        // The report is stored on one line in a keyed text: a bracket of the text may not stand
+        // there as it is.
+        case '[': case ']':
             sur += QStringLiteral("\\'%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+            continue;
+        // "¬" marks the record's line ends, and a text's line breaks: a space in the report.
+        case 0x00AC:
+            sur += QLatin1Char(' ');
             continue;
         default:
             break;

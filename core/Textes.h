@@ -30,9 +30,9 @@ QString CadreTexte(const QString& texte, int n);
 // it can neither end its line or field nor start a key ("[SC]100" reads "(SC)100").
 QString ValeurSure(const QString& valeur);
 // A text as it stands in the run report, which is RTF stored on one line of a keyed text: RTF's
-// special characters are escaped ("\\", "\{", "\}"), "[", "]" and "¬" are written "\'5b", "\'5d"
-// and "\'ac", characters that Windows-1252 cannot hold "\uN?", and CR, LF and the other control
-// characters become spaces. The report shows the text as it was written, and the text can neither
+// special characters are escaped ("\\", "\{", "\}"), "[" and "]" are written "\'5b" and "\'5d",
+// characters that Windows-1252 cannot hold "\uN?", and the line breaks (CR, LF, "¬") and the
+// other control characters become spaces. The report shows the text as it was written, and the text can neither
 // change the report's layout nor its record. Every page or pupil text put into a report goes
 // through it.
 QString TexteRapportSur(const QString& texte);

@@ -31,7 +31,6 @@ QLabel* EtiquetteBilan(QWidget* parent, const QString& nom, const QString& texte
 {
     auto* etiquette = new QLabel(texte, parent);
     etiquette->setObjectName(nom);
-    etiquette->setAccessibleName(nom);
     etiquette->setTextFormat(Qt::PlainText);
     etiquette->setFont(police);
     PlaceTwips(etiquette, gauche, haut, largeur, hauteur);

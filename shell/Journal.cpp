@@ -52,11 +52,9 @@ Journal::Journal(QWidget* parent)
 
     saisieTexte_ = new BoiteImage(this);
     saisieTexte_->setObjectName(QStringLiteral("Saisie_Texte"));
-    saisieTexte_->setAccessibleName(QStringLiteral("Saisie_Texte"));
     saisieTexte_->setFixedSize(TwipsVersPixels(9600), TwipsVersPixels(6000));
     imageScore_ = new QLabel(this);
     imageScore_->setObjectName(QStringLiteral("image_score"));
-    imageScore_->setAccessibleName(QStringLiteral("image_score"));
     imageScore_->setFixedSize(TwipsVersPixels(480), TwipsVersPixels(480));
     imageScore_->setScaledContents(true);
 

@@ -13,7 +13,6 @@
 
 Dessin::Dessin(QWidget* parent) : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Dessin"));
 }
 
 bool Dessin::ChargeImage(const QString& chemin)

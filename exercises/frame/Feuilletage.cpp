@@ -34,7 +34,6 @@ QTextEdit* ZoneTexte(QWidget* parent, const char* nom, double taille)
 {
     auto* zone = new QTextEdit(parent);
     zone->setObjectName(QString::fromUtf8(nom));
-    zone->setAccessibleName(QString::fromUtf8(nom));
     zone->setReadOnly(true);
     zone->setAcceptRichText(false);
     zone->setFrameShape(QFrame::NoFrame);

@@ -38,7 +38,6 @@ QLabel* Etiquette(QWidget* parent, const QString& nom, int index = -1)
 {
     QLabel* etiquette = EtiquetteNommee(parent, nom);
     if (index >= 0)
-        etiquette->setAccessibleName(nom + QLatin1Char(' ') + QString::number(index));
     return etiquette;
 }
 
@@ -85,7 +84,7 @@ ExoCompteur::ExoCompteur(QWidget* parent) : ExoReglage(*TraitsDuType(QStringLite
 {
     Défilement = new QScrollBar(Qt::Vertical, this);
     Défilement->setObjectName(QStringLiteral("Défilement"));
-    Défilement->setAccessibleName(QStringLiteral("Défilement"));
+    Défilement->setAccessibleName(QStringLiteral("Compteur"));
     PlaceTwips(Défilement, 10020, 960, 375, 2475);
     Défilement->setMinimum(0);
     Défilement->setSingleStep(1);
@@ -145,7 +144,6 @@ ExoCompteur::ExoCompteur(QWidget* parent) : ExoReglage(*TraitsDuType(QStringLite
 
     Support_Représentation = new QFrame(this);
     Support_Représentation->setObjectName(QStringLiteral("Support_Représentation"));
-    Support_Représentation->setAccessibleName(QStringLiteral("Support_Représentation"));
     Support_Représentation->setFrameShape(QFrame::NoFrame);
     PlaceTwips(Support_Représentation, kGaucheBlocs, 4740, kLargeurBlocs, kHauteurBlocs);
     Support_Représentation->hide();

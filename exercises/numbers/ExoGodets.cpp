@@ -48,7 +48,6 @@ ExoGodets::ExoGodets(const TraitsType& traits, const PolitiqueGodets& politique,
     // Painted pixel by pixel: one pixel of its picture a logical pixel, as the package measured it.
     Picture1 = new BoiteImage(this, BoiteImage::Definition::PixelsLogiques);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAccessibleName(QStringLiteral("Picture1"));
     Picture1->hide();
     Picture1->setEnabled(false);
     Picture1->installEventFilter(this);

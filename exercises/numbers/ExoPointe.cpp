@@ -200,7 +200,12 @@ void ExoPointe::DisposeImages()
         Dessin->move(Dessin->x(), Illustration->geometry().bottom() + 1 + ecart);
         Illustration->show();
         if (Page().aideSonore.fichier.nomme && !Page().silence) {
-            Btn_LectureIllustration->move(Illustration->pos());
+            // Beside the illustration's top left corner, so that it covers none of it; over the
+            // corner only when the illustration leaves no room on its left.
+            const int gauche = Illustration->x() - Btn_LectureIllustration->width() - TwipsVersPixels(60);
+            Btn_LectureIllustration->move(std::max(0, gauche), Illustration->y());
+            if (gauche < 0)
+                DeclareCalque(Btn_LectureIllustration, Illustration);
             Btn_LectureIllustration->raise();
             Btn_LectureIllustration->show();
             sonApresConsigne_ = !dissocierSons_;

@@ -33,7 +33,6 @@ ImageVignettes::ImageVignettes(const TraitsType& traits, const FamilleVignettes&
 
     dessin_ = new Dessin(this);
     dessin_->setObjectName(QStringLiteral("Dessin"));
-    dessin_->setAccessibleName(QStringLiteral("Dessin"));
     dessin_->move(TwipsVersPixels(famille.dessin.left()), TwipsVersPixels(famille.dessin.top()));
     dessin_->FixeTailleTwips(famille.dessin.width(), famille.dessin.height());
     dessin_->hide();

@@ -26,7 +26,6 @@ ObjetsAGlisser::ObjetsAGlisser(const TraitsType& traits, QWidget* parent)
 
     dessin = new Dessin(this);
     dessin->setObjectName(QStringLiteral("Dessin"));
-    dessin->setAccessibleName(QStringLiteral("Dessin"));
     dessin->hide();
     dessin->setEnabled(false);
 

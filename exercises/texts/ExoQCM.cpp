@@ -42,7 +42,6 @@ ExoQCM::ExoQCM(QWidget* parent)
 
     AfficheDocumentRTF = new BoiteImage(this);
     AfficheDocumentRTF->setObjectName(QStringLiteral("AfficheDocumentRTF"));
-    AfficheDocumentRTF->setAccessibleName(QStringLiteral("AfficheDocumentRTF"));
     AfficheDocumentRTF->hide();
 
     ligne_question = TraitNomme(this, QStringLiteral("ligne_question"), 0, 15, 0);
@@ -53,7 +52,6 @@ ExoQCM::ExoQCM(QWidget* parent)
     Support_Questions->hide();
     etiq_question = new QLabel(Support_Questions);
     etiq_question->setObjectName(QStringLiteral("etiq_question"));
-    etiq_question->setAccessibleName(QStringLiteral("etiq_question"));
     etiq_question->setTextFormat(Qt::PlainText);
     PlaceTwips(etiq_question, 120, 0, 9735, 315);
     for (int i = 0; i < kRangs; ++i) {

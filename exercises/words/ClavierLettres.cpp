@@ -22,7 +22,6 @@ QPushButton* Bouton(QWidget* parent, const QString& nom, const QString& texte)
 {
     auto* bouton = new QPushButton(texte, parent);
     bouton->setObjectName(nom);
-    bouton->setAccessibleName(nom);
     bouton->setFocusPolicy(Qt::StrongFocus);
     bouton->hide();
     return bouton;
@@ -46,7 +45,6 @@ ClavierLettres::ClavierLettres(QWidget* parent, MembreClavier membre, const Plac
 {
     auto* lettre = new QLabel(parent);
     lettre->setObjectName(QStringLiteral("Lettre"));
-    lettre->setAccessibleName(QStringLiteral("Lettre"));
     lettre->setTextFormat(Qt::PlainText);
     lettre->setAlignment(Qt::AlignCenter);
     lettre->setAutoFillBackground(true);
@@ -135,7 +133,6 @@ void ClavierLettres::Prepare(const QString& texte, const QString& clavier)
     for (int i = 1; i <= modele_.DerniereLettre(); ++i) {
         auto* lettre = new QLabel(parent_);
         lettre->setObjectName(modeleCase->objectName());
-        lettre->setAccessibleName(modeleCase->accessibleName());
         lettre->setTextFormat(Qt::PlainText);
         lettre->setAlignment(Qt::AlignCenter);
         lettre->setAutoFillBackground(true);
@@ -187,17 +184,19 @@ void ClavierLettres::DisposeCases()
     const double maxi = fn_RendsLargeurMaxi();
     if (!modele_.Traits().largeurSelonTexte) {
         const double largeur = maxi + 50;
-        const double gauche = (place_.largeurInterieure - (largeur + kEcartCases) * n) / 2;
+        const double gauche = (place_.largeurInterieure - (largeur * n + kEcartCases * (n - 1))) / 2;
         for (int i = 0; i < n; ++i)
             PlaceTwips(lettres_[i], gauche + i * (largeur + kEcartCases), place_.hautCases, largeur, hauteurCase_);
         return;
     }
-    // Given slots as wide as their text, the others as the widest key, the row centred on the
-    // width of the text.
-    QString texte;
-    for (const CaseLettre& c : modele_.Cases())
-        texte += c.etat == EtatCase::Donnee ? c.affiche : c.attendu;
-    double gauche = (place_.largeurInterieure - (LargeurTexte(texte) + kEcartCases * n)) / 2;
+    // Given slots as wide as their text, the others as the widest key, the row centred on its
+    // own width (slots and the gaps between them).
+    double rangee = kEcartCases * (n - 1);
+    for (int i = 0; i < n; ++i) {
+        const CaseLettre& c = modele_.Cases()[i];
+        rangee += c.etat == EtatCase::Donnee ? LargeurTexte(c.affiche) : maxi;
+    }
+    double gauche = (place_.largeurInterieure - rangee) / 2;
     for (int i = 0; i < n; ++i) {
         const CaseLettre& c = modele_.Cases()[i];
         const double largeur = c.etat == EtatCase::Donnee ? LargeurTexte(c.affiche) : maxi;

@@ -77,7 +77,6 @@ ExoReconstitution::ExoReconstitution(QWidget* parent)
     legende->show();
     Saisie_Mot = new QLineEdit(Support_Saisie);
     Saisie_Mot->setObjectName(QStringLiteral("Saisie_Mot"));
-    Saisie_Mot->setAccessibleName(QStringLiteral("Saisie_Mot"));
     LimiteAuxCaracteres1252(Saisie_Mot);
     Saisie_Mot->installEventFilter(this);
     PlaceTwips(Saisie_Mot, 4380, 60, 1600, 360);

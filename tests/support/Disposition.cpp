@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -148,6 +149,14 @@ bool TexteBoutonTient(const QAbstractButton* bouton, QSize* besoin, QRect* place
     option.text = bouton->text();
     option.icon = bouton->icon();
     option.iconSize = bouton->iconSize();
+    if (const auto* outil = qobject_cast<const QToolButton*>(bouton);
+        outil && outil->toolButtonStyle() == Qt::ToolButtonTextUnderIcon && !outil->icon().isNull()) {
+        // The picture above the caption, both within the face's margins.
+        *place = Ecran(bouton->rect().adjusted(3, 3, -3, -3), ratio);
+        *besoin = QSize(std::max(texte.width(), qRound(outil->iconSize().width() * ratio)),
+                        texte.height() + qRound((outil->iconSize().height() + 4) * ratio));
+        return besoin->width() <= place->width() && besoin->height() <= place->height() + qRound(kTolerance * ratio);
+    }
     QStyle::SubElement contenu = QStyle::SE_PushButtonContents;
     if (qobject_cast<const QCheckBox*>(bouton))
         contenu = QStyle::SE_CheckBoxContents;
@@ -275,7 +284,9 @@ QStringList DefautsNomsAccessibles(QWidget* fenetre)
             defauts.append(QStringLiteral("sans nom : ") + Nom(w, fenetre));
         else if (nom.contains(QLatin1Char('_')))
             defauts.append(QStringLiteral("nom de code lu (« %1 ») : ").arg(nom) + Nom(w, fenetre));
-        else if (texte.contains(QRegularExpression(QStringLiteral("\\w"))) && !nom.simplified().contains(texte.simplified()))
+        // A word shown must be read as shown; a sign or a letter ("+", "D") may be read as what it does.
+        else if (texte.count(QRegularExpression(QStringLiteral("[^\\W\\d_]"))) >= 3
+                 && !nom.simplified().contains(texte.simplified()))
             defauts.append(QStringLiteral("nommé « %1 » au lieu de son texte : ").arg(nom) + Nom(w, fenetre));
     }
     return defauts;
