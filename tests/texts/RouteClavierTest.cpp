@@ -153,7 +153,15 @@ TEST(RouteClavier, APupilLogsInAndFinishesAGapFillWithLabelsByTheKeyboardOnly)
     scenario.ajoute([](QWidget* w) {
         if (!qobject_cast<ChoixExercice*>(w))
             return false;
-        QTimer::singleShot(0, w, [] { AppuieTouche(Qt::Key_Escape); });
+        QTimer::singleShot(0, w, [w] {
+            // The offscreen platform gives no window back its activation when the report
+            // closes, as a window manager does.
+            if (!QApplication::activeWindow()) {
+                w->activateWindow();
+                QTest::qWaitForWindowActive(w);
+            }
+            AppuieTouche(Qt::Key_Escape);
+        });
         return true;
     });
     scenario.demarre();
