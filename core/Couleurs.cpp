@@ -1,5 +1,7 @@
 #include "core/Couleurs.h"
 
+#include "core/Nombres.h"
+
 #include <QPalette>
 #include <QWidget>
 
@@ -29,6 +31,22 @@ QColor CouleurPalette(int index)
     if (index < 0 || index >= static_cast<int>(palette.size()))
         return QColor(Qt::black);
     return QColor::fromRgb(palette[static_cast<std::size_t>(index)]);
+}
+
+int NombreCouleur(const QString& texte, int defaut)
+{
+    return CompteLu(texte, defaut, kCouleurMaxi);
+}
+
+QColor CouleurBGR(qint64 nombre)
+{
+    const auto n = static_cast<int>(std::clamp<qint64>(nombre, 0, kCouleurMaxi));
+    return QColor(n & 0xFF, (n >> 8) & 0xFF, (n >> 16) & 0xFF);
+}
+
+int NombreBGR(const QColor& couleur)
+{
+    return (couleur.blue() << 16) | (couleur.green() << 8) | couleur.red();
 }
 
 void FixeCouleurs(QWidget* controle, const QColor& fond, const QColor& texte)

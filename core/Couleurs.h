@@ -12,6 +12,19 @@ QColor AssombritCouleur(const QColor& couleur, int n);
 // 15 white...); black for any other index.
 QColor CouleurPalette(int index);
 
+// The largest colour number: red + 256 x green + 65536 x blue (&HBBGGRR), each at 255.
+constexpr int kCouleurMaxi = 0xFFFFFF;
+
+// The colour number a file gives (decimal, or hexadecimal after "&H"), read through the checked
+// conversion and kept within 0 and kCouleurMaxi where it is read, so that the colour drawn and
+// every choice made from it use one number. A text with no number gives the default.
+int NombreCouleur(const QString& texte, int defaut = 0);
+// The colour of a number of that form (red in the lowest byte); a number outside is brought
+// within first.
+QColor CouleurBGR(qint64 nombre);
+// The number of that form of a colour.
+int NombreBGR(const QColor& couleur);
+
 // The control paints its back in the colour (its back filled) and writes in the text colour.
 void FixeCouleurs(QWidget* controle, const QColor& fond, const QColor& texte);
 // The control writes in the colour.

@@ -44,8 +44,11 @@ bool CreeDossier(const QString& chemin)
     for (const QString& c : composants) {
         courant += c;
         if (!QFileInfo(courant).isDir()) {
-            if (::mkdir(QFile::encodeName(courant).constData(), 0777) != 0 && errno != EEXIST) {
-                const QString raison = QString::fromLocal8Bit(std::strerror(errno));
+            // "Already exists" is success only when what exists is a folder (made meanwhile by
+            // another program): a file standing there is a failure.
+            if (::mkdir(QFile::encodeName(courant).constData(), 0777) != 0
+                && (errno != EEXIST || !QFileInfo(courant).isDir())) {
+                const QString raison = QString::fromLocal8Bit(std::strerror(errno == EEXIST ? ENOTDIR : errno));
                 AfficheMessage(QStringLiteral("Une erreur est survenue lors de la tentative de création de :\r\n")
                                    + chemin + QStringLiteral("\r\n") + raison,
                                IconeMessage::Exclamation, QStringLiteral("Problème !"));

@@ -16,8 +16,9 @@ constexpr int CSIDL_MESDOCUMENTS = 5;
 // "" for any other identifier.
 QString DossierSpecial(int identifiant);
 
-// Creates every missing folder of the path. On failure shows "Problème !" and returns false.
-bool CreeDossier(const QString& chemin);
+// Creates every missing folder of the path. On failure (a file standing where a folder should be
+// included) shows "Problème !" with the system's reason and returns false; the caller stops.
+[[nodiscard]] bool CreeDossier(const QString& chemin);
 
 // Deletes the folder with everything in it; every failure is passed over. A symbolic link inside
 // it is removed as a link: what it points to is never touched.

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QHash>
+#include <QSet>
 #include <QListWidget>
 
 int ListeTextesWidget::nombre() const { return liste_->count(); }
@@ -169,11 +170,21 @@ void ChargeListeFichier(ListeTextes& liste, const QString& chemin)
 
 void RemplitListe(ListeTextes& liste, const QString& texte, const QString& delimiteur)
 {
+    // The entries are looked up with their letter case folded, as ChercheDansListe compares
+    // them, in a set: a text of ten thousand fields fills its list in one pass.
+    QSet<QString> presentes;
+    for (int i = 0; i < liste.nombre(); ++i)
+        presentes.insert(liste.element(i).toCaseFolded());
     const QStringList champs = delimiteur.isEmpty() ? QStringList{texte} : texte.split(delimiteur);
     for (const QString& champ : champs) {
         const QString propre = SansEspacesBords(champ);
-        if (!propre.isEmpty() && ChercheDansListe(&liste, propre, false, -1) < 0)
-            liste.ajoute(propre);
+        if (propre.isEmpty())
+            continue;
+        const QString cle = propre.toCaseFolded();
+        if (presentes.contains(cle))
+            continue;
+        presentes.insert(cle);
+        liste.ajoute(propre);
     }
 }
 

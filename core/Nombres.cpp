@@ -1,7 +1,9 @@
 #include "core/Nombres.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <string>
 
 int Arrondi(double valeur)
@@ -21,10 +23,11 @@ bool EstBlanc(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
 }
 
-} // namespace
-
-double ValeurNumerique(const QString& texte)
+// The number at the start of the text, as ValeurNumerique reads it; *trouve tells whether the
+// text holds one there at all.
+double LitNombre(const QString& texte, bool* trouve)
 {
+    *trouve = false;
     // Keep the characters that can form a number, blanks left out, as far as they do.
     qsizetype i = 0;
     const qsizetype n = texte.size();
@@ -46,6 +49,7 @@ double ValeurNumerique(const QString& texte)
             if (chiffre < 0 || chiffre >= radix)
                 break;
             valeur = valeur * radix + chiffre;
+            *trouve = true;
         }
         return valeur;
     }
@@ -74,6 +78,7 @@ double ValeurNumerique(const QString& texte)
     }
     if (!chiffres)
         return 0;
+    *trouve = true;
     if (!nombre.empty() && (nombre.back() == 'e' || nombre.back() == '+' || nombre.back() == '-'))
         nombre.pop_back();
     if (!nombre.empty() && nombre.back() == 'e')
@@ -81,9 +86,56 @@ double ValeurNumerique(const QString& texte)
     return std::strtod(nombre.c_str(), nullptr);
 }
 
-int ValeurEntiere(const QString& texte)
+// The rounded value when it is finite and lies within the bounds.
+std::optional<qint64> EntierDans(double valeur, qint64 minimum, qint64 maximum)
 {
-    return Arrondi(ValeurNumerique(texte));
+    const double r = std::nearbyint(valeur);
+    // Only a finite value within the 64-bit range has a whole form to compare with the bounds.
+    if (!(r >= -0x1p63 && r < 0x1p63))
+        return std::nullopt;
+    const qint64 n = static_cast<qint64>(r);
+    if (n < minimum || n > maximum)
+        return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+double ValeurNumerique(const QString& texte)
+{
+    bool trouve = false;
+    return LitNombre(texte, &trouve);
+}
+
+qint64 ValeurEntiere64(const QString& texte, qint64 defaut, qint64 minimum, qint64 maximum)
+{
+    bool trouve = false;
+    const double valeur = LitNombre(texte, &trouve);
+    return trouve ? EntierDans(valeur, minimum, maximum).value_or(defaut) : defaut;
+}
+
+int ValeurEntiere(const QString& texte, int defaut, int minimum, int maximum)
+{
+    return static_cast<int>(ValeurEntiere64(texte, defaut, minimum, maximum));
+}
+
+int EntierVerifie(double valeur, int defaut, int minimum, int maximum)
+{
+    return static_cast<int>(EntierDans(valeur, minimum, maximum).value_or(defaut));
+}
+
+int CompteLu(const QString& texte, int defaut, int maximum)
+{
+    bool trouve = false;
+    const double valeur = LitNombre(texte, &trouve);
+    if (!trouve || std::isnan(valeur))
+        return defaut;
+    return static_cast<int>(std::clamp(std::nearbyint(valeur), 0.0, double(std::max(0, maximum))));
+}
+
+qint64 BorneCompte(qint64 n, qint64 maximum)
+{
+    return std::clamp<qint64>(n, 0, std::max<qint64>(0, maximum));
 }
 
 QString NombreSigne(qint64 n)

@@ -4,6 +4,7 @@
 #include "core/DocumentXml.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -13,15 +14,6 @@ constexpr int kDernierePage = 99;
 QString NumeroDeuxChiffres(int numero)
 {
     return QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0'));
-}
-
-// True when some block of s holds the content of the block at the same place in the original.
-bool UnBlocEnPlace(const QString& s, const QString& original, int n)
-{
-    for (qsizetype debut = 0; debut < s.size(); debut += n)
-        if (QStringView(s).mid(debut, n) == QStringView(original).mid(debut, n))
-            return true;
-    return false;
 }
 
 } // namespace
@@ -67,31 +59,59 @@ QString OrdreEcrans(const QString& cheminPages, const QString& niveau, bool ordr
     return liste.left(2) + MelangeBlocs(liste.mid(2), 2);
 }
 
+QList<int> MelangeRangs(int n, qsizetype tirages, const std::function<bool(int, int)>& pareils)
+{
+    QList<int> ordre(std::max(0, n));
+    std::iota(ordre.begin(), ordre.end(), 0);
+    if (n <= 0)
+        return ordre;
+    const auto unEnPlace = [&] {
+        for (int p = 0; p < n; ++p)
+            if (pareils ? pareils(ordre[p], p) : ordre[p] == p)
+                return true;
+        return false;
+    };
+    int passes = 0;
+    do {
+        for (qsizetype fois = 0; fois < tirages; ++fois) {
+            const qsizetype k = std::min<qsizetype>(static_cast<qsizetype>(TirageAleatoire() * n), n - 1);
+            // The position at k goes to the front, the k before it follow.
+            std::rotate(ordre.begin(), ordre.begin() + k, ordre.begin() + k + 1);
+        }
+        ++passes;
+    } while (n > 2 && passes < 31 && unEnPlace());
+    return ordre;
+}
+
 QString MelangeBlocs(const QString& texte, int n)
 {
     if (n < 1 || texte.isEmpty())
         return texte;
-    QString s = texte;
-    const qsizetype longueur = s.size();
-    const qsizetype dernierBloc = (longueur - 1) / n * n;
-    const bool testePlaces = static_cast<double>(longueur) / n > 2;
-    int passes = 0;
-    do {
-        for (qsizetype fois = 0; fois < longueur; ++fois) {
-            const qsizetype k = std::min(static_cast<qsizetype>(TirageAleatoire() * longueur / n) * n, dernierBloc);
-            // The block starting at k goes to the front, the k characters before it follow.
-            QChar* d = s.data();
-            std::rotate(d, d + k, d + std::min<qsizetype>(k + n, longueur));
-        }
-        ++passes;
-    } while (testePlaces && passes < 31 && UnBlocEnPlace(s, texte, n));
+    QList<QStringView> blocs;
+    for (qsizetype debut = 0; debut < texte.size(); debut += n)
+        blocs.append(QStringView(texte).mid(debut, n));
+    const auto pareils = [&blocs](int i, int j) { return blocs[i] == blocs[j]; };
+    QString s;
+    s.reserve(texte.size());
+    for (const int i : MelangeRangs(static_cast<int>(blocs.size()), texte.size(), pareils))
+        s += blocs[i];
     return s;
 }
 
-QString MelangeNumeros(int dernier, int premier)
+QList<int> MelangeNumeros(int dernier, int premier)
 {
-    QString nombres;
+    QList<int> nombres;
     for (qint64 i = premier; i <= dernier; ++i)
-        nombres += NumeroDeuxChiffres(static_cast<int>(i));
-    return MelangeBlocs(nombres, 2);
+        nombres.append(static_cast<int>(i));
+    return MelangeEntiers(nombres);
+}
+
+QList<int> MelangeEntiers(const QList<int>& liste)
+{
+    const auto n = static_cast<int>(liste.size());
+    QList<int> melange;
+    melange.reserve(n);
+    for (const int i : MelangeRangs(n, 2 * qsizetype(n), [&liste](int i, int j) { return liste[i] == liste[j]; }))
+        melange.append(liste[i]);
+    return melange;
 }

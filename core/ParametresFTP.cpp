@@ -74,5 +74,11 @@ bool EcritParametresFTP(const ParametresFTP& parametres, QString* raison)
             *raison = QStringLiteral("Le dossier ") + QFileInfo(fichier).path() + QStringLiteral(" n'a pas pu être créé.");
         return false;
     }
-    return SauveFichierTexte(fichier, texte.isEmpty() ? QString() : CrypteTexte(texte, CleFTP()), raison);
+    // It holds the password, only scrambled: private to the user.
+    return SauveFichierTexte(fichier, texte.isEmpty() ? QString() : CrypteTexte(texte, CleFTP()), raison, true);
+}
+
+QString TexteErreurFtp(const ResultatFtp& resultat)
+{
+    return NombreSigne(resultat.numeroErreur()) + QStringLiteral(" (") + resultat.cause() + QLatin1Char(')');
 }

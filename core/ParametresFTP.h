@@ -33,6 +33,11 @@ bool LitParametresFTP(ParametresFTP* parametres);
 // non-empty field, in the order of the keys above, then "[TLS_OBLIGATOIRE]1" when it is set.
 QString TexteParametresFTP(const ParametresFTP& parametres);
 
-// Writes the settings file scrambled (every field empty: an empty file), creating its folder.
+// Writes the settings file scrambled (every field empty: an empty file), creating its folder;
+// the file is readable and writable by its owner only (mode 0600).
 // False, with the reason, when it could not be written.
 [[nodiscard]] bool EcritParametresFTP(const ParametresFTP& parametres, QString* raison = nullptr);
+
+// The error of a failed transfer as messages show it after "Erreur : ": its number, which keeps a
+// place for its sign, and its cause in French words (" 60 (certificat non reconnu)").
+QString TexteErreurFtp(const ResultatFtp& resultat);

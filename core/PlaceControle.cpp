@@ -24,8 +24,8 @@ QString CinqChiffres(double valeur)
 
 QPoint PositionTag(const QString& tag, int echelle)
 {
-    return QPoint(Arrondi(ValeurNumerique(tag.mid(0, 5)) * echelle / 100.0),
-                  Arrondi(ValeurNumerique(tag.mid(6, 5)) * echelle / 100.0));
+    return QPoint(EntierVerifie(ValeurNumerique(tag.mid(0, 5)) * echelle / 100.0),
+                  EntierVerifie(ValeurNumerique(tag.mid(6, 5)) * echelle / 100.0));
 }
 
 QString TagPosition(const QString& tag, int gauche, int haut, int echelle)

@@ -12,9 +12,6 @@
 
 namespace {
 
-// The characters of the body that are read.
-constexpr qsizetype LongueurLue = 3000;
-
 struct Tables {
     QStringList polices;
     QList<QColor> couleurs;  // empty without a colour table; entry 0 is black otherwise
@@ -88,7 +85,7 @@ bool Symbole(const QString& texte, qsizetype i)
 // The body: after "viewkind" and its digit, outside groups, commands in their short forms
 // ("\u0" underline off, "\st" strike on, "\s0" strike off), line ends made spaces. Escaped
 // characters ("\\", "\{", "\}") are text: no command begins inside them.
-QString Corps(const QString& texte)
+QString Corps(const QString& texte, qsizetype longueur)
 {
     const QString source = TexteHorsGroupes(texte.mid(texte.indexOf(QLatin1String("viewkind")) + 9));
     static const std::pair<QLatin1String, QLatin1String> formes[] = {
@@ -134,7 +131,7 @@ QString Corps(const QString& texte)
             ++i;
         }
     }
-    return corps.left(LongueurLue);
+    return longueur < 0 ? corps : corps.left(longueur);
 }
 
 class Lecteur {
@@ -341,16 +338,17 @@ QString TexteHorsGroupes(const QString& texte)
     return garde;
 }
 
-QList<EtapeRTF> LitRTF(const QString& texte)
+QList<EtapeRTF> LitRTF(const QString& texte, qsizetype longueur)
 {
-    return Lecteur(texte).lit(Corps(texte));
+    return Lecteur(texte).lit(Corps(texte, longueur));
 }
 
-void DessineRTF(BoiteImage& boite, const QString& texte)
+qreal DessineRTF(BoiteImage& boite, const QString& texte, qsizetype longueur, qreal haut)
 {
     const int marge = TwipsVersPixels(50);
+    const qreal largeurLigne = boite.width() - 2 * marge;
     boite.Efface();
-    boite.FixePosition(marge, 0);
+    boite.FixePosition(marge, haut);
     boite.FixeCouleurTexte(Qt::black);
     boite.FixePolice(QStringLiteral("Arial"));
     boite.FixeTaille(12);
@@ -363,8 +361,23 @@ void DessineRTF(BoiteImage& boite, const QString& texte)
         boite.FixePosition(marge, boite.PositionY());
     };
 
+    // The longest start of a word that fits on a line: every character is a pixel wide at least,
+    // so no more than the line's width in characters is ever measured.
+    const auto debutQuiTient = [&](const QString& mot) {
+        qsizetype bas = 1;
+        qsizetype haut = std::min<qsizetype>(mot.size(), std::max<qsizetype>(1, qsizetype(largeurLigne)));
+        while (bas < haut) {
+            const qsizetype milieu = (bas + haut + 1) / 2;
+            if (boite.LargeurTexte(mot.left(milieu)) <= largeurLigne)
+                bas = milieu;
+            else
+                haut = milieu - 1;
+        }
+        return bas;
+    };
+    qreal bas = haut;
     using Genre = EtapeRTF::Genre;
-    for (const EtapeRTF& etape : LitRTF(texte)) {
+    for (const EtapeRTF& etape : LitRTF(texte, longueur)) {
         switch (etape.genre) {
         case Genre::FinLigne: nouvelleLigne(); break;
         case Genre::Police: boite.FixePolice(etape.texte); break;
@@ -387,10 +400,19 @@ void DessineRTF(BoiteImage& boite, const QString& texte)
                 while (i < mot.size() && mot[i] == QLatin1Char(' '))
                     ++i;
                 mot.remove(0, i);
+                // A word wider than a whole line goes on in the next lines.
+                while (mot.size() > 1 && boite.LargeurTexte(mot) > largeurLigne) {
+                    const qsizetype n = debutQuiTient(mot);
+                    boite.Ecrit(mot.left(n));
+                    mot.remove(0, n);
+                    nouvelleLigne();
+                }
             }
             boite.Ecrit(mot);
             break;
         }
         }
+        bas = std::max(bas, boite.PositionY() + boite.HauteurLigne());
     }
+    return bas - haut;
 }

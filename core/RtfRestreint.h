@@ -48,12 +48,19 @@ struct EtapeRTF {
 inline constexpr QChar MarqueFinCommande = QChar(0x00AC);     // "¬"
 inline const QString MarqueGroupe = QStringLiteral(" \u00A4 ");  // " ¤ "
 
-// The steps that draw the text, once the drawing has started with black Arial 12, no bold,
-// italic, underline or strike-through. At most the first 3000 characters of the body are read.
-// Characters written as escapes join the word they stand in: "\\", "\{", "\}" and the Unicode
-// escape "\uN" with its stand-in character; a hexadecimal escape "\'hh" is drawn on its own.
-QList<EtapeRTF> LitRTF(const QString& texte);
+// The characters of a body that the drawing reads; kCorpsEntier reads all of it.
+inline constexpr qsizetype kLongueurLueRTF = 3000;
+inline constexpr qsizetype kCorpsEntier = -1;
 
-// Clears the picture box and draws the text into it, word-wrapped to its width less a margin
-// of 50 twips on both sides.
-void DessineRTF(BoiteImage& boite, const QString& texte);
+// The steps that draw the text, once the drawing has started with black Arial 12, no bold,
+// italic, underline or strike-through. At most the first `longueur` characters of the body are
+// read (3000 unless the caller reads the whole body). Characters written as escapes join the
+// word they stand in: "\\", "\{", "\}" and the Unicode escape "\uN" with its stand-in
+// character; a hexadecimal escape "\'hh" is drawn on its own.
+QList<EtapeRTF> LitRTF(const QString& texte, qsizetype longueur = kLongueurLueRTF);
+
+// Clears the picture box and draws the text into it from the height haut (pixels; a negative
+// one leaves the start above the box), word-wrapped to its width less a margin of 50 twips on
+// both sides; a word wider than that line is cut where the line ends. Returns the height the
+// text takes, from haut to the bottom of its last line, drawn or not.
+qreal DessineRTF(BoiteImage& boite, const QString& texte, qsizetype longueur = kLongueurLueRTF, qreal haut = 0);

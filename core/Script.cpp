@@ -101,7 +101,7 @@ QString ChargeFichierTexte(const QString& chemin)
     return texte;
 }
 
-bool SauveFichierTexte(const QString& chemin, const QString& texte, QString* raison)
+bool SauveFichierTexte(const QString& chemin, const QString& texte, QString* raison, bool prive)
 {
     QSaveFile fichier(ResoutSansCasse(chemin));
     const auto echoue = [&] {
@@ -112,6 +112,12 @@ bool SauveFichierTexte(const QString& chemin, const QString& texte, QString* rai
     // Unbuffered, so that a short write (a full disk) is seen here rather than lost in a flush.
     if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return echoue();
+    // Set on the new file before anything is written to it; the rename keeps it.
+    if (prive && !fichier.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        echoue();
+        fichier.cancelWriting();
+        return false;
+    }
     const QByteArray octets = EncodeWindows1252(texte);
     if (fichier.write(octets) != octets.size() || fichier.error() != QFileDevice::NoError) {
         echoue();

@@ -20,7 +20,9 @@ QString ChargeFichierTexte(const QString& chemin);
 // write leaves the old file whole. False when the file could not be written, with the system's
 // reason in raison when one is given: the caller tells the user, and never takes the text as
 // written.
-[[nodiscard]] bool SauveFichierTexte(const QString& chemin, const QString& texte, QString* raison = nullptr);
+// A private file (prive) is readable and writable by its owner only, whatever it was before.
+[[nodiscard]] bool SauveFichierTexte(const QString& chemin, const QString& texte, QString* raison = nullptr,
+                                     bool prive = false);
 
 // Appends the line and CR LF to the file (created when missing), in Windows-1252, without
 // rewriting what it holds; a file left without a final CR LF gets one first, so the line never

@@ -58,6 +58,14 @@ QString AbregeChemin(const QString& chemin)
     return chemin.left(separateur + 1) + QStringLiteral("...") + chemin.right(29);
 }
 
+QString PremiereLigne(const QString& texte)
+{
+    for (qsizetype i = 0; i < texte.size(); ++i)
+        if (texte[i] == QLatin1Char('\r') || texte[i] == QLatin1Char('\n'))
+            return texte.left(i);
+    return texte;
+}
+
 QString CadreTexte(const QString& texte, int n)
 {
     if (texte.size() > n)

@@ -22,6 +22,9 @@ QString AbregeTexte(const QString& texte, int n);
 // characters.
 QString AbregeChemin(const QString& chemin);
 
+// The text up to its first line break (CR or LF): what a value given on one line holds.
+QString PremiereLigne(const QString& texte);
+
 // The text padded with spaces on the right to n characters; n "#" when it is longer than n.
 QString CadreTexte(const QString& texte, int n);
 

@@ -13,8 +13,9 @@
 #include <cstddef>
 #include <cstdint>
 
-// Starts the offscreen application every harness runs in, and makes every message box answer
-// "Non" at once, so that no input can make a harness wait on a window.
+// Starts the offscreen application every harness runs in, makes every message box answer "Non"
+// at once, so that no input can make a harness wait on a window, and opens no document and
+// starts no program.
 void PrepareHarnais();
 
 // The input as bytes.
@@ -28,7 +29,9 @@ QString TexteDe(const QByteArray& octets);
 // parts are empty. Seeds join their parts with that byte.
 QList<QByteArray> PartiesDe(const uint8_t* data, size_t size, int n);
 
-// A private folder of this process, made on first use and removed at exit; ends with "/".
+// A private folder of this process, made at start-up and removed at exit; ends with "/". The
+// folders that earlier runs could not remove (a crash, a time-out, a kill) are removed when the
+// next run starts.
 QString DossierHarnais();
 
 // Writes the bytes into the file of that name in the private folder; returns its path.

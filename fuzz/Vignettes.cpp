@@ -58,9 +58,9 @@ void JoueeOrdre(const QString& liste, const QByteArray& coups, bool final)
 {
     ModeleOrdreGr m;
     m.Lit(liste, 100);
-    if (!m.Jouable() || m.N() > 99)
+    if (!m.Jouable())
         return;
-    m.Melange(QStringLiteral("%1").arg(m.N(), 2, 10, QLatin1Char('0')) + MelangeNumeros(m.N() - 1, 1));
+    m.Melange(QList<int>{m.N()} + MelangeNumeros(m.N() - 1, 1));
     const QStringList contenus = Contenus(m);
     for (const char c : coups) {
         m.Deplace(static_cast<uchar>(c) % m.N());

@@ -132,11 +132,12 @@ public:
         int fd = -1;
         bool liste = false;
         QHash<QString, QString> noms;   // case-folded name -> name on disk
+        QString chemin;                 // below the root, as written on disk
     };
 
-    // The folder of the components, created as needed; nullptr when a component is a file or a
-    // link, or cannot be created.
-    Dossier* dossier(const QStringList& composants, qsizetype n)
+    // The folder of the components, created as needed (each one created is appended to crees);
+    // nullptr when a component is a file or a link, or cannot be created.
+    Dossier* dossier(const QStringList& composants, qsizetype n, QStringList& crees)
     {
         if (ouverts_ > 200)
             fermeDossiers();
@@ -146,12 +147,15 @@ public:
             const QString reel = nomReel(*courant, composants[i]);
             const QString cleEnfant = cle.isEmpty() ? reel : cle + QLatin1Char('/') + reel;
             Dossier& enfant = dossiers_[cleEnfant];
+            enfant.chemin = cleEnfant;
             if (enfant.fd < 0) {
                 const QByteArray nom = QFile::encodeName(reel);
                 enfant.fd = ::openat(courant->fd, nom.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
                 if (enfant.fd < 0 && errno == ENOENT) {
-                    if (::mkdirat(courant->fd, nom.constData(), 0777) == 0)
+                    if (::mkdirat(courant->fd, nom.constData(), 0777) == 0) {
                         enfant.liste = true;     // new, hence empty
+                        crees.append(cleEnfant);
+                    }
                     enfant.fd = ::openat(courant->fd, nom.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
                 }
                 if (enfant.fd < 0)
@@ -226,7 +230,6 @@ struct Plan {
     QString nom;
     QStringList composants;
     bool dossier = false;
-    bool executable = false;
     qint64 taille = -1;             // stated size, -1 when unknown
     time_t date = 0;
     bool dateConnue = false;
@@ -296,7 +299,6 @@ public:
                     total += p.taille;
                 }
             }
-            p.executable = (mode & 0111) != 0;
             p.dateConnue = (st.valid & ZIP_STAT_MTIME) != 0;
             p.date = st.mtime;
             plans_.push_back(std::move(p));
@@ -323,7 +325,7 @@ private:
     Issue extrait(Ecrivain& ecrivain, const Plan& p)
     {
         const qsizetype niveaux = p.dossier ? p.composants.size() : p.composants.size() - 1;
-        Ecrivain::Dossier* dossier = ecrivain.dossier(p.composants, niveaux);
+        Ecrivain::Dossier* dossier = ecrivain.dossier(p.composants, niveaux, bilan_.dossiers);
         if (!dossier) {
             Note(bilan_, CodeZip::EcritureImpossible, QStringLiteral("Dossier impossible à créer : ") + p.nom);
             return Issue::Echec;
@@ -331,15 +333,20 @@ private:
         if (p.dossier)
             return Issue::Ecrit;
 
-        const QByteArray nom = QFile::encodeName(ecrivain.nomReel(*dossier, p.composants.last()));
-        const int fd = ::openat(dossier->fd, nom.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
-                                p.executable ? 0777 : 0666);
+        const QString nomReel = ecrivain.nomReel(*dossier, p.composants.last());
+        const QByteArray nom = QFile::encodeName(nomReel);
+        const int fd = ::openat(dossier->fd, nom.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) {
             Note(bilan_, errno == ELOOP ? CodeZip::EntreesRefusees : CodeZip::EcritureImpossible,
                  QStringLiteral("Écriture impossible : ") + p.nom + QStringLiteral(" (")
                      + QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char(')'));
             return Issue::Echec;
         }
+        // A file replaced keeps its mode: take the execute bits off, so that nothing unpacked can
+        // be run as a program.
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && (st.st_mode & 0111) != 0)
+            ::fchmod(fd, st.st_mode & 0666);
         const Issue issue = copie(p, fd);
         if (issue == Issue::Ecrit && p.dateConnue) {
             const timespec dates[2] = {{p.date, 0}, {p.date, 0}};
@@ -352,6 +359,8 @@ private:
         }
         if (issue != Issue::Ecrit)
             ::unlinkat(dossier->fd, nom.constData(), 0);   // never leave a partial file
+        else
+            bilan_.fichiers.append(dossier->chemin.isEmpty() ? nomReel : dossier->chemin + QLatin1Char('/') + nomReel);
         return issue;
     }
 

@@ -8,7 +8,8 @@
 // - folders are walked one level at a time without following links, so no target can lie
 //   outside the target folder, whatever the folder already holds;
 // - an archive may unpack at most LimitesExtraction's bytes and entries;
-// - an encrypted entry fails, no password is ever asked for.
+// - an encrypted entry fails, no password is ever asked for;
+// - no file keeps an execute bit, whatever mode the archive stored.
 // Entry names without the UTF-8 flag are decoded from code page 850, where packages are made.
 // Packages come from a file system that ignores letter case: an entry whose folder or file name
 // matches an existing one ignoring case is written into that one.
@@ -45,6 +46,11 @@ ContenuZip ListeZip(const QString& archive);
 struct BilanZip {
     int code = CodeZip::Reussi;         // the first problem met
     QString journal;                    // CR LF-ended lines: each entry skipped or failed, and why
+    // What the extraction put on disk, relative to the target folder with "/" and the names as
+    // written there: the files written whole (created or replaced), and the folders it created,
+    // each after the folder that holds it.
+    QStringList fichiers;
+    QStringList dossiers;
 };
 
 // Writes every entry of the archive (or only the one named, when a name is given) under the

@@ -87,7 +87,8 @@ QString ResoutSansCasse(const QString& chemin)
 bool NomRelatifSur(const QString& nom)
 {
     const QString n = CheminNatif(nom);
-    if (n.isEmpty() || n.startsWith(QLatin1Char('/')))
+    // The system reads a name up to its first NUL: what is checked must be what is opened.
+    if (n.isEmpty() || n.startsWith(QLatin1Char('/')) || n.contains(QChar(0)))
         return false;
     if (n.size() >= 2 && n[1] == QLatin1Char(':'))
         return false;
@@ -100,6 +101,8 @@ bool NomRelatifSur(const QString& nom)
 
 bool EstDansDossier(const QString& dossier, const QString& chemin)
 {
+    if (chemin.contains(QChar(0)))
+        return false;
     const QString racine = QFileInfo(CheminNatif(dossier)).canonicalFilePath();
     QFileInfo info(chemin);
     QString cible = info.canonicalFilePath();

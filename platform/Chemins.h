@@ -19,7 +19,8 @@ QString AvecSeparateurFinal(const QString& dossier);
 QString ResoutSansCasse(const QString& chemin);
 
 // True when the name, as a package or a data file gives it, is relative and stays inside
-// its folder: not absolute, no drive letter, no ".." component.
+// its folder: not absolute, no drive letter, no ".." component, no NUL character (the system
+// would read the name only up to it).
 bool NomRelatifSur(const QString& nom);
 
 // The native path of a name given by a package or a data file, resolved inside the folder
@@ -28,5 +29,5 @@ bool NomRelatifSur(const QString& nom);
 QString CheminConfine(const QString& dossier, const QString& nom);
 
 // True when the path lies inside the folder once both are made canonical; a path not there yet
-// is judged by its nearest existing folder.
+// is judged by its nearest existing folder. Never for a path holding a NUL character.
 bool EstDansDossier(const QString& dossier, const QString& chemin);

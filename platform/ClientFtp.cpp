@@ -1,4 +1,5 @@
 #include "platform/ClientFtp.h"
+#include "platform/ReponseListeFtp.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -58,6 +59,16 @@ QByteArray CheminUrl(CURL* curl, const QString& dossier, const QString& nom)
 // looked at: the line of the password is never kept.
 struct Suivi {
     EtapeFtp etape = EtapeFtp::Connexion;
+    SuiviEtapesFtp rappel;
+
+    void passe(EtapeFtp nouvelle)
+    {
+        if (nouvelle == etape)
+            return;
+        etape = nouvelle;
+        if (rappel)
+            rappel(etape);
+    }
 };
 
 int SuitCommandes(CURL*, curl_infotype type, char* donnees, size_t taille, void* utilisateur)
@@ -67,10 +78,10 @@ int SuitCommandes(CURL*, curl_infotype type, char* donnees, size_t taille, void*
     auto* suivi = static_cast<Suivi*>(utilisateur);
     const QByteArray mot = QByteArray(donnees, static_cast<qsizetype>(std::min<size_t>(taille, 4))).toUpper();
     if (mot.startsWith("CWD"))
-        suivi->etape = EtapeFtp::Dossier;
+        suivi->passe(EtapeFtp::Dossier);
     else if (mot == "EPSV" || mot == "PASV" || mot == "TYPE" || mot == "STOR" || mot == "RETR" || mot == "LIST"
              || mot == "NLST" || mot == "SIZE" || mot == "MLSD")
-        suivi->etape = EtapeFtp::Transfert;
+        suivi->passe(EtapeFtp::Transfert);
     return 0;
 }
 
@@ -176,6 +187,8 @@ ResultatFtp Execute(Session& session, const std::function<bool(CURL*)>& confirme
 {
     ResultatFtp resultat;
     CURL* c = session.curl.get();
+    if (session.suivi.rappel)
+        session.suivi.rappel(EtapeFtp::Connexion);
     const CURLcode code = curl_easy_perform(c);
     long reponse = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reponse);
@@ -188,6 +201,46 @@ ResultatFtp Execute(Session& session, const std::function<bool(CURL*)>& confirme
     }
     return resultat;
 }
+
+ListeFtp Liste(const ConnexionFtp& connexion, const QString& dossier, bool mlsd, const std::atomic<bool>* annule,
+               const SuiviEtapesFtp& suivi)
+{
+    ListeFtp liste;
+    Session session;
+    session.suivi.rappel = suivi;
+    if (!OuvreSession(session, connexion, dossier, QString(), annule, liste.resultat))
+        return liste;
+    CURL* c = session.curl.get();
+    QByteArray reponse;
+    if (mlsd)
+        curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, "MLSD");
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, AjouteOctets);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &reponse);
+    liste.resultat = Execute(session, [](CURL*) { return true; });
+    if (!liste.resultat.reussi())
+        return liste;
+    liste.entrees = LitReponseListe(reponse, mlsd);
+    return liste;
+}
+
+// Deletes a file of the remote folder, on a connection of its own; failures are passed over.
+void SupprimeFichierDistant(const ConnexionFtp& connexion, const QString& dossier, const QString& nom)
+{
+    ResultatFtp resultat;
+    Session session;
+    if (!OuvreSession(session, connexion, dossier, QString(), nullptr, resultat))
+        return;
+    CURL* c = session.curl.get();
+    const QByteArray commande = "DELE " + nom.toUtf8();
+    curl_slist* commandes = curl_slist_append(nullptr, commande.constData());
+    // After the folder change, which comes before the transfer (none here, with no body).
+    curl_easy_setopt(c, CURLOPT_POSTQUOTE, commandes);
+    curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    curl_easy_perform(c);
+    curl_slist_free_all(commandes);
+}
+
+} // namespace
 
 // One line of an MLSD answer: "fact=value;fact=value; name".
 bool LitLigneMlsd(const QString& ligne, EntreeFtp& entree)
@@ -236,39 +289,115 @@ bool LitLigneListe(const QString& ligne, EntreeFtp& entree)
     return true;
 }
 
-ListeFtp Liste(const ConnexionFtp& connexion, const QString& dossier, bool mlsd)
+QList<EntreeFtp> LitReponseListe(const QByteArray& reponse, bool mlsd)
 {
-    ListeFtp liste;
-    Session session;
-    if (!OuvreSession(session, connexion, dossier, QString(), nullptr, liste.resultat))
-        return liste;
-    CURL* c = session.curl.get();
-    QByteArray reponse;
-    if (mlsd)
-        curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, "MLSD");
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, AjouteOctets);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &reponse);
-    liste.resultat = Execute(session, [](CURL*) { return true; });
-    if (!liste.resultat.reussi())
-        return liste;
+    QList<EntreeFtp> entrees;
     for (const QByteArray& octets : reponse.split('\n')) {
         const QString ligne = QString::fromUtf8(octets).remove(QLatin1Char('\r'));
         EntreeFtp entree;
         const bool lue = mlsd ? LitLigneMlsd(ligne, entree) : LitLigneListe(ligne, entree);
         if (lue && entree.nom != QLatin1String(".") && entree.nom != QLatin1String("..") && !entree.nom.isEmpty())
-            liste.entrees.append(entree);
+            entrees.append(entree);
     }
-    return liste;
+    return entrees;
 }
 
-} // namespace
+long ResultatFtp::numeroErreur() const
+{
+    switch (codeCurl) {
+    case CURLE_REMOTE_ACCESS_DENIED:
+    case CURLE_LOGIN_DENIED:
+    case CURLE_FTP_COULDNT_RETR_FILE:
+    case CURLE_UPLOAD_FAILED:
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_QUOTE_ERROR:
+    case CURLE_FTP_COULDNT_SET_TYPE:
+    case CURLE_REMOTE_DISK_FULL:
+    case CURLE_REMOTE_FILE_EXISTS:
+    case CURLE_FTP_WEIRD_SERVER_REPLY:
+        // The server refused what was asked: its reply says what.
+        return codeServeur != 0 ? codeServeur : codeCurl;
+    default:
+        return codeCurl;
+    }
+}
+
+QString ResultatFtp::cause() const
+{
+    if (reussi())
+        return {};
+    switch (codeCurl) {
+    case CURLE_FAILED_INIT:
+        return QStringLiteral("client FTP indisponible");
+    case CURLE_URL_MALFORMAT:
+        return QStringLiteral("nom de serveur non valide");
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return QStringLiteral("serveur introuvable");
+    case CURLE_COULDNT_CONNECT:
+        return QStringLiteral("connexion refusée");
+    case CURLE_FTP_WEIRD_SERVER_REPLY:
+    case CURLE_FTP_WEIRD_PASS_REPLY:
+        return QStringLiteral("réponse du serveur incompréhensible");
+    case CURLE_REMOTE_ACCESS_DENIED:
+        return QStringLiteral("accès refusé par le serveur");
+    case CURLE_FTP_ACCEPT_FAILED:
+    case CURLE_FTP_WEIRD_PASV_REPLY:
+    case CURLE_FTP_WEIRD_227_FORMAT:
+    case CURLE_FTP_CANT_GET_HOST:
+    case CURLE_FTP_PORT_FAILED:
+        return QStringLiteral("connexion de données impossible");
+    case CURLE_FTP_COULDNT_SET_TYPE:
+        return QStringLiteral("mode binaire refusé par le serveur");
+    case CURLE_PARTIAL_FILE:
+        return QStringLiteral("transfert incomplet");
+    case CURLE_FTP_COULDNT_RETR_FILE:
+        return QStringLiteral("fichier refusé par le serveur");
+    case CURLE_QUOTE_ERROR:
+        return QStringLiteral("commande refusée par le serveur");
+    case CURLE_WRITE_ERROR:
+        return QStringLiteral("écriture du fichier local impossible");
+    case CURLE_UPLOAD_FAILED:
+        return QStringLiteral("envoi refusé par le serveur");
+    case CURLE_READ_ERROR:
+        return QStringLiteral("lecture du fichier local impossible");
+    case CURLE_OPERATION_TIMEDOUT:
+        return QStringLiteral("délai dépassé");
+    case CURLE_SSL_CONNECT_ERROR:
+        return QStringLiteral("échec de la négociation du chiffrement");
+    case CURLE_ABORTED_BY_CALLBACK:
+        return QStringLiteral("arrêté par l'utilisateur");
+    case CURLE_GOT_NOTHING:
+        return QStringLiteral("aucune réponse du serveur");
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+        return QStringLiteral("connexion interrompue");
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+        return QStringLiteral("certificat non reconnu");
+    case CURLE_SSL_CACERT_BADFILE:
+        return QStringLiteral("certificats du système illisibles");
+    case CURLE_USE_SSL_FAILED:
+        return QStringLiteral("chiffrement refusé par le serveur");
+    case CURLE_LOGIN_DENIED:
+        return QStringLiteral("identifiant ou mot de passe refusé");
+    case CURLE_REMOTE_DISK_FULL:
+        return QStringLiteral("disque du serveur plein");
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+        return QStringLiteral("fichier introuvable sur le serveur");
+    default:
+        return QStringLiteral("erreur du client FTP");
+    }
+}
 
 ResultatFtp DeposeFichier(const ConnexionFtp& connexion, const QString& dossierDistant, const QString& cheminLocal,
                           const QString& nomDistant)
 {
     ResultatFtp resultat;
     Session session;
-    if (!OuvreSession(session, connexion, dossierDistant, nomDistant, nullptr, resultat))
+    const QString nomTemporaire = nomDistant + QStringLiteral(".part");
+    if (!OuvreSession(session, connexion, dossierDistant, nomTemporaire, nullptr, resultat))
         return resultat;
     QFile fichier(cheminLocal);
     if (!fichier.open(QIODevice::ReadOnly)) {
@@ -281,25 +410,37 @@ ResultatFtp DeposeFichier(const ConnexionFtp& connexion, const QString& dossierD
     curl_easy_setopt(c, CURLOPT_READFUNCTION, LitFichier);
     curl_easy_setopt(c, CURLOPT_READDATA, &fichier);
     curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(fichier.size()));
-    // The whole file went, and the server's last word was a completion.
+    // libcurl sends these only once the server confirmed the whole file (a short upload fails
+    // before them); a refused rename fails the operation.
+    const QByteArray depuis = "RNFR " + nomTemporaire.toUtf8();
+    const QByteArray vers = "RNTO " + nomDistant.toUtf8();
+    curl_slist* renomme = curl_slist_append(nullptr, depuis.constData());
+    renomme = curl_slist_append(renomme, vers.constData());
+    curl_easy_setopt(c, CURLOPT_POSTQUOTE, renomme);
+    // The whole file went, and the server's last word was the rename's success.
     resultat = Execute(session, [&fichier](CURL* curl) {
         curl_off_t envoye = 0;
         curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &envoye);
         long reponse = 0;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reponse);
-        return envoye == static_cast<curl_off_t>(fichier.size()) && (reponse == 226 || reponse == 250);
+        return envoye == static_cast<curl_off_t>(fichier.size()) && reponse == 250;
     });
-    if (!resultat.reussi() && resultat.codeCurl == CURLE_PARTIAL_FILE)
-        resultat.codeCurl = CURLE_UPLOAD_FAILED;
+    curl_slist_free_all(renomme);
+    // A cut or refused transfer may have left the temporary file: remove it once past the
+    // folder (before that, nothing was sent).
+    if (!resultat.reussi() && resultat.etape == EtapeFtp::Transfert)
+        SupprimeFichierDistant(connexion, dossierDistant, nomTemporaire);
     return resultat;
 }
 
-ListeFtp ListeDossierFtp(const ConnexionFtp& connexion, const QString& dossierDistant)
+ListeFtp ListeDossierFtp(const ConnexionFtp& connexion, const QString& dossierDistant, const std::atomic<bool>* annule,
+                         const SuiviEtapesFtp& suivi)
 {
-    ListeFtp liste = Liste(connexion, dossierDistant, true);
+    ListeFtp liste = Liste(connexion, dossierDistant, true, annule, suivi);
     // A server without MLSD refuses the command once logged in and in the folder: ask with LIST.
-    if (!liste.resultat.reussi() && liste.resultat.etape == EtapeFtp::Transfert && liste.resultat.codeServeur >= 500)
-        liste = Liste(connexion, dossierDistant, false);
+    if (!liste.resultat.reussi() && liste.resultat.etape == EtapeFtp::Transfert && liste.resultat.codeServeur >= 500
+        && liste.resultat.codeCurl != CURLE_ABORTED_BY_CALLBACK)
+        liste = Liste(connexion, dossierDistant, false, annule, suivi);
     return liste;
 }
 

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 struct ConnexionFtp {
     QString hote;            // a server name or address, optionally followed by ":" and a port
@@ -42,13 +43,25 @@ struct ResultatFtp {
     long codeServeur = 0;   // the server's last reply code, 0 when it gave none
     int codeCurl = 0;       // libcurl's result code
     bool reussi() const { return etape == EtapeFtp::Aucune; }
-    // The error number that messages show: the server's last reply, else libcurl's code.
-    long numeroErreur() const { return codeServeur != 0 ? codeServeur : codeCurl; }
+    // The error number that messages show: the server's reply when the server refused what was
+    // asked (a folder, a login, a file), else libcurl's code, since a failure on this side (a
+    // certificate not trusted, TLS refused, a time-out, a connection refused) says nothing of
+    // the server's last reply, which may well have been a success.
+    long numeroErreur() const;
+    // What went wrong, in French words ("certificat non reconnu", "délai dépassé"); "" on success.
+    QString cause() const;
 };
+
+// Told, on the thread that runs the operation, when a stage begins: Connexion when the
+// connection starts, Dossier when the client asks for the remote folder, Transfert when it starts
+// the transfer itself (the listing, the file). Logged in once Dossier or Transfert begins.
+using SuiviEtapesFtp = std::function<void(EtapeFtp)>;
 
 // Sends the local file as raw bytes into the remote folder ("/bilans/": absolute from the
 // server's root; without a leading "/", from the login folder) under the remote name, replacing
-// a file of that name. Success only when the server confirmed the whole file.
+// a file of that name. The file goes up as the remote name + ".part" and is renamed once the
+// server confirmed the whole of it, so no partial file ever stands under the remote name; a
+// failed transfer removes the temporary file when the server lets it. Success only once renamed.
 ResultatFtp DeposeFichier(const ConnexionFtp& connexion, const QString& dossierDistant, const QString& cheminLocal,
                           const QString& nomDistant);
 
@@ -67,7 +80,9 @@ struct ListeFtp {
 // The entries of the remote folder (same form as for DeposeFichier; "" is the login folder),
 // asked for with MLSD, else with LIST when the server does not know MLSD. "." and ".." are left
 // out. A failure is never an empty folder: resultat tells which stage failed.
-ListeFtp ListeDossierFtp(const ConnexionFtp& connexion, const QString& dossierDistant);
+// Setting *annule stops it, as for RecoitFichier.
+ListeFtp ListeDossierFtp(const ConnexionFtp& connexion, const QString& dossierDistant,
+                         const std::atomic<bool>* annule = nullptr, const SuiviEtapesFtp& suivi = {});
 
 // Receives the remote file as raw bytes into the local file (created or replaced). Setting
 // *annule stops the transfer at its next progress (libcurl's CURLE_ABORTED_BY_CALLBACK). Success

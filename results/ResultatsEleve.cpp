@@ -73,7 +73,8 @@ QString TexteBilanEleve(const QString& cheminEleve, const QString& nomEleve, con
         const QString lecon = Cle("[ID]", ligne);
         const QString exercice = Cle("[FC]", ligne);
         const QString score = Cle("[SC]", ligne);
-        const int dizaines = std::max(0, static_cast<int>(std::floor(ValeurNumerique(score) / 10)));
+        // A score runs from 0 to 100: ten marks at most, whatever a damaged line says.
+        const int dizaines = std::clamp(EntierVerifie(std::floor(ValeurNumerique(score) / 10)), 0, 10);
         const QStringList cellules = {
             date.left(4) + QLatin1Char('-') + date.mid(4, 2) + QLatin1Char('-') + date.mid(6, 2),
             titres.Methode(lecon), titres.Lecon(lecon), titres.Exercice(lecon, exercice), exercice,

@@ -12,7 +12,7 @@ namespace {
 
 QString Erreur(const ResultatFtp& resultat)
 {
-    return QStringLiteral("Erreur : ") + NombreSigne(resultat.numeroErreur());
+    return QStringLiteral("Erreur : ") + TexteErreurFtp(resultat);
 }
 
 void LaisseTournerEvenements()
@@ -36,7 +36,7 @@ QString MessageDepot(const ResultatFtp& resultat, const QString& dossierDistant,
     case EtapeFtp::Transfert:
         break;
     }
-    return QStringLiteral("Echec de l'envoi de ") + nomDistant;
+    return QStringLiteral("Echec de l'envoi de ") + nomDistant + QStringLiteral(". ") + Erreur(resultat);
 }
 
 bool DeposeFichierFTP(const QString& dossierDistant, const QString& cheminLocal)

@@ -5,7 +5,8 @@
 #include <QString>
 
 // The message that tells the outcome of an upload: the warning of the stage that failed, or
-// "" on success. The error number keeps a place for its sign ("Erreur :  550").
+// "" on success. The error number keeps a place for its sign and is followed by its cause
+// ("Erreur :  550 (accès refusé par le serveur)").
 QString MessageDepot(const ResultatFtp& resultat, const QString& dossierDistant, const QString& nomDistant);
 
 // Uploads the local file into the remote folder of the server that "rw_ftp.dat" names, under

@@ -118,7 +118,8 @@ bool ListeFaits::Score(const QString& identifiant, int* score) const
     const auto trouve = scores_.constFind(identifiant.toLower());
     if (trouve == scores_.constEnd())
         return false;
-    *score = static_cast<int>(ValeurNumerique(*trouve));
+    // A score too large for a whole number is a score outside 0 to 100 like any other.
+    *score = EntierVerifie(ValeurNumerique(*trouve), -1);
     return true;
 }
 

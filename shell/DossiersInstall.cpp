@@ -1,6 +1,7 @@
 #include "shell/DossiersInstall.h"
 
 #include "core/ChoixDossier.h"
+#include "core/DossiersProteges.h"
 #include "core/FicGestionFichiers.h"
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
@@ -149,11 +150,36 @@ void DossiersInstall::Parcourt(int ligne)
         Saisie[ligne]->setText(AvecSeparateurFinal(dossier));
 }
 
+QString RefusValeursDossiers(const ValeursDossiers& valeurs, const ValeursDossiers& defauts)
+{
+    const SourcesDossiers sources = SourcesDossiersSysteme();
+    // Each folder as the next start will take it: the value typed, else the default.
+    const auto dossier = [&](int i) {
+        return DossierSurcharge(valeurs[i].isEmpty() ? defauts[i] : valeurs[i], DossierAppli, sources.dossierTemporaire);
+    };
+    const QString tampon = dossier(2);
+    DossiersProteges proteges = DossiersProtegesDe(DossierAppli);
+    proteges.etablissements = {dossier(0), DossierEtablissement};
+    proteges.documents = {dossier(1), DossierDocuments};
+    const QString refus = RefusDossierVidable(tampon, proteges);
+    if (refus.isEmpty())
+        return {};
+    return QStringLiteral("Le dossier ") + tampon + QStringLiteral(" ne peut pas servir de tampon de décompression : ") + refus
+        + QStringLiteral(".\r\nCe dossier est vidé à chaque lancement d'un exercice : choisissez un dossier réservé au "
+                         "tampon. Rien n'a été enregistré.");
+}
+
 void DossiersInstall::Btn_Appliquer_Click()
 {
     ValeursDossiers valeurs;
     for (int i = 0; i < NombreDossiersInstall; ++i)
         valeurs[i] = Saisie[i]->text();
+    const QString refus = RefusValeursDossiers(valeurs, defauts_);
+    if (!refus.isEmpty()) {
+        AfficheMessage(refus, IconeMessage::Exclamation, windowTitle(), BoutonsMessage::Ok, this);
+        Saisie[2]->setFocus();
+        return;
+    }
     QString raison;
     if (!EcritChemins(TexteChemins(valeurs, defauts_), &raison)) {
         AfficheMessage(QStringLiteral("Les chemins n'ont pas pu être enregistrés :\r\n") + raison, IconeMessage::Exclamation,

@@ -24,6 +24,11 @@ ValeursDossiers PresetReseau();
 // The text of "chemins.txt": one line "[etablissement]", "[documents]", "[tampon]" for each
 // value that differs from its default as text, in that order.
 QString TexteChemins(const ValeursDossiers& valeurs, const ValeursDossiers& defauts);
+// "" when the values may be written; otherwise the message that says why not: the scratch folder
+// they give (empty: its default) would reach the program's, the school's or the user's files
+// (RefusDossierVidable), checked against the school data and documents folders of both the values
+// and the folder set in use.
+QString RefusValeursDossiers(const ValeursDossiers& valeurs, const ValeursDossiers& defauts);
 // Writes that text to "chemins.txt" of the program's folder, or deletes the file when the text
 // is empty. False, with the reason, when the file could not be written or deleted.
 [[nodiscard]] bool EcritChemins(const QString& texte, QString* raison = nullptr);

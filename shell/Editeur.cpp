@@ -458,10 +458,14 @@ void Editeur::Btn_MéthodeEnregistrer_Click()
             Saisie_CheminMéthode->setFocus();
             return;
         }
-        dossierMéthode_ = DossierLecons + code + QLatin1Char('/');
+        const QString dossier = DossierLecons + code + QLatin1Char('/');
+        // The folder could not be made (CreeDossier told why): nothing of the method is written.
+        if (!DossierExiste(dossier) && !CreeDossier(dossier)) {
+            Saisie_CheminMéthode->setFocus();
+            return;
+        }
+        dossierMéthode_ = dossier;
         Saisie_CheminMéthode->setEnabled(false);
-        if (!DossierExiste(dossierMéthode_))
-            CreeDossier(dossierMéthode_);
         const QString reponse = TagDe(Btn_MéthodeImageParcourir);
         if (!reponse.isEmpty()) {
             const QString nom = LitCle(QStringLiteral("[FICHIER]"), reponse);

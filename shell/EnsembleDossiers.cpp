@@ -1,6 +1,7 @@
 #include "shell/EnsembleDossiers.h"
 
 #include "core/ClesBrouillage.h"
+#include "core/DossiersProteges.h"
 #include "core/FicGestionChemins.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
@@ -9,6 +10,7 @@
 #include "platform/Chemins.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
 
@@ -17,9 +19,20 @@ const QString kTitreInitial = QStringLiteral("Feuille1");
 
 } // namespace
 
+QString RefusDossierTampon(const QString& tampon, const SourcesDossiers& sources)
+{
+    DossiersProteges proteges;
+    proteges.appli = DossierAppli;
+    proteges.etablissements = {DossierEtablissement};
+    proteges.documents = {DossierDocuments};
+    proteges.documentsUtilisateur = sources.dossierDocumentsUtilisateur;
+    proteges.maison = sources.dossierMaison;
+    return RefusDossierVidable(tampon, proteges);
+}
+
 SourcesDossiers SourcesDossiersSysteme()
 {
-    return {QCoreApplication::applicationDirPath(), DossierDocumentsUtilisateur(), DossierTemporairePrive()};
+    return {QCoreApplication::applicationDirPath(), DossierDocumentsUtilisateur(), DossierTemporairePrive(), QDir::homePath()};
 }
 
 QString DossierSurcharge(const QString& valeur, const QString& dossierAppli, const QString& dossierTemporaire)
@@ -59,31 +72,50 @@ bool FixeEnsembleDossiers(const SourcesDossiers& sources)
     DossierDocuments = defauts.documents;
 
     const QString chemins = ChargeFichierTexte(DossierAppli + QStringLiteral("chemins.txt"));
-    if (!chemins.isEmpty()) {
-        const std::pair<const char*, QString*> surcharges[] = {
-            {"[etablissement]", &DossierEtablissement},
-            {"[tampon]", &DossierTampon},
-            {"[documents]", &DossierDocuments},
-        };
-        for (const auto& [cle, dossier] : surcharges) {
-            const QString valeur = LitCle(QString::fromLatin1(cle), chemins);
-            if (valeur.isEmpty())
-                continue;
-            *dossier = DossierSurcharge(valeur, DossierAppli, sources.dossierTemporaire);
-            if (!DossierExiste(*dossier)) {
-                const ReponseMessage r = AfficheMessage(
-                    QStringLiteral("Le dossier ") + *dossier + QStringLiteral(" n'a pas été trouvé.\r\n")
-                        + QStringLiteral("Un disque distant n'est peut-être pas accessible.\r\n")
-                        + QStringLiteral("Voulez-vous arrêter le programme pour l'instant ?"),
-                    IconeMessage::Exclamation, kTitreInitial, BoutonsMessage::OuiNon);
-                if (r == ReponseMessage::Oui)
-                    return false;
-            }
-        }
+    const std::pair<const char*, QString*> surcharges[] = {
+        {"[etablissement]", &DossierEtablissement},
+        {"[tampon]", &DossierTampon},
+        {"[documents]", &DossierDocuments},
+    };
+    QList<QString*> surchargees;
+    for (const auto& [cle, dossier] : surcharges) {
+        const QString valeur = LitCle(QString::fromLatin1(cle), chemins);
+        if (valeur.isEmpty())
+            continue;
+        *dossier = DossierSurcharge(valeur, DossierAppli, sources.dossierTemporaire);
+        surchargees.append(dossier);
     }
 
+    // The scratch folder is emptied at every launch of an exercise: one that would reach the
+    // school's or the user's files is not used.
+    const QString refus = RefusDossierTampon(DossierTampon, sources);
+    if (!refus.isEmpty()) {
+        const QString refuse = DossierTampon;
+        DossierTampon = defauts.tampon;
+        if (!RefusDossierTampon(DossierTampon, sources).isEmpty())
+            DossierTampon = AvecSeparateurFinal(sources.dossierTemporaire) + NomApplication() + QStringLiteral("_Tampon/");
+        surchargees.removeAll(&DossierTampon);
+        AfficheMessage(QStringLiteral("Le dossier ") + refuse
+                           + QStringLiteral(" indiqué dans chemins.txt pour le tampon de décompression ne peut pas servir : ")
+                           + refus + QStringLiteral(".\r\nLe dossier ") + DossierTampon + QStringLiteral(" est utilisé à sa place."),
+                       IconeMessage::Exclamation, kTitreInitial);
+    }
+
+    for (const QString* dossier : surchargees) {
+        if (DossierExiste(*dossier))
+            continue;
+        const ReponseMessage r = AfficheMessage(
+            QStringLiteral("Le dossier ") + *dossier + QStringLiteral(" n'a pas été trouvé.\r\n")
+                + QStringLiteral("Un disque distant n'est peut-être pas accessible.\r\n")
+                + QStringLiteral("Voulez-vous arrêter le programme pour l'instant ?"),
+            IconeMessage::Exclamation, kTitreInitial, BoutonsMessage::OuiNon);
+        if (r == ReponseMessage::Oui)
+            return false;
+    }
+
+    // A folder that cannot be made was reported by CreeDossier; start-up goes on.
     for (const QString& dossier : {DossierActualisation(), DossierEtablissement, DossierTampon, DossierDocuments})
         if (!DossierExiste(dossier))
-            CreeDossier(dossier);
+            (void)CreeDossier(dossier);
     return true;
 }

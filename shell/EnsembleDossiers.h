@@ -10,6 +10,7 @@ struct SourcesDossiers {
     QString dossierProgramme;             // the folder of the program's file
     QString dossierDocumentsUtilisateur;  // the user's documents folder, no final separator
     QString dossierTemporaire;            // behind "{tmp}", ending with "/"
+    QString dossierMaison;                // the user's home folder
 };
 
 // The folders of this machine: the program's folder, the user's documents, the private temp.
@@ -29,8 +30,14 @@ struct DossiersParDefaut {
 // the application's name comes from DescripteurAppli.
 DossiersParDefaut DossiersDefaut(const QString& dossierAppli, const QString& documentsUtilisateur);
 
+// "" when the folder may serve as the scratch folder, which every launch of an exercise empties;
+// otherwise why not, in French (see RefusDossierVidable): checked against the program folder, the
+// school data and documents folders of the set, and the user's documents and home folders.
+QString RefusDossierTampon(const QString& tampon, const SourcesDossiers& sources);
+
 // Sets every folder of the set and DescripteurAppli, asks about an overridden folder that is
-// missing, and creates the folders that are missing. False when the user chose to stop.
+// missing, and creates the folders that are missing. A scratch folder that RefusDossierTampon
+// refuses is replaced by the default one, with a message. False when the user chose to stop.
 bool FixeEnsembleDossiers(const SourcesDossiers& sources);
 
 // The folder where the update program downloads its packs.

@@ -1,5 +1,6 @@
 #include "shell/Journal.h"
 
+#include "core/ApresAffichage.h"
 #include "core/BoiteImage.h"
 #include "core/FicLanceurApplications.h"
 #include "core/Globals.h"
@@ -22,9 +23,19 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+// The report's box, in twips, and the tallest drawing it keeps, in pixels.
+constexpr int kLargeurTexte = 9600;
+constexpr int kHauteurTexte = 6000;
+constexpr int kHauteurMaxiTexte = 8000;
+} // namespace
 
 const QString EnteteRTFJournal = QStringLiteral(
     "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1036{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
@@ -50,9 +61,18 @@ Journal::Journal(QWidget* parent)
     setObjectName(QStringLiteral("Journal"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
-    saisieTexte_ = new BoiteImage(this);
+    // The report scrolls in its box: a long run's report shows to its end.
+    defilement_ = new QScrollArea(this);
+    defilement_->setObjectName(QStringLiteral("Defilement_Texte"));
+    defilement_->setFrameShape(QFrame::NoFrame);
+    defilement_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    defilement_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    saisieTexte_ = new BoiteImage;
     saisieTexte_->setObjectName(QStringLiteral("Saisie_Texte"));
-    saisieTexte_->setFixedSize(TwipsVersPixels(9600), TwipsVersPixels(6000));
+    saisieTexte_->setFixedSize(TwipsVersPixels(kLargeurTexte), TwipsVersPixels(kHauteurTexte));
+    defilement_->setWidget(saisieTexte_);
+    defilement_->setFixedSize(TwipsVersPixels(kLargeurTexte) + defilement_->verticalScrollBar()->sizeHint().width(),
+                              TwipsVersPixels(kHauteurTexte));
     imageScore_ = new QLabel(this);
     imageScore_->setObjectName(QStringLiteral("image_score"));
     imageScore_->setFixedSize(TwipsVersPixels(480), TwipsVersPixels(480));
@@ -81,7 +101,7 @@ Journal::Journal(QWidget* parent)
     bas->addStretch();
     bas->addWidget(fermer);
     auto* disposition = new QVBoxLayout(this);
-    disposition->addWidget(saisieTexte_);
+    disposition->addWidget(defilement_);
     disposition->addLayout(bas);
 
     HabilleFeuille(this);
@@ -95,7 +115,14 @@ Journal::Journal(QWidget* parent)
     if (!corps_.isEmpty()) {
         // A space ends the head's last command, which would otherwise swallow the body's first
         // word when the report is drawn (RTF readers take it as text already).
-        DessineRTF(*saisieTexte_, EnteteRTFJournal + QLatin1Char(' ') + corps_ + QLatin1Char('}'));
+        // The whole body is drawn; the box grows to it, and past the tallest box it keeps the end.
+        const QString rtf = EnteteRTFJournal + QLatin1Char(' ') + corps_ + QLatin1Char('}');
+        const qreal hauteur = DessineRTF(*saisieTexte_, rtf, kCorpsEntier);
+        if (hauteur > saisieTexte_->height()) {
+            const int boite = static_cast<int>(std::min(std::ceil(hauteur), double(kHauteurMaxiTexte)));
+            saisieTexte_->setFixedHeight(boite);
+            DessineRTF(*saisieTexte_, rtf, kCorpsEntier, boite - hauteur);
+        }
         int note = -1;
         const int chiffre = ChiffreImageScore(corps_, &note);
         if (chiffre >= 0) {
@@ -106,7 +133,14 @@ Journal::Journal(QWidget* parent)
         }
     }
     setFixedSize(sizeHint());
+    AfficheFin();
+    ApresAffichage(this, [this] { AfficheFin(); });
     QApplication::restoreOverrideCursor();
+}
+
+void Journal::AfficheFin()
+{
+    defilement_->verticalScrollBar()->setValue(defilement_->verticalScrollBar()->maximum());
 }
 
 void Journal::Imprime()

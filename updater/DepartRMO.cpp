@@ -89,8 +89,9 @@ Depart_RMO::Depart_RMO(DossiersMiseAJour dossiers, RegleSignature regle, Horloge
     PlaceTwips(etiqSignature_, 60, 2250, 4455, 450);
 
     telechargement_ = [this] { LanceTelechargement(dossiers_, regle_, this); };
-    // The extraction folder (and the update folder with it) must exist before anything lands.
-    CreeDossier(dossiers_.extraction);
+    // The extraction folder (and the update folder with it) must exist before anything lands; a
+    // failure was told by CreeDossier, and unpacking a pack then fails with its history line.
+    (void)CreeDossier(dossiers_.extraction);
 }
 
 void Depart_RMO::Btn_Rechercher_Click()

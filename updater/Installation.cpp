@@ -1,6 +1,7 @@
 #include "updater/Installation.h"
 
 #include "core/Curseurs.h"
+#include "core/DossiersProteges.h"
 #include "core/EncapsulationZip.h"
 #include "core/FicGestionChemins.h"
 #include "core/FicGestionFichiers.h"
@@ -58,6 +59,16 @@ DossiersMiseAJour DossiersDepuis(const QString& dossierAppli)
     return d;
 }
 
+QString RefusDossierExtraction(const DossiersMiseAJour& dossiers)
+{
+    const QString refus = RefusDossierVidable(dossiers.extraction, DossiersProtegesDe(dossiers.appli));
+    if (!refus.isEmpty())
+        return refus;
+    if (!CheminReel(dossiers.extraction).startsWith(CheminReel(dossiers.appli) + QLatin1Char('/')))
+        return QStringLiteral("il ne se trouve pas dans le dossier du programme");
+    return {};
+}
+
 double DateSerie(const QDateTime& moment)
 {
     const QDateTime local = moment.toLocalTime();
@@ -94,9 +105,19 @@ QString Installation::FichierHistorique() const
 
 void Installation::EcritHistorique(const QString& texte)
 {
+    if (tenues_) {
+        tenues_->append(texte);
+        return;
+    }
     // The history is a record for the teacher: a line that cannot be written never stops the
     // installation.
     (void)AjouteLigneFichier(FichierHistorique(), texte);
+}
+
+void Installation::NoteEchec(const QString& cause)
+{
+    if (!causes_.contains(cause))
+        causes_.append(cause);
 }
 
 bool Installation::SupprimeAvecHistorique(const QString& chemin)
@@ -107,6 +128,7 @@ bool Installation::SupprimeAvecHistorique(const QString& chemin)
     }
     if (!QFile::remove(chemin)) {
         EcritHistorique(QStringLiteral("> Erreur critique lors de la tentative d'effacement de :") + chemin);
+        NoteEchec(QStringLiteral("fichier impossible à effacer"));
         return false;
     }
     return true;
@@ -116,17 +138,23 @@ bool Installation::CopieAvecHistorique(const QString& source, const QString& cib
 {
     if (!FichierExiste(source)) {
         EcritHistorique(QStringLiteral("> Le fichier ") + source + QStringLiteral(" ne peut pas être copié car il est absent"));
+        NoteEchec(QStringLiteral("fichier absent"));
         return false;
     }
     errno = 0;
     if (!CopieFichier(source, cible)) {
         const int erreur = errno != 0 ? errno : EIO;
         EcritHistorique(QStringLiteral("> Erreur critique lors de la tentative de copie de :") + source);
-        AfficheMessage(QStringLiteral("Une erreur critique de copie est survenue lors de l'installation :")
-                           + QString::number(erreur) + QLatin1Char(' ') + QString::fromLocal8Bit(std::strerror(erreur))
-                           + CRLF + QStringLiteral("L'historique va s'ouvrir."),
-                       IconeMessage::Critique, QStringLiteral("Problème !"));
-        LanceDocument(FichierHistorique());
+        NoteEchec(QStringLiteral("copie impossible"));
+        const QString message = QStringLiteral("Une erreur critique de copie est survenue lors de l'installation :")
+            + QString::number(erreur) + QLatin1Char(' ') + QString::fromLocal8Bit(std::strerror(erreur)) + CRLF
+            + QStringLiteral("L'historique va s'ouvrir.");
+        // While a script runs its lines are held back: the message and the history come once
+        // they are written.
+        if (tenues_)
+            messagesDifferes_.append(message);
+        else
+            MontreErreurCopie(message);
         return false;
     }
     // As a copy on the system the packs are made for: the file keeps its own date, which the
@@ -142,26 +170,46 @@ bool Installation::CopieAvecHistorique(const QString& source, const QString& cib
     return true;
 }
 
+void Installation::MontreErreurCopie(const QString& message)
+{
+    AfficheMessage(message, IconeMessage::Critique, QStringLiteral("Problème !"));
+    LanceDocument(FichierHistorique());
+}
+
 void Installation::VideDossierAvecHistorique(const QString& dossier)
 {
     const QDir d(ResoutSansCasse(dossier));
     const QFileInfoList fichiers = d.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& fichier : fichiers)
         SupprimeAvecHistorique(fichier.filePath());
-    // Sub-folders go too, so that no later pack can pick up what an earlier one left.
-    VideDossier(dossier);
+    // Sub-folders go too, so that no later pack can pick up what an earlier one left: the
+    // folder is the update program's own (checked before any pack is installed), and its trees
+    // are deleted without following links.
+    for (const QFileInfo& sous : d.entryInfoList(QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+        SupprimeDossier(sous.filePath());
     LaisseEvenements();
 }
 
 bool Installation::ExecuteDate(const QString& ligne)
 {
-    EcritHistorique(QStringLiteral("Mise à jour du ") + LitCle(QStringLiteral("[DATE]"), ligne)
-                    + QStringLiteral(" installée le ") + horloge_().toString(QStringLiteral("dd/MM/yyyy hh:mm")));
+    // The head line says "installée" or "refusée" once the steps have run (ExecuteScript).
+    tetes_.append({static_cast<int>(tenues_ ? tenues_->size() : 0), LitCle(QStringLiteral("[DATE]"), ligne)});
+    EcritHistorique(LigneTete(tetes_.last().date, true));
     EcritHistorique(QStringLiteral("Nombre de fichiers traités : ") + LitCle(QStringLiteral("[NOMBRE]"), ligne));
     const QString commentaire = LitCle(QStringLiteral("[COMMENTAIRE]"), ligne);
     if (!commentaire.isEmpty())
         EcritHistorique(QString(commentaire).replace(QLatin1Char('|'), CRLF));
     return true;
+}
+
+QString Installation::LigneTete(const QString& date, bool installee) const
+{
+    const QString quand = horloge_().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+    if (installee)
+        return QStringLiteral("Mise à jour du ") + date + QStringLiteral(" installée le ") + quand;
+    return QStringLiteral("Mise à jour du ") + date + QStringLiteral(" refusée le ") + quand
+        + QStringLiteral(" : aucune de ses opérations n'a pu être faite (") + causes_.join(QStringLiteral(", "))
+        + QLatin1Char(')');
 }
 
 bool Installation::ExecuteSuppression(const QString& ligne)
@@ -170,6 +218,7 @@ bool Installation::ExecuteSuppression(const QString& ligne)
     const QString cible = CheminConfine(dossiers_.appli, nom);
     if (cible.isEmpty()) {
         EcritHistorique(QStringLiteral("> Chemin refusé, hors du dossier du programme : ") + nom);
+        NoteEchec(QStringLiteral("chemin hors du dossier du programme"));
         return false;
     }
     if (!QFileInfo(cible).isFile() && !QFileInfo(cible).isSymLink()) {
@@ -192,6 +241,7 @@ bool Installation::ExecuteFichier(const QString& ligne)
     const QString source = CheminConfine(dossiers_.extraction, fichier);
     if (source.isEmpty()) {
         EcritHistorique(QStringLiteral("> Chemin refusé, hors de la mise à jour : ") + fichier);
+        NoteEchec(QStringLiteral("chemin hors de la mise à jour"));
         return false;
     }
     // A file the pack does not hold is passed over without a line.
@@ -202,13 +252,17 @@ bool Installation::ExecuteFichier(const QString& ligne)
     const QString cible = CheminConfine(dossiers_.appli, chemin + fichier);
     if (cible.isEmpty()) {
         EcritHistorique(QStringLiteral("> Chemin refusé, hors du dossier du programme : ") + chemin + fichier);
+        NoteEchec(QStringLiteral("chemin hors du dossier du programme"));
         return false;
     }
     const QString dossier = AvecSeparateurFinal(QFileInfo(cible).path());
     if (!DossierExiste(dossier)) {
         EcritHistorique(QStringLiteral("Tentative de création du dossier :") + dossier);
-        if (!CreeDossier(dossier))
+        if (!CreeDossier(dossier)) {
+            EcritHistorique(QStringLiteral("> Echec de la création du dossier :") + dossier);
+            NoteEchec(QStringLiteral("dossier impossible à créer"));
             return false;
+        }
         EcritHistorique(QStringLiteral("Création réussie du dossier :") + dossier);
     }
     const QFileInfo infoCible(cible);
@@ -233,23 +287,41 @@ bool Installation::ExecuteFichier(const QString& ligne)
 
 bool Installation::ExecuteScript(QString texte)
 {
-    bool reussi = true;
+    // The script's lines are held back until its steps have run, so that its head line can say
+    // whether the update was installed or refused.
+    QStringList tenues;
+    tenues_ = &tenues;
+    tetes_.clear();
+    causes_.clear();
+    messagesDifferes_.clear();
+    int etapes = 0;
+    int reussies = 0;
     while (texte.size() >= 7) {
         const qsizetype fin = texte.indexOf(CRLF);
         QString ligne = fin < 0 ? texte : texte.left(fin);
         texte = fin < 0 ? QString() : texte.mid(fin + 2);
         ligne.replace(CarSautValeur, CRLF);
         const QString debut = ligne.left(6);
-        if (debut == QLatin1String("[DATE]"))
-            reussi = ExecuteDate(ligne) && reussi;
-        else if (debut == QLatin1String("[SUPPR"))
-            reussi = ExecuteSuppression(ligne) && reussi;
-        else if (debut == QLatin1String("[FICHI"))
-            reussi = ExecuteFichier(ligne) && reussi;
+        if (debut == QLatin1String("[DATE]")) {
+            ExecuteDate(ligne);
+        } else if (debut == QLatin1String("[SUPPR") || debut == QLatin1String("[FICHI")) {
+            ++etapes;
+            if (debut == QLatin1String("[SUPPR") ? ExecuteSuppression(ligne) : ExecuteFichier(ligne))
+                ++reussies;
+        }
         LaisseEvenements();
     }
     EcritHistorique(QString(30, QLatin1Char('-')));
-    return reussi;
+    if (etapes > 0 && reussies == 0)
+        for (const Tete& tete : std::as_const(tetes_))
+            tenues[tete.ligne] = LigneTete(tete.date, false);
+    tenues_ = nullptr;
+    for (const QString& ligne : std::as_const(tenues))
+        EcritHistorique(ligne);
+    for (const QString& message : std::as_const(messagesDifferes_))
+        MontreErreurCopie(message);
+    messagesDifferes_.clear();
+    return reussies == etapes;
 }
 
 bool Installation::InstallePaquet(const QString& dossier, const QString& nom, bool* arret)
@@ -307,6 +379,20 @@ bool Installation::InstallePaquets(const QString& dossier, const SuiviInstallati
         return true;
     }
 
+    // Each pack is unpacked into the extraction folder, emptied wholly first: it must be a folder
+    // of the update program's own, inside the program folder, and nothing a person keeps.
+    const QString refus = RefusDossierExtraction(dossiers_);
+    if (!refus.isEmpty()) {
+        EcritHistorique(QStringLiteral("> Dossier d'extraction refusé : ") + dossiers_.extraction + QStringLiteral(" (")
+                        + refus + QStringLiteral(")"));
+        if (suivi.etat)
+            suivi.etat(QStringLiteral("Aucune mise à jour ne peut être installée."));
+        AfficheMessage(QStringLiteral("Le dossier d'extraction ") + dossiers_.extraction
+                           + QStringLiteral(" ne peut pas servir : ") + refus + QStringLiteral(".") + CRLF
+                           + QStringLiteral("Aucune mise à jour n'a été installée."),
+                       IconeMessage::Critique, TitreMiseAJour);
+        return true;
+    }
     if (suivi.etat)
         suivi.etat(QStringLiteral("Installation des mises à jour"));
     if (suivi.debut)

@@ -39,6 +39,11 @@ struct DossiersMiseAJour {
 };
 DossiersMiseAJour DossiersDepuis(const QString& dossierAppli);
 
+// "" when the extraction folder may be emptied and used; otherwise why not, in French: it must
+// lie inside the program folder (links resolved), and be no folder that RefusDossierVidable
+// refuses.
+QString RefusDossierExtraction(const DossiersMiseAJour& dossiers);
+
 // The clock of the history (its yearly file and dated lines); tests set their own.
 using Horloge = std::function<QDateTime()>;
 
@@ -65,7 +70,9 @@ public:
     // "Arrêt du programme" message was shown and the program ends.
     bool InstallePaquets(const QString& dossier, const SuiviInstallation& suivi = {});
 
-    // Carries out a script text (lines ended by CR LF). True when every step succeeded.
+    // Carries out a script text (lines ended by CR LF). True when every step succeeded. Its
+    // history lines are written once its steps have run; when it has steps and none succeeded,
+    // its head line says the update was refused, and why.
     bool ExecuteScript(QString texte);
 
     // Appends the text and CR LF to this year's history "RMO_Historique_" + year + ".txt".
@@ -82,7 +89,16 @@ public:
     void VideDossierAvecHistorique(const QString& dossier);
 
 private:
+    // A head line of the script: its place among the lines held back, and its date.
+    struct Tete {
+        int ligne = 0;
+        QString date;
+    };
+
     bool ExecuteDate(const QString& ligne);
+    QString LigneTete(const QString& date, bool installee) const;
+    void NoteEchec(const QString& cause);
+    void MontreErreurCopie(const QString& message);
     bool ExecuteSuppression(const QString& ligne);
     bool ExecuteFichier(const QString& ligne);
     bool InstallePaquet(const QString& dossier, const QString& nom, bool* arret);
@@ -90,4 +106,10 @@ private:
     DossiersMiseAJour dossiers_;
     RegleSignature regle_;
     Horloge horloge_;
+    // While a script runs: its history lines held back, its head lines, the causes of its
+    // failed steps, and the copy failures to tell once the lines are written.
+    QStringList* tenues_ = nullptr;
+    QList<Tete> tetes_;
+    QStringList causes_;
+    QStringList messagesDifferes_;
 };

@@ -20,10 +20,26 @@ QString Ligne(const QString& cle, const QString& valeur)
     return cle + valeur + CRLF;
 }
 
-QString LigneReception(const PaquetDistant& paquet, const char* fin)
+// A name as a status line shows it: a control character (which would start a line of its own
+// in the log) is shown as "?".
+QString NomAffiche(const QString& nom)
 {
-    return QStringLiteral("> Réception de ") + paquet.nom + QStringLiteral(" (") + paquet.tailleKo
-        + QStringLiteral(" Koctets) => ") + QString::fromUtf8(fin);
+    QString affiche = nom;
+    for (QChar& c : affiche)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char('?');
+    return affiche;
+}
+
+QString LigneReception(const PaquetDistant& paquet, const QString& fin)
+{
+    return QStringLiteral("> Réception de ") + NomAffiche(paquet.nom) + QStringLiteral(" (") + paquet.tailleKo
+        + QStringLiteral(" Koctets) => ") + fin;
+}
+
+QString LigneRefus(const QString& nom, const QString& raison)
+{
+    return QStringLiteral("> Mise à jour refusée : ") + NomAffiche(nom) + QStringLiteral(" (") + raison + QLatin1Char(')');
 }
 
 // The prefixes of the filter: cut at each "|" while more than one character is left.
@@ -47,12 +63,15 @@ bool Renomme(const QString& source, const QString& cible)
 }
 
 // Fetches one pack and its signature under temporary names, checks them and gives them their
-// final names. On any failure nothing stays behind.
-bool RecoitPaquet(const EtatTelechargement& etat, const QString& dossier, const PaquetDistant& paquet,
-                  const RegleSignature& regle, const ActualiseEtatFn& actualise, const std::atomic<bool>& annule)
+// final names. On any failure nothing stays behind, and the result says why; "" on success.
+QString RecoitPaquet(const EtatTelechargement& etat, const QString& dossier, const PaquetDistant& paquet,
+                     const RegleSignature& regle, const ActualiseEtatFn& actualise, const std::atomic<bool>& annule)
 {
-    if (!NomFichierSimple(paquet.nom))
-        return false;
+    if (!NomFichierSimple(paquet.nom)) {
+        const QString raison = QStringLiteral("nom de fichier refusé : un nom de fichier simple est attendu");
+        actualise(LigneRefus(paquet.nom, raison), true);
+        return raison;
+    }
     const QString cible = etat.dossierCible + paquet.nom;
     const QString partiel = cible + ExtensionPartielle;
     const QString signature = cible + ExtensionSignature;
@@ -61,37 +80,39 @@ bool RecoitPaquet(const EtatTelechargement& etat, const QString& dossier, const 
         QFile::remove(partiel);
         QFile::remove(signaturePartielle);
     };
-    if (!RecoitFichier(etat.connexion, dossier, paquet.nom, partiel, &annule).reussi()) {
+    const auto echec = [&](const ResultatFtp& r) {
         efface();
-        return false;
-    }
-    if (paquet.signature
-        && !RecoitFichier(etat.connexion, dossier, paquet.nom + ExtensionSignature, signaturePartielle, &annule)
-                .reussi()) {
-        efface();
-        return false;
+        return QStringLiteral("Erreur : ") + TexteErreurFtp(r);
+    };
+    const ResultatFtp recu = RecoitFichier(etat.connexion, dossier, paquet.nom, partiel, &annule);
+    if (!recu.reussi())
+        return echec(recu);
+    if (paquet.signature) {
+        const ResultatFtp signe =
+            RecoitFichier(etat.connexion, dossier, paquet.nom + ExtensionSignature, signaturePartielle, &annule);
+        if (!signe.reussi())
+            return echec(signe);
     }
     const QString refus =
         ControleSignature(regle, partiel, paquet.signature ? signaturePartielle : QString(), paquet.nom);
     if (!refus.isEmpty()) {
-        actualise(QStringLiteral("> Mise à jour refusée : ") + paquet.nom + QStringLiteral(" (") + refus
-                      + QStringLiteral(")"),
-                  true);
+        actualise(LigneRefus(paquet.nom, refus), true);
         efface();
-        return false;
+        return refus;
     }
     // The signature first: a pack under its final name always has its own beside it.
+    const QString renommage = QStringLiteral("le fichier reçu n'a pas pu être renommé");
     if (!paquet.signature)
         QFile::remove(signature);
     else if (!Renomme(signaturePartielle, signature)) {
         efface();
-        return false;
+        return renommage;
     }
     if (!Renomme(partiel, cible)) {
         efface();
-        return false;
+        return renommage;
     }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -135,7 +156,8 @@ bool NomFichierSimple(const QString& nom)
     return true;
 }
 
-QList<PaquetDistant> PaquetsATelecharger(const QList<EntreeFtp>& entrees, const QStringList& recues, const QString& filtre)
+QList<PaquetDistant> PaquetsATelecharger(const QList<EntreeFtp>& entrees, const QStringList& recues, const QString& filtre,
+                                         QList<PaquetDistant>* refuses)
 {
     ListeTextesMemoire liste;
     for (const QString& r : recues)
@@ -155,78 +177,132 @@ QList<PaquetDistant> PaquetsATelecharger(const QList<EntreeFtp>& entrees, const 
         const bool retenu = std::any_of(prefixes.begin(), prefixes.end(), [&](const QString& p) {
             return e.nom.startsWith(p, Qt::CaseInsensitive);
         });
-        if (retenu)
-            paquets.append({e.nom, TailleKo(e.taille), noms.contains(e.nom + ExtensionSignature)});
+        if (!retenu)
+            continue;
+        const PaquetDistant paquet{e.nom, TailleKo(e.taille), noms.contains(e.nom + ExtensionSignature)};
+        // A name that is not a plain file name could lead out of the update folder: never chosen.
+        if (NomFichierSimple(e.nom))
+            paquets.append(paquet);
+        else if (refuses)
+            refuses->append(paquet);
     }
-    std::sort(paquets.begin(), paquets.end(), [](const PaquetDistant& a, const PaquetDistant& b) {
+    const auto alphabetique = [](const PaquetDistant& a, const PaquetDistant& b) {
         return a.nom.compare(b.nom, Qt::CaseInsensitive) < 0;
-    });
+    };
+    std::sort(paquets.begin(), paquets.end(), alphabetique);
+    if (refuses)
+        std::sort(refuses->begin(), refuses->end(), alphabetique);
     return paquets;
 }
 
 bool TelechargePaquets(const EtatTelechargement& etat, const RegleSignature& regle, const ActualiseEtatFn& actualise,
                        const std::atomic<bool>& annule)
 {
+    const QString arret = QStringLiteral("> Téléchargement arrêté par l'utilisateur.");
     actualise(QStringLiteral("> Ouverture de transfert FTP ;"), true);
     QString dossier = etat.dossierDistant;
-    ListeFtp liste = ListeDossierFtp(etat.connexion, dossier);
+    // Each stage shows as it begins, so that a slow server is seen at work.
+    bool connecte = false;
+    bool entre = false;
+    bool recherche = false;
+    const SuiviEtapesFtp suivi = [&](EtapeFtp etape) {
+        if (etape == EtapeFtp::Connexion && !connecte) {
+            actualise(QStringLiteral("> Connexion au serveur ") + NomAffiche(etat.connexion.hote) + QStringLiteral(" ;"), false);
+            return;
+        }
+        if (!connecte) {
+            connecte = true;
+            actualise(QStringLiteral("> Connexion établie avec le serveur ;"), true);
+        }
+        if (etape != EtapeFtp::Transfert)
+            return;
+        if (!dossier.isEmpty() && !entre) {
+            entre = true;
+            actualise(QStringLiteral("> Entrée dans le dossier source ;"), true);
+        }
+        if (!recherche) {
+            recherche = true;
+            actualise(QStringLiteral("> Chargement de la liste des fichiers déjà reçus ;"), false);
+            actualise(QStringLiteral("> Recherche des fichiers à télécharger ;"), true);
+        }
+    };
+    ListeFtp liste = ListeDossierFtp(etat.connexion, dossier, &annule, suivi);
+    if (annule.load()) {
+        actualise(arret, true);
+        return false;
+    }
     const ResultatFtp& r = liste.resultat;
     if (r.etape == EtapeFtp::Ouverture) {
-        actualise(QStringLiteral("> Problème d'ouverture de session Internet. Erreur : ") + NombreSigne(r.numeroErreur()), true);
+        actualise(QStringLiteral("> Problème d'ouverture de session Internet. Erreur : ") + TexteErreurFtp(r), true);
         return false;
     }
     if (r.etape == EtapeFtp::Connexion) {
-        actualise(QStringLiteral("> Problème de connexion. Erreur : ") + NombreSigne(r.numeroErreur()), true);
+        actualise(QStringLiteral("> Problème de connexion. Erreur : ") + TexteErreurFtp(r), true);
         return false;
     }
     bool succes = true;
-    actualise(QStringLiteral("> Connexion établie avec le serveur ;"), true);
-    if (!dossier.isEmpty()) {
-        if (r.etape == EtapeFtp::Dossier) {
-            succes = false;
-            actualise(QStringLiteral("> Problème d'accès au dossier. Erreur : ") + NombreSigne(r.numeroErreur()), true);
-            // The transfer goes on in the server's initial folder.
-            dossier.clear();
-            liste = ListeDossierFtp(etat.connexion, dossier);
-        } else {
-            actualise(QStringLiteral("> Entrée dans le dossier source ;"), true);
+    if (!dossier.isEmpty() && r.etape == EtapeFtp::Dossier) {
+        succes = false;
+        actualise(QStringLiteral("> Problème d'accès au dossier. Erreur : ") + TexteErreurFtp(r), true);
+        // The transfer goes on in the server's initial folder.
+        dossier.clear();
+        liste = ListeDossierFtp(etat.connexion, dossier, &annule, suivi);
+        if (annule.load()) {
+            actualise(arret, true);
+            return false;
         }
     }
+    if (!recherche) {
+        // The listing failed before it began (the server's initial folder refused it too).
+        recherche = true;
+        actualise(QStringLiteral("> Recherche des fichiers à télécharger ;"), true);
+    }
 
-    actualise(QStringLiteral("> Chargement de la liste des fichiers déjà reçus ;"), false);
     ListeTextesMemoire recues;
     ChargeListeFichier(recues, etat.fichierEtat);
-    actualise(QStringLiteral("> Recherche des fichiers à télécharger ;"), true);
     if (!liste.resultat.reussi()) {
         // A listing that failed is not an empty folder.
         actualise(QStringLiteral("> Problème de lecture de la liste des fichiers. Erreur : ")
-                      + NombreSigne(liste.resultat.numeroErreur()),
+                      + TexteErreurFtp(liste.resultat),
                   true);
         return false;
     }
-    const QList<PaquetDistant> paquets = PaquetsATelecharger(liste.entrees, recues.elements(), etat.filtre);
-    if (paquets.isEmpty()) {
+    QList<PaquetDistant> refuses;
+    const QList<PaquetDistant> paquets = PaquetsATelecharger(liste.entrees, recues.elements(), etat.filtre, &refuses);
+    if (paquets.isEmpty() && refuses.isEmpty()) {
         actualise(QStringLiteral("> Aucun nouveau fichier à télécharger."), true);
         return succes;
     }
 
-    actualise(QStringLiteral("> Nombre de fichiers à télécharger :") + NombreSigne(paquets.size()), true);
+    actualise(QStringLiteral("> Nombre de fichiers à télécharger :") + NombreSigne(paquets.size() + refuses.size()), true);
+    // The names that were not chosen are told with their reason, never fetched.
+    for (const PaquetDistant& paquet : refuses) {
+        const QString raison = QStringLiteral("nom de fichier refusé : un nom de fichier simple est attendu");
+        actualise(LigneRefus(paquet.nom, raison), true);
+        actualise(LigneReception(paquet, QStringLiteral("Echec - ") + raison), true);
+        succes = false;
+    }
     QStringList nouvelles = recues.elements();
+    bool arrete = false;
     for (const PaquetDistant& paquet : paquets) {
         if (annule.load()) {
-            succes = false;
+            arrete = true;
             break;
         }
-        actualise(LigneReception(paquet, "En cours"), false);
-        if (RecoitPaquet(etat, dossier, paquet, regle, actualise, annule)) {
+        actualise(LigneReception(paquet, QStringLiteral("En cours")), false);
+        const QString cause = RecoitPaquet(etat, dossier, paquet, regle, actualise, annule);
+        if (cause.isEmpty()) {
             nouvelles.append(paquet.nom);
-            actualise(LigneReception(paquet, "Réussi"), true);
+            actualise(LigneReception(paquet, QStringLiteral("Réussi")), true);
         } else {
             succes = false;
-            actualise(LigneReception(paquet, "Echec"), true);
+            actualise(LigneReception(paquet, QStringLiteral("Echec - ") + cause), true);
         }
     }
-    actualise(QStringLiteral("> Téléchargement Terminé."), true);
+    arrete = arrete || annule.load();
+    actualise(arrete ? arret : QStringLiteral("> Téléchargement Terminé."), true);
+    if (arrete)
+        succes = false;
     std::sort(nouvelles.begin(), nouvelles.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     QString texte;
@@ -236,6 +312,7 @@ bool TelechargePaquets(const EtatTelechargement& etat, const RegleSignature& reg
         succes = false;
         actualise(QStringLiteral("> Problème d'écriture de la liste des fichiers reçus."), true);
     }
-    actualise(QStringLiteral("> Les mises à jour ont été téléchargée et vont être installées."), false);
+    if (!arrete)
+        actualise(QStringLiteral("> Les mises à jour ont été téléchargée et vont être installées."), false);
     return succes;
 }

@@ -49,7 +49,10 @@ struct PaquetDistant {
 };
 
 // The files of the listing to fetch, in alphabetical order (letter case ignored): see the header.
-QList<PaquetDistant> PaquetsATelecharger(const QList<EntreeFtp>& entrees, const QStringList& recues, const QString& filtre);
+// A name that is not a plain file name (NomFichierSimple) is never chosen: it goes to refuses
+// (alphabetical too) when given, so that the user is told.
+QList<PaquetDistant> PaquetsATelecharger(const QList<EntreeFtp>& entrees, const QStringList& recues, const QString& filtre,
+                                         QList<PaquetDistant>* refuses = nullptr);
 
 // Receives the status lines: the text, and whether it also goes to the yearly log.
 using ActualiseEtatFn = std::function<void(const QString& message, bool journal)>;

@@ -7,6 +7,9 @@
 #include "core/Script.h"
 #include "core/Textes.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QString kItalique = QStringLiteral("\\i  - ");
@@ -69,7 +72,7 @@ void DeroulementExercice::FinDePage(const ComptePage& page)
 void DeroulementExercice::AjouteScore(double x)
 {
     if (x >= 0)
-        SommeScores = Arrondi(SommeScores + x);
+        SommeScores = static_cast<qint64>(std::nearbyint(static_cast<double>(SommeScores) + x));
 }
 
 void DeroulementExercice::FinDeMot(const ComptePage& mot)
@@ -100,7 +103,7 @@ EtatSuite DeroulementExercice::PrendMot()
 
 int DeroulementExercice::Score() const
 {
-    return PagesComptees > 0 ? Arrondi(double(SommeScores) / PagesComptees) : 0;
+    return PagesComptees > 0 ? std::clamp(Arrondi(double(SommeScores) / PagesComptees), 0, 100) : 0;
 }
 
 const QString& DeroulementExercice::EcritBilan(const QDateTime& maintenant)
@@ -108,7 +111,7 @@ const QString& DeroulementExercice::EcritBilan(const QDateTime& maintenant)
     const int score = Score();
     if (NbAides > 0) {
         RapportExercice += Ligne(QLatin1Char('-'), 50);
-        RapportExercice += QStringLiteral("L'aide a été appelée %1 fois").arg(NbAides) + FinParagrapheRTF;
+        RapportExercice += QStringLiteral("L'aide a été appelée %1 fois").arg(BorneCompte(NbAides)) + FinParagrapheRTF;
     }
     RapportExercice += Ligne(QLatin1Char('='), 50);
 
@@ -124,10 +127,10 @@ const QString& DeroulementExercice::EcritBilan(const QDateTime& maintenant)
         + surDix + QStringLiteral("\\b0\\cf0 ") + FinParagrapheRTF;
 
     TexteBilan = EcritCle(QStringLiteral("[BILAN.NIVEAU_REALISATION]"), TexteBilan, NiveauExercice);
-    TexteBilan = EcritCle(QStringLiteral("[BILAN.NB_ITEMS]"), TexteBilan, QString::number(NbItems));
-    TexteBilan = EcritCle(QStringLiteral("[BILAN.NB_JUSTES]"), TexteBilan, QString::number(NbJustes));
-    TexteBilan = EcritCle(QStringLiteral("[BILAN.NB_AIDES]"), TexteBilan, QString::number(NbAides));
-    TexteBilan = EcritCle(QStringLiteral("[BILAN.NB_FAUX]"), TexteBilan, QString::number(NbFaux));
+    TexteBilan = EcritCle(QStringLiteral("[BILAN.NB_ITEMS]"), TexteBilan, QString::number(BorneCompte(NbItems)));
+    TexteBilan = EcritCle(QStringLiteral("[BILAN.NB_JUSTES]"), TexteBilan, QString::number(BorneCompte(NbJustes)));
+    TexteBilan = EcritCle(QStringLiteral("[BILAN.NB_AIDES]"), TexteBilan, QString::number(BorneCompte(NbAides)));
+    TexteBilan = EcritCle(QStringLiteral("[BILAN.NB_FAUX]"), TexteBilan, QString::number(BorneCompte(NbFaux)));
     TexteBilan = EcritCle(QStringLiteral("[BILAN.SCORE]"), TexteBilan, QStringLiteral("%1").arg(score, 3, 10, QLatin1Char('0')));
 
     RapportExercice += QStringLiteral("\\fs24\\b ") + QString(40, QLatin1Char('='))
@@ -136,7 +139,8 @@ const QString& DeroulementExercice::EcritBilan(const QDateTime& maintenant)
     TexteBilan = EcritCle(QStringLiteral("[BILAN.DATE_REALISATION]"), TexteBilan,
                           maintenant.date().toString(QStringLiteral("yyyy-MM-dd")));
     TexteBilan = EcritCle(QStringLiteral("[BILAN.FLAG_EVALUATION]"), TexteBilan, QStringLiteral("0"));
-    TexteBilan = EcritCle(QStringLiteral("[BILAN.NB_PAGES_COMPTABILISEES]"), TexteBilan, QString::number(PagesComptees));
+    TexteBilan = EcritCle(QStringLiteral("[BILAN.NB_PAGES_COMPTABILISEES]"), TexteBilan,
+                          QString::number(BorneCompte(PagesComptees)));
     TexteBilan = EcritCle(QStringLiteral("[BILAN.TEMPS_REALISATION]"), TexteBilan,
                           QLatin1Char(' ') + QString::number(secondes));
     TexteBilan = EcritCle(QStringLiteral("[BILAN.RAPPORT_RTF]"), TexteBilan,

@@ -50,12 +50,14 @@ public:
     int NombrePages = 0;         // pages of the list as it was built
     int NumeroEcran = 0;         // number of the page element on screen, from 1 (0: none)
     int PageAffichee = 0;        // ordinal of the page on screen among the pages shown
-    int PagesComptees = 0;
-    int SommeScores = 0;
-    int NbItems = 0;
-    int NbJustes = 0;
-    int NbFaux = 0;
-    int NbAides = 0;
+    // The run's sums, added up in 64 bits so that no page can make them wrap; each is written
+    // within 0 and kCompteMaxi (core/Nombres.h).
+    qint64 PagesComptees = 0;
+    qint64 SommeScores = 0;
+    qint64 NbItems = 0;
+    qint64 NbJustes = 0;
+    qint64 NbFaux = 0;
+    qint64 NbAides = 0;
     QDateTime DebutExercice;     // whole seconds
     QString TexteBilan;
     QString RapportExercice;

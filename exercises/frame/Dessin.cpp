@@ -143,6 +143,19 @@ int Dessin::AjouteTrait(QPointF de, QPointF a, QColor couleur, int epaisseurPixe
     return prochainId_++;
 }
 
+std::vector<int> Dessin::AjouteTraits(const std::vector<Trait>& traits)
+{
+    std::vector<int> ids;
+    ids.reserve(traits.size());
+    vectoriels_.reserve(vectoriels_.size() + traits.size());
+    for (const Trait& t : traits) {
+        vectoriels_.push_back({prochainId_, true, t.de, t.a, {}, Forme::Rectangle, t.couleur, t.epaisseurPixels, t.style, {}});
+        ids.push_back(prochainId_++);
+    }
+    update();
+    return ids;
+}
+
 void Dessin::DeplaceTrait(int id, QPointF de, QPointF a)
 {
     if (Vectoriel* v = Trouve(id)) {
@@ -180,7 +193,19 @@ void Dessin::DeplaceForme(int id, QRectF twips)
 
 void Dessin::RetireDessinVectoriel(int id)
 {
-    std::erase_if(vectoriels_, [id](const Vectoriel& v) { return v.id == id; });
+    if (Vectoriel* v = Trouve(id)) {
+        vectoriels_.erase(vectoriels_.begin() + (v - vectoriels_.data()));
+        update();
+    }
+}
+
+void Dessin::RetireDessinsVectoriels(const std::vector<int>& ids)
+{
+    if (ids.empty())
+        return;
+    std::vector<int> tries = ids;
+    std::sort(tries.begin(), tries.end());
+    std::erase_if(vectoriels_, [&tries](const Vectoriel& v) { return std::binary_search(tries.begin(), tries.end(), v.id); });
     update();
 }
 
@@ -192,7 +217,7 @@ void Dessin::VideDessinsVectoriels()
 
 bool Dessin::ADessinVectoriel(int id) const
 {
-    return std::any_of(vectoriels_.begin(), vectoriels_.end(), [id](const Vectoriel& v) { return v.id == id; });
+    return const_cast<Dessin*>(this)->Trouve(id) != nullptr;
 }
 
 std::vector<QLineF> Dessin::Traits() const
@@ -215,8 +240,10 @@ std::vector<int> Dessin::IdsTraits() const
 
 Dessin::Vectoriel* Dessin::Trouve(int id)
 {
-    const auto place = std::find_if(vectoriels_.begin(), vectoriels_.end(), [id](const Vectoriel& v) { return v.id == id; });
-    return place == vectoriels_.end() ? nullptr : &*place;
+    // The drawings stand in the order they were added, so in the order of their ids.
+    const auto place = std::lower_bound(vectoriels_.begin(), vectoriels_.end(), id,
+                                        [](const Vectoriel& v, int cherche) { return v.id < cherche; });
+    return place == vectoriels_.end() || place->id != id ? nullptr : &*place;
 }
 
 void Dessin::paintEvent(QPaintEvent*)

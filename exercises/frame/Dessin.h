@@ -66,6 +66,14 @@ public:
     // added. Positions in twips. An id stays valid until its drawing is removed.
     int AjouteTrait(QPointF de, QPointF a, QColor couleur, int epaisseurPixels = 1,
                     Qt::PenStyle style = Qt::SolidLine);
+    // Many lines at once, as AjouteTrait would add them one after the other; their ids in order.
+    struct Trait {
+        QPointF de, a;
+        QColor couleur;
+        int epaisseurPixels = 1;
+        Qt::PenStyle style = Qt::SolidLine;
+    };
+    std::vector<int> AjouteTraits(const std::vector<Trait>& traits);
     void DeplaceTrait(int id, QPointF de, QPointF a);
     void StyleTrait(int id, QColor couleur, int epaisseurPixels, Qt::PenStyle style);
     enum class Forme { Rectangle, RectangleArrondi, Ellipse };
@@ -73,6 +81,8 @@ public:
     int AjouteForme(Forme forme, QRectF twips, QColor bord, int epaisseurPixels, QColor remplissage);
     void DeplaceForme(int id, QRectF twips);
     void RetireDessinVectoriel(int id);  // a line or a shape
+    // Many at once, in one pass however many there are.
+    void RetireDessinsVectoriels(const std::vector<int>& ids);
     void VideDessinsVectoriels();
     // Whether the id names a line or a shape still drawn.
     bool ADessinVectoriel(int id) const;

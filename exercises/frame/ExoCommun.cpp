@@ -334,6 +334,8 @@ void ExoCommun::Btn_Suite_Click()
             EcranInitialiser();
         LitPage(run_.NumeroEcran - 1);
         Etiq_PageCourante->setText(QString::number(run_.PageAffichee));
+        pagesAvantPage_ = run_.PagesComptees;
+        rapportAvantPage_ = run_.RapportExercice.size();
         if (page_.estComptee())
             run_.CommencePageComptee(traits_.entete, page_.consigne, Fn_SujetPage());
         if (traits_.serieMots && page_.estExercice())
@@ -440,7 +442,13 @@ void ExoCommun::AfficheEcran()
             Btn_Abandonner->setEnabled(true);
             Icones_Actives(true);
         } else {
+            pageRefusee_ = false;
+            itemsAvantPage_ = run_.NbItems;
             AfficheEcranType();
+            if (pageRefusee_) {
+                AnnulePageRefusee();
+                return;
+            }
             const bool comptee = page_.estComptee();
             const QImage logo = ChargeImage(DossierRessources
                                             + (comptee ? QStringLiteral("LogoBilanActive.gif")
@@ -497,6 +505,36 @@ void ExoCommun::DonneFocusPage()
             w->setFocus(Qt::OtherFocusReason);
             return;
         }
+}
+
+void ExoCommun::AnnulePageRefusee()
+{
+    EcranInitialiser();
+    run_.NbItems = itemsAvantPage_;
+    // A word series ends with the word refused; the words judged before it keep their lines.
+    const bool motsJuges = traits_.serieMots && run_.Serie.motsJuges > 0;
+    if (traits_.serieMots) {
+        run_.Serie.mots.clear();
+        run_.Serie.motCourant.clear();
+        if (etat_ == EtatSuite::Serie)
+            FixeEtatSuite(run_.DernierePage() ? EtatSuite::Terminer : EtatSuite::Suite);
+    }
+    if (page_.estComptee() && !motsJuges) {
+        run_.PagesComptees = pagesAvantPage_;
+        run_.RapportExercice.truncate(rapportAvantPage_);
+    }
+    // From here on the page is an empty document page: no check, no give-up, no restart.
+    page_.typePage.clear();
+    Btn_Suite->show();
+    Btn_Abandonner->setEnabled(true);
+    Icones_Actives(true);
+    const MessageDialogue message{.titre = QStringLiteral("Exercice"),
+                                  .texte = TextePageRefusee,
+                                  .boutonDroit = ImageRessource(QStringLiteral("BtnT_Fermer.gif"))};
+    if (isVisible())
+        MontreMessage(message);
+    else
+        ApresAffichage(this, [this, message] { MontreMessage(message); });
 }
 
 void ExoCommun::JoueSonsDePage()

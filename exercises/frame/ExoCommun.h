@@ -86,6 +86,13 @@
 // A type may add behaviour to any frame button by connecting to its clicked() signal: its slot
 // runs after the frame's.
 //
+// PAGE REFUSED. Controls made from a page's items (pots, slots, labels, key caps) stand inside
+// the window's work area, in rows or smaller down to a readable size, and never over the frame's
+// controls. A page whose items do not fit even so is refused: the type calls RefusePage() from
+// AfficheEcranType and returns; the frame removes what the type made, says why in the message
+// window, and the run goes on as after an empty page (the page counts for nothing, Btn_Suite
+// shows).
+//
 // PAGE ENDED. FinDePage() and FermePage() end the page (in the word series, the word on
 // screen); the reset opens the next one. On an ended page the type's checks, give-up, timers
 // and input return at once, so that nothing judges a page twice; PageFermee() tells.
@@ -129,6 +136,8 @@
 #include <QDialog>
 #include <QHash>
 
+#include <algorithm>
+
 class BoiteImage;
 class Dessin;
 class FiltreTouches;
@@ -142,6 +151,10 @@ enum class ModeVerification {
     Verifier,  // the pupil's check
     Passer,    // the give-up: judge once as final, what was not found counts against the page
 };
+
+// What the pupil reads when a page is refused.
+inline const QString TextePageRefusee =
+    QStringLiteral("Cette page a trop d'éléments pour tenir dans la fenêtre : elle ne peut pas être montrée.");
 
 class ExoCommun : public QDialog {
     Q_OBJECT
@@ -214,7 +227,7 @@ protected:
     // The words of the page (types whose row says serieMots): LitEcran fills Serie().mots.
     SerieMots& Serie() { return run_.Serie; }
     // Adds the items of the page shown to the run's item count.
-    void AjouteItems(int n) { run_.NbItems += n; }
+    void AjouteItems(qint64 n) { run_.NbItems += std::max<qint64>(0, n); }
     // Appends text to the run report, which is RTF: the type writes its own codes and passes
     // every page or pupil text through TexteRapportSur(texte) first (LigneListe does it for its
     // items), so that a word holding "\\", "{", "}" or a line break cannot change the layout.
@@ -240,6 +253,9 @@ protected:
     void FermeParEchap();
     // Marks the page closed (a give-up or an abandon); the reset clears it.
     void FermePage() { pageFermee_ = true; }
+    // Refuses the page being shown (see PAGE REFUSED above); AfficheEcranType returns next.
+    void RefusePage() { pageRefusee_ = true; }
+    bool PageRefusee() const { return pageRefusee_; }
     // Fits the page picture into cadre_image and shows it in aperçu; marks it "agrandir" when it
     // is worth a zoom. A file that cannot be opened leaves aperçu empty.
     void AfficheImage(const QString& chemin);
@@ -294,6 +310,7 @@ protected:
 
 private:
     void done(int resultat) override;
+    void AnnulePageRefusee();
     void ListeEtPremierePage();
     void LitPage(int index);
     bool ConsigneOraleDisponible() const;
@@ -324,6 +341,12 @@ private:
     QString cheminPages_;
     QString cheminMeta_;
     bool pageFermee_ = false;
+    bool pageRefusee_ = false;
+    // The run as it stood before the page on screen was counted and shown, to take a refused
+    // page back out of it.
+    qint64 pagesAvantPage_ = 0;
+    qint64 itemsAvantPage_ = 0;
+    qsizetype rapportAvantPage_ = 0;
     bool finDePageFaite_ = false;
     bool suiteEnCours_ = false;
     bool ferme_ = false;

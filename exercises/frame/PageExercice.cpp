@@ -4,8 +4,11 @@
 #include "core/FicGestionFichiers.h"
 #include "core/Globals.h"
 #include "core/Nombres.h"
+#include "core/Textes.h"
 #include "exercises/frame/TraitsType.h"
 #include "platform/Chemins.h"
+
+#include <algorithm>
 
 ParametresRun LitParametres(const QString& cheminPages)
 {
@@ -75,22 +78,34 @@ QString ClesPage::Texte(const Cle& cle, const QString& defaut) const
     return Valeur(cle).value_or(defaut);
 }
 
-int ClesPage::Entier(const Cle& cle, int defaut) const
+QString ClesPage::Ligne(const Cle& cle, const QString& defaut) const
 {
     const auto v = Valeur(cle);
-    return v ? ValeurEntiere(*v) : defaut;
+    return v ? PremiereLigne(*v) : defaut;
+}
+
+int ClesPage::Entier(const Cle& cle, int defaut, int minimum, int maximum) const
+{
+    const auto v = Valeur(cle);
+    return v ? ValeurEntiere(PremiereLigne(*v), defaut, minimum, maximum) : defaut;
+}
+
+int ClesPage::Compte(const Cle& cle, int defaut, int maximum) const
+{
+    const auto v = Valeur(cle);
+    return v ? CompteLu(PremiereLigne(*v), defaut, maximum) : defaut;
 }
 
 bool ClesPage::Booleen(const Cle& cle, bool defaut) const
 {
     const auto v = Valeur(cle);
-    return v ? ValeurBooleenne(*v) : defaut;
+    return v ? ValeurBooleenne(PremiereLigne(*v)) : defaut;
 }
 
 FichierPaquet ClesPage::Fichier(const Cle& cle) const
 {
     const auto v = Valeur(cle);
-    return v ? FichierDuPaquet(*v) : FichierPaquet();
+    return v ? FichierDuPaquet(PremiereLigne(*v)) : FichierPaquet();
 }
 
 bool ClesPage::Present(const Cle& cle) const
@@ -113,6 +128,37 @@ SonPaquet LitSon(const ClesPage& cles, const QString& racine)
             cles.Entier(racine + QStringLiteral(".VolumeDroit"))};
 }
 
+int TaillePolice(int points)
+{
+    return std::clamp(points, kTaillePoliceMin, kTaillePoliceMax);
+}
+
+std::optional<QFont> PoliceQuiTient(const QFont& police, const std::function<bool(const QFont&)>& tient)
+{
+    if (tient(police))
+        return police;
+    const auto taille = [&police](int points) {
+        QFont f = police;
+        f.setPointSize(points);
+        return f;
+    };
+    int trouvee = 0;
+    int bas = std::min(police.pointSize() - 1, kTaillePoliceLisible);
+    int haut = police.pointSize() - 1;
+    while (bas <= haut) {
+        const int milieu = (bas + haut) / 2;
+        if (tient(taille(milieu))) {
+            trouvee = milieu;
+            bas = milieu + 1;
+        } else {
+            haut = milieu - 1;
+        }
+    }
+    if (trouvee == 0)
+        return std::nullopt;
+    return taille(trouvee);
+}
+
 PageCommune LitPageCommune(const ClesPage& cles, const TraitsType& traits)
 {
     PageCommune p;
@@ -126,7 +172,7 @@ PageCommune LitPageCommune(const ClesPage& cles, const TraitsType& traits)
     p.aideSonore = LitSon(cles, QStringLiteral("Data.AideSonore"));
     p.explication = cles.Fichier("Data.Explication.Fichier");
     p.police = cles.Texte("Data.Police", QString::fromUtf8(traits.policeDefaut));
-    p.taille = cles.Entier("Data.Taille", 12);
+    p.taille = TaillePolice(cles.Entier("Data.Taille", 12));
     p.gras = cles.Booleen("Flag.Gras");
     if (traits.litImage)
         p.image = cles.Fichier("Data.ImageFichier");

@@ -7,11 +7,14 @@
 // in one of five forms (ClesPage): Text, File, Integer, Boolean, Presence. The document is
 // opened for each read and let go before the read returns.
 #include "core/DocumentXml.h"
+#include "core/Nombres.h"
 
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 struct TraitsType;
@@ -55,6 +58,9 @@ struct Cle {
     QString formeNiveau;
 };
 
+// The bound of the quick views a page gives, a 16-bit count.
+constexpr int kVuesMaxi = 32767;
+
 // The keys of one page, as a type reads them. A key is matched by its whole name, letter case
 // counting; a key given twice yields the first one's text. Every read falls back on the
 // default given when the page does not hold the key (or holds no page at all).
@@ -72,7 +78,15 @@ public:
     std::optional<QString> Valeur(const Cle& cle) const;
 
     QString Texte(const Cle& cle, const QString& defaut = QString()) const;
-    int Entier(const Cle& cle, int defaut = 0) const;  // the leading number, halves to even
+    // A value the page gives on one line: the text up to its first line break.
+    QString Ligne(const Cle& cle, const QString& defaut = QString()) const;
+    // Numbers, flags and file names stand on one line: each is read up to the value's first
+    // line break.
+    // The leading number, halves to even, through the checked conversion (core/Nombres.h): no
+    // number, or one outside [minimum, maximum], gives the default.
+    int Entier(const Cle& cle, int defaut = 0, int minimum = INT_MIN, int maximum = INT_MAX) const;
+    // A count (items, points, views): below 0 counts 0, above the maximum the maximum.
+    int Compte(const Cle& cle, int defaut = 0, int maximum = kCompteMaxi) const;
     bool Booleen(const Cle& cle, bool defaut = false) const;
     FichierPaquet Fichier(const Cle& cle) const;
     bool Present(const Cle& cle) const;
@@ -95,6 +109,18 @@ struct SonPaquet {
 // The sound whose keys begin with the root: root.Fichier, root.VolumeGauche, root.VolumeDroit.
 SonPaquet LitSon(const ClesPage& cles, const QString& racine);
 
+// The font sizes a page may give, in points; a size beyond them is brought to the nearer one,
+// so that no page writes in letters too small to read or too large to show.
+constexpr int kTaillePoliceMin = 4;
+constexpr int kTaillePoliceMax = 96;
+int TaillePolice(int points);
+// The smallest size a page's text is brought down to so that its items fit in the window.
+constexpr int kTaillePoliceLisible = 8;
+// The page font when the items fit with it, else the largest smaller size, down to
+// kTaillePoliceLisible, with which they do (found by halving: smaller letters never fit worse);
+// nothing when they fit at no readable size.
+std::optional<QFont> PoliceQuiTient(const QFont& police, const std::function<bool(const QFont&)>& tient);
+
 // The page values that the frame reads in every type, each at its default before a page is
 // read. The keys that only some types read are read as the type's row says.
 struct PageCommune {
@@ -106,7 +132,7 @@ struct PageCommune {
     SonPaquet aideSonore;             // Data.AideSonore.Fichier, .VolumeGauche, .VolumeDroit
     FichierPaquet explication;        // Data.Explication.Fichier
     QString police = QStringLiteral("Arial");  // Data.Police
-    int taille = 12;                  // Data.Taille
+    int taille = 12;                  // Data.Taille, within kTaillePoliceMin and kTaillePoliceMax
     bool gras = false;                // Flag.Gras
     FichierPaquet image;              // Data.ImageFichier
     bool montrer = false;             // Flag.MontrerAvantDeCommencer, Flag.MontrerF/M/D

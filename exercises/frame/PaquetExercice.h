@@ -1,6 +1,7 @@
 #pragma once
 // Opening an exercise's package, for the frame's types and the document reader alike: the
-// scratch folder emptied wholly, the package unpacked into it and, when the package cannot be
+// scratch folder emptied of its files and of what the last unpacking wrote (VideDossier), the
+// package unpacked into it and, when the package cannot be
 // used, the pupil told why before the window closes as Esc closes it, so nothing is recorded
 // and no page of an earlier package is ever shown.
 #include <QString>
@@ -16,8 +17,8 @@ enum class EtatPaquet {
     Endommage,       // not a readable archive, an entry refused or unreadable, or no page description
 };
 
-// Empties the scratch folder DossierTampon, then unpacks the package into it. A package that
-// cannot be used leaves the folder empty.
+// Empties the scratch folder DossierTampon, then unpacks the package into it. Nothing of a
+// package that cannot be used stays in the folder.
 EtatPaquet DeballePaquet(const QString& cheminPaquet);
 
 // What the pupil is told about a package that cannot be used; "" when it is ready.

@@ -4,6 +4,10 @@
 // lines in red in the run report.
 #include "core/Dialogue.h"
 
+// The messages with each distinct line once, where it first comes: two colours that go by one
+// name tell it once. Both the window and the report show them so.
+QString LignesDistinctes(const QString& messages);
+
 // The message window's request: titled by the window's caption and " - Attention", the lines,
 // "LogoAttention.gif" above them and "BtnT_Suite.gif" as its only button.
 MessageDialogue MessageAttention(const QString& legende, const QString& messages);

@@ -5,6 +5,11 @@
 #include "core/Nombres.h"
 #include "exercises/numbers/Coloriage.h"
 
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // A sorted list seen as the list routines see a list box.
@@ -19,19 +24,18 @@ private:
     ListeTriee& liste_;
 };
 
-int X(const QString& descripteur) { return Arrondi(ValeurNumerique(descripteur.left(5))); }
-int Y(const QString& descripteur) { return Arrondi(ValeurNumerique(descripteur.mid(6, 5))); }
+int X(const QString& descripteur) { return ValeurEntiere(descripteur.left(5)); }
+int Y(const QString& descripteur) { return ValeurEntiere(descripteur.mid(6, 5)); }
 
 QString TexteRGB(const QString& descripteur)
 {
-    return QString::number(static_cast<qint64>(ValeurNumerique(descripteur.mid(12))));
+    return QString::number(NombreCouleur(descripteur.mid(12)));
 }
 
 // Blue, green and red bytes from high to low.
 QColor CouleurRGB(const QString& texte)
 {
-    const qint64 v = static_cast<qint64>(ValeurNumerique(texte));
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+    return CouleurBGR(NombreCouleur(texte));
 }
 
 QString TexteIndex(const QString& descripteur) { return descripteur.mid(12, 2); }
@@ -58,7 +62,35 @@ const PolitiqueGodets& PolitiqueColorieMath()
 
 QString TexteCouleurRGB(const QColor& couleur)
 {
-    return QString::number((qint64(couleur.blue()) << 16) | (couleur.green() << 8) | couleur.red());
+    return QString::number(NombreBGR(couleur));
+}
+
+QList<QRectF> DisposeGodets(int n, const QRectF& bande, const QSizeF& taille)
+{
+    QList<QRectF> places;
+    if (n <= 0)
+        return places;
+    // The number of rows that gives the pots their largest side.
+    int rangees = 0;
+    QSizeF cote;
+    for (int r = 1; r * kCotePotMin <= bande.height(); ++r) {
+        const int parRangee = (n + r - 1) / r;
+        const QSizeF c(std::min(taille.width(), std::floor(bande.width() / parRangee)),
+                       std::min(taille.height(), std::floor(bande.height() / r)));
+        if (c.width() >= kCotePotMin && (rangees == 0 || std::min(c.width(), c.height()) > std::min(cote.width(), cote.height()))) {
+            rangees = r;
+            cote = c;
+        }
+        if (c.width() >= taille.width())
+            break;  // one row more only makes them lower
+    }
+    if (rangees == 0)
+        return places;
+    const int parRangee = (n + rangees - 1) / rangees;
+    for (int i = 0; i < n; ++i)
+        places.append(QRectF(bande.left() + (i % parRangee) * cote.width(), bande.top() + (i / parRangee) * cote.height(),
+                             cote.width(), cote.height()));
+    return places;
 }
 
 void ColoriageGodets::Vide()
@@ -87,14 +119,17 @@ void ColoriageGodets::FixeDessin(QImage* dessin, const QColor& fondFenetre)
 int ColoriageGodets::ChargeGodets()
 {
     couleurs_.clear();
+    QSet<QString> vues;
     int aColorier = 0;
     for (const QString& point : points_.Elements()) {
         const QString texte = politique_.TexteCouleur(point);
         if (texte == politique_.sansGodet || (politique_.blancSansGodet && texte == politique_.blanc))
             continue;
         ++aColorier;
-        if (!couleurs_.contains(texte))
+        if (!vues.contains(texte)) {
+            vues.insert(texte);
             couleurs_ << texte;
+        }
     }
     couleurs_ << politique_.blanc;
     Godet_Click(0);

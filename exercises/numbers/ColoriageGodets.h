@@ -14,6 +14,8 @@
 #include "core/ListeTriee.h"
 
 #include <QColor>
+#include <QList>
+#include <QRectF>
 #include <QImage>
 #include <QStringList>
 
@@ -38,6 +40,13 @@ const PolitiqueGodets& PolitiqueColorieMath();
 
 // The decimal value of a colour as by model writes it.
 QString TexteCouleurRGB(const QColor& couleur);
+
+// The smallest side of a pot, in twips, that a page with many colours brings its pots down to.
+constexpr double kCotePotMin = 150;
+// The places of n pots in the band (twips): side by side at their size when they fit in one row;
+// otherwise in as many rows of smaller pots as gives them the largest side, never under
+// kCotePotMin; empty when even so they do not fit.
+QList<QRectF> DisposeGodets(int n, const QRectF& bande, const QSizeF& taille);
 
 // The answer of a click on the drawing: the sound to play.
 enum class ClicColoriage {

@@ -53,9 +53,10 @@ QString LitCleEnDebutDeLigne(const QString& cle, const QString& texte)
 DemandeExpression DemandeExpressionDePage(const ClesPage& cles, const QString& rapport, const QString& source)
 {
     DemandeExpression d;
-    d.expression = cles.Texte("Texte.Expression");
-    d.clavier = cles.Texte("Texte.ExpressionClavier");
-    d.consigne = cles.Texte("Texte.ExpressionConsigne");
+    // The request holds one line a key: each value is the page's up to its first line break.
+    d.expression = cles.Ligne("Texte.Expression");
+    d.clavier = cles.Ligne("Texte.ExpressionClavier");
+    d.consigne = cles.Ligne("Texte.ExpressionConsigne");
     const SonPaquet son = LitSon(cles, QStringLiteral("Data.ExpressionConsigneSonore"));
     d.consigneSonore = son.fichier.chemin;
     d.volumeGauche = son.volumeGauche;
@@ -104,9 +105,9 @@ ReponseExpression LitReponseExpression(const QString& texte)
 {
     const auto cle = [&](const char* nom) { return LitCleEnDebutDeLigne(QLatin1String(nom), texte); };
     ReponseExpression r;
-    r.erreurs = ValeurEntiere(cle("[ERREURS]"));
-    r.trouves = ValeurEntiere(cle("[TROUVES]"));
-    r.aTrouver = ValeurEntiere(cle("[ATROUVER]"));
+    r.erreurs = CompteLu(cle("[ERREURS]"));
+    r.trouves = CompteLu(cle("[TROUVES]"));
+    r.aTrouver = CompteLu(cle("[ATROUVER]"));
     r.rapport = Rapport(cle("[RAPPORT]"));
     r.sortie = cle("[SORTIE]");
     return r;

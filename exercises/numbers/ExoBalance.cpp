@@ -104,6 +104,10 @@ void ExoBalance::AfficheEcranType()
 {
     if (!Page().estExercice())
         return;
+    if (!ExpressionTient()) {
+        RefusePage();
+        return;
+    }
     EtiqConsigne->setFont(PolicePage(Page().police, Page().taille, Page().gras));
     EtiqConsigne->setText(Page().consigne);
     dessin->show();

@@ -69,11 +69,11 @@ void ExoCalculReflechi::EcranInitialiserType()
 
 void ExoCalculReflechi::LitEcran(const ClesPage& cles)
 {
-    exercice_ = cles.Texte("Texte.Exercice");
+    exercice_ = cles.Ligne("Texte.Exercice");
     clavierPage_ = LitClavier(cles);
     interprete_ = cles.Present("Flag.EvalInterprete");
     // Tenths of a second, made milliseconds once, rounded.
-    dureeMs_ = std::max(0, Arrondi(ValeurNumerique(cles.Texte(Cle(QString(), QStringLiteral("Data.DureeAffichage")))) * 100));
+    dureeMs_ = std::max(0, EntierVerifie(ValeurNumerique(cles.Ligne(Cle(QString(), QStringLiteral("Data.DureeAffichage")))) * 100));
     chaine_ = LitSon(cles, QStringLiteral("Data.ChaineSonore"));
 }
 
@@ -95,7 +95,10 @@ void ExoCalculReflechi::AfficheEcranType()
         return;
     }
     Clavier()->Modele().options.interprete = interprete_;
-    PrepareLettres(exercice_, clavierPage_, false);
+    if (!PrepareLettres(exercice_, clavierPage_, false)) {
+        RefusePage();
+        return;
+    }
     AfficheImageDessin(Dessin, Page().image.chemin, static_cast<int>(kLargeurInterieure), static_cast<int>(kHautCases),
                        ImageAbsente::Cachee);
     Cadre_Correction->Entoure(Dessin);

@@ -29,8 +29,8 @@ void ExoColoriage::PrépareFormulaire()
 void ExoColoriage::Icones_ActivesType(bool actif)
 {
     ExoGodets::Icones_ActivesType(actif);
-    if (actif && vuesRestantes_ > 0 && Page().estExercice())
-        Btn_Aide->setEnabled(true);
+    if (actif && Page().estExercice())
+        vues_.ActiveBouton();
 }
 
 void ExoColoriage::EcranInitialiserType()
@@ -46,12 +46,7 @@ void ExoColoriage::LitEcran(const ClesPage& cles)
     listePoints_ = cles.Texte("Texte.ListePoints");
     listeInitiaux_ = cles.Texte("Texte.ListePointsInitiaux");
     sansConsigne_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.Consigne")));
-    vuesRestantes_ = cles.Entier(Cle(QStringLiteral("Data.NombreAideFugitives"), QStringLiteral("Data.Fugitives")));
-}
-
-void ExoColoriage::FixeBulleAide()
-{
-    Btn_Aide->setToolTip(QStringLiteral("Visualisation rapide - nombre d'essais :") + NombreSigne(vuesRestantes_));
+    vues_.Fixe(cles.Compte(Cle(QStringLiteral("Data.NombreAideFugitives"), QStringLiteral("Data.Fugitives")), 0, kVuesMaxi));
 }
 
 void ExoColoriage::AfficheEcranType()
@@ -60,10 +55,16 @@ void ExoColoriage::AfficheEcranType()
         return;
     CurseurAttente attente;
     MontreConsigne(sansConsigne_);
-    FixeBulleAide();
+    vues_.MontreNombre();
     godets_.RemplitPoints(listePoints_, listeInitiaux_);
-    if (!godets_.Liste_Points().isEmpty())
+    if (!godets_.Liste_Points().isEmpty()) {
         aColorier_ = ChargeGodetsFenetre();
+        if (aColorier_ < 0) {
+            aColorier_ = 0;
+            RefusePage();
+            return;
+        }
+    }
     RechargeDessin();
     if (Page().montrer)
         godets_.ColorierImage(godets_.Liste_Points());
@@ -82,7 +83,7 @@ void ExoColoriage::Btn_Commencer_ClickType()
 
 void ExoColoriage::VisualisationRapide()
 {
-    if (vuesRestantes_ <= 0 || PageFermee() || !Page().estExercice())
+    if (vues_.Restantes() <= 0 || PageFermee() || !Page().estExercice())
         return;
     Icones_Actives(false);
     Picture1->setEnabled(false);
@@ -90,10 +91,7 @@ void ExoColoriage::VisualisationRapide()
     RechargeDessin();
     godets_.ColorierImage(godets_.Liste_Points());
     Montre();
-    --vuesRestantes_;
-    FixeBulleAide();
-    JoueWav(Son(QStringLiteral("possib")), 1);
-    Timer1->start(static_cast<int>(godets_.Liste_Points().size()) * 50 + 500);
+    vues_.Debute(Timer1, qint64{godets_.Liste_Points().size()} * 50 + 500, Son(QStringLiteral("possib")));
 }
 
 void ExoColoriage::Timer1_Timer()

@@ -13,6 +13,7 @@
 // Scoring: the regions to colour are the page's items; found and errors add up over the
 // checks of the page, the frame scores (found - errors) / items.
 #include "exercises/numbers/ExoGodets.h"
+#include "exercises/frame/VuesRapides.h"
 
 class QTimer;
 
@@ -37,11 +38,10 @@ protected:
     QTimer* Timer1;
 
 private:
-    void FixeBulleAide();
 
     QString listePoints_;
     QString listeInitiaux_;
     bool sansConsigne_ = false;
-    int vuesRestantes_ = 0;
+    VuesRapides vues_{Btn_Aide, QStringLiteral("Visualisation rapide - nombre d'essais :")};
     int aColorier_ = 0;
 };

@@ -60,7 +60,7 @@ void ExoColorieMath::LitEcran(const ClesPage& cles)
     compter_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.Compter")));
     compterOralement_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.CompterOralement")));
     sansImage_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.ExpressionSansImage")));
-    expression_ = cles.Texte("Texte.Expression");
+    expression_ = cles.Ligne("Texte.Expression");
     demandeExpression_ = DemandeExpressionDePage(cles, QString(), SourceColorieMath);
 }
 
@@ -71,6 +71,10 @@ void ExoColorieMath::AfficheEcranType()
     CurseurAttente attente;
     MontreConsigne(false);
     godets_.RemplitPoints(listePoints_, listeInitiaux_);
+    if (PlacesGodets().isEmpty() || !ExpressionCommune::Tient(expression_, demandeExpression_.clavier)) {
+        RefusePage();
+        return;
+    }
     RechargeDessin();
     godets_.ColorierImage(godets_.Liste_Points());
     Montre();
@@ -206,7 +210,7 @@ void ExoColorieMath::ChercheSolutions()
         CiblesDesGodets(godets_.Liste_couleurs(), [this](const QString& cle) { return cibles_.value(cle, -1); });
     for (const CouleurCible& c : cibles) {
         const QList<int> choisies =
-            ChercheSolution(lignes, c.index, c.cible, [](const QString& ordre) { return MelangeBlocs(ordre, 3); });
+            ChercheSolution(lignes, c.index, c.cible, MelangeEntiers);
         const QColor couleur = CouleurPalette(c.index.toInt());
         int somme = 0;
         for (int ligne : choisies) {

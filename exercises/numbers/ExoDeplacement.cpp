@@ -7,6 +7,7 @@
 #include "core/Images.h"
 #include "core/Nombres.h"
 #include "core/ServiceSons.h"
+#include "core/Textes.h"
 #include "core/Twips.h"
 #include "exercises/numbers/SaisieSuspendue.h"
 
@@ -146,16 +147,17 @@ void ExoDeplacement::LitEcran(const ClesPage& cles)
 {
     listeVignettes_ = cles.Texte("Texte.ListeVignettes");
     bordures_ = cles.Booleen("Flag.BorduresVisibles");
+    // Kept from one page to the next when a page does not give them; each on one line.
     if (const auto v = cles.Valeur("Texte.Corrige"))
-        corrige_ = *v;
+        corrige_ = PremiereLigne(*v);
     const char* const sens[] = {"Texte.MobileH", "Texte.MobileG", "Texte.MobileD", "Texte.MobileB"};
     for (int i = 0; i < 4; ++i)
         if (const auto v = cles.Valeur(sens[i]))
-            mobiles_[i] = *v;
-    if (const auto v = cles.Valeur("Data.ValeurCible"))
-        valeurCible_ = ValeurEntiere(*v);
-    if (const auto v = cles.Valeur(Cle(QString(), QStringLiteral("Flag.MonoPasse"))))
-        monoPasse_ = ValeurBooleenne(*v);
+            mobiles_[i] = PremiereLigne(*v);
+    if (cles.Present("Data.ValeurCible"))
+        valeurCible_ = cles.Entier("Data.ValeurCible");
+    if (cles.Present(Cle(QString(), QStringLiteral("Flag.MonoPasse"))))
+        monoPasse_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.MonoPasse")));
     // The mode keys of the run's level, in the order the page gives them: a key of value 0 (or
     // one that names no mode) leaves the mode as it was.
     const QString niveau = Deroulement().NiveauExercice;
@@ -163,7 +165,7 @@ void ExoDeplacement::LitEcran(const ClesPage& cles)
         for (int k = 1; k <= 3; ++k) {
             if (cle.nom != QStringLiteral("Flag.Mode%1").arg(k) + niveau)
                 continue;
-            const int mode = Arrondi(ValeurNumerique(cle.valeur) * k);
+            const int mode = EntierVerifie(ValeurNumerique(PremiereLigne(cle.valeur)) * k);
             if (mode >= 1 && mode <= 3)
                 modele_.mode = mode;
         }

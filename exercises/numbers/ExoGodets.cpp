@@ -129,15 +129,22 @@ void ExoGodets::RechargeDessin()
     Picture1->update();
 }
 
+QList<QRectF> ExoGodets::PlacesGodets()
+{
+    godets_.ChargeGodets();
+    // The pots' band on the status row, up to the start and check buttons, which they never cover.
+    const QRectF bande(kGauchePots, kHautPots, PixelsVersTwips(Btn_Commencer->x() - kEcartBoutons) - kGauchePots,
+                       kHauteurPot);
+    return DisposeGodets(static_cast<int>(godets_.Liste_couleurs().size()), bande, QSizeF(kLargeurPot, kHauteurPot));
+}
+
 int ExoGodets::ChargeGodetsFenetre()
 {
+    const QList<QRectF> places = PlacesGodets();
+    if (places.isEmpty())
+        return -1;
     const int aColorier = godets_.ChargeGodets();
     const QStringList& couleurs = godets_.Liste_couleurs();
-    // Many colours narrow the pots so that the row never covers the start and check buttons.
-    PlaceTwips(Godet.first(), kGauchePots, kHautPots, kLargeurPot, kHauteurPot);
-    const int place = Btn_Commencer->x() - kEcartBoutons - Godet.first()->x();
-    if (!couleurs.isEmpty() && Godet.first()->width() * couleurs.size() > place)
-        Godet.first()->resize(std::max(1, place / static_cast<int>(couleurs.size())), Godet.first()->height());
     for (int i = 0; i < couleurs.size(); ++i) {
         QPushButton* pot = Godet.first();
         if (i > 0) {
@@ -145,10 +152,10 @@ int ExoGodets::ChargeGodetsFenetre()
             pot->setObjectName(QStringLiteral("Godet"));
             pot->setAccessibleName(QStringLiteral("Godet %1").arg(i));
             pot->setToolTip(Godet.first()->toolTip());
-            pot->setGeometry(Godet.last()->geometry().translated(Godet.last()->width(), 0));
             connect(pot, &QPushButton::clicked, this, [this, i] { Godet_Click(i); });
             Godet << pot;
         }
+        PlaceTwips(pot, places[i].x(), places[i].y(), places[i].width(), places[i].height());
         pot->setProperty("Tag", couleurs.at(i));
         FixeFond(pot, godets_.Politique().Couleur(couleurs.at(i)));
         pot->show();

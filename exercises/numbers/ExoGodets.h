@@ -29,7 +29,10 @@ protected:
     void MontreConsigne(bool sans);
     // The drawing loaded again, with the fixed regions painted.
     void RechargeDessin();
-    // Builds the pots; returns the number of regions to colour.
+    // The pots' places on the status row for the page's colours; empty when they cannot fit.
+    QList<QRectF> PlacesGodets();
+    // Builds the pots; returns the number of regions to colour, or -1 when the pots cannot fit
+    // (nothing is built then: the type refuses the page).
     int ChargeGodetsFenetre();
     // Unloads pots 1 and up, hides pot 0 and the chosen colour.
     void DechargeGodets();

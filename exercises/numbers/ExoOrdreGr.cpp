@@ -50,8 +50,8 @@ void ExoOrdreGr::PrépareFormulaire()
 
 void ExoOrdreGr::Icones_ActivesType(bool actif)
 {
-    if (actif && vuesRestantes_ > 0 && Page().estExercice())
-        Btn_Aide->setEnabled(true);
+    if (actif && Page().estExercice())
+        vues_.ActiveBouton();
 }
 
 void ExoOrdreGr::EcranInitialiserType()
@@ -71,12 +71,7 @@ void ExoOrdreGr::LitEcran(const ClesPage& cles)
 {
     liste_ = cles.Texte("Texte.ListeVignettes");
     bordures_ = cles.Booleen("Flag.BorduresVisibles");
-    vuesRestantes_ = cles.Entier("Data.NombreAideFugitives");
-}
-
-void ExoOrdreGr::FixeBulleAide()
-{
-    Btn_Aide->setToolTip(QStringLiteral("Visualisation rapide - nombre d'essais :") + NombreSigne(vuesRestantes_));
+    vues_.Fixe(cles.Compte("Data.NombreAideFugitives", 0, kVuesMaxi));
 }
 
 void ExoOrdreGr::AfficheEcranType()
@@ -85,7 +80,7 @@ void ExoOrdreGr::AfficheEcranType()
         return;
     const CurseurAttente attente;
     MontreConsigne();
-    FixeBulleAide();
+    vues_.MontreNombre();
     AfficheImageDessin();
 
     modele_.Lit(liste_, EchelleEcran);
@@ -115,7 +110,7 @@ void ExoOrdreGr::Btn_Commencer_ClickType()
         return;
     }
     const int n = modele_.N();
-    modele_.Melange(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) + MelangeNumeros(n - 1, 1));
+    modele_.Melange(QList<int>{n} + MelangeNumeros(n - 1, 1));
     Montre();
     dessin_->setEnabled(true);
     Btn_Vérifier->setEnabled(false);
@@ -204,17 +199,14 @@ void ExoOrdreGr::Vérifier(ModeVerification mode)
 
 void ExoOrdreGr::VisualisationRapide()
 {
-    if (vuesRestantes_ <= 0 || PageFermee() || !Page().estExercice() || Timer1->isActive() || !dessin_->isEnabled())
+    if (vues_.Restantes() <= 0 || PageFermee() || !Page().estExercice() || Timer1->isActive() || !dessin_->isEnabled())
         return;
     Icones_Actives(false);
     Btn_Vérifier->setEnabled(false);
     dessin_->setEnabled(false);
     modele_.MontreSolution();
     Montre();
-    --vuesRestantes_;
-    FixeBulleAide();
-    JoueWav(Son(QStringLiteral("possib")), 1);
-    Timer1->start(modele_.NbImages() * 100 + 500);
+    vues_.Debute(Timer1, qint64{modele_.NbImages()} * 100 + 500, Son(QStringLiteral("possib")));
 }
 
 void ExoOrdreGr::Timer1_Timer()

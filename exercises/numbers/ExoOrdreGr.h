@@ -14,6 +14,7 @@
 // dehors des zones :"). A page with nothing to reorder, or whose list does not end with the
 // empty place "#Dernière", shows its pictures in order and ends at once (scoring 100).
 #include "exercises/numbers/ImageVignettes.h"
+#include "exercises/frame/VuesRapides.h"
 #include "exercises/numbers/OrdreImages.h"
 
 #include <QHash>
@@ -51,12 +52,11 @@ protected:
 private:
     // The pictures and markers as the model holds them.
     void Montre();
-    void FixeBulleAide();
 
     ModeleOrdreGr modele_;
     QString liste_;
     bool bordures_ = false;
-    int vuesRestantes_ = 0;
+    VuesRapides vues_{Btn_Aide, QStringLiteral("Visualisation rapide - nombre d'essais :")};
     int clics_ = 0;
     int eclair_ = -1;  // the place whose marker shows alone during a flash
     QHash<QString, QPixmap> images_;

@@ -37,8 +37,7 @@ void ExoPlaceMath::Icones_ActivesType(bool actif)
 {
     if (!actif || !Page().estExercice())
         return;
-    if (vuesRestantes_ > 0)
-        Btn_Aide->setEnabled(true);
+    vues_.ActiveBouton();
     if (Btn_Recommencer)
         Btn_Recommencer->setEnabled(!modele_.correction);
 }
@@ -61,12 +60,7 @@ void ExoPlaceMath::LitEcran(const ClesPage& cles)
     zonesInvisibles_ = cles.Entier("Flag.ZonesInvisibles") == 1;
     intrus_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.Intrus")));
     modele_.correction = cles.Booleen(Cle(QString(), QStringLiteral("Flag.Correction")));
-    vuesRestantes_ = cles.Entier(Cle(QString(), QStringLiteral("Data.Fugitives")));
-}
-
-void ExoPlaceMath::FixeBulleAide()
-{
-    Btn_Aide->setToolTip(QStringLiteral("Visualisation rapide - Nombre d'essais :") + NombreSigne(vuesRestantes_));
+    vues_.Fixe(cles.Compte(Cle(QString(), QStringLiteral("Data.Fugitives")), 0, kVuesMaxi));
 }
 
 void ExoPlaceMath::AfficheEcranType()
@@ -75,7 +69,7 @@ void ExoPlaceMath::AfficheEcranType()
         return;
     const CurseurAttente attente;
     MontreConsigne();
-    FixeBulleAide();
+    vues_.MontreNombre();
     AfficheImageDessin();
     Evenements();
 
@@ -83,6 +77,10 @@ void ExoPlaceMath::AfficheEcranType()
     if (liste.size() >= 2) {
         const DescripteurVignette origine = DescripteurVignette::Lit(liste.first());
         QStringList items = liste.mid(1);
+        if (items.size() > ModelePlacement::kVignettesMaxi) {
+            RefusePage();
+            return;
+        }
         ModelePlacement::Melange(items);
         std::vector<QSizeF> tailles;
         for (int i = 0; i < items.size(); ++i) {
@@ -107,6 +105,10 @@ void ExoPlaceMath::AfficheEcranType()
         }
         Evenements();
         modele_.Dispose(items, tailles, QPointF(origine.x, origine.y), dessin_->LargeurTwips(), intrus_, EchelleEcran);
+        if (!modele_.PlateauTient(dessin_->HauteurTwips())) {
+            RefusePage();
+            return;
+        }
         for (size_t i = 0; i < modele_.Vignettes().size(); ++i)
             if (modele_.Vignettes()[i].devant)
                 Vignettes()[i]->Monte();
@@ -242,7 +244,7 @@ void ExoPlaceMath::Vérifier(ModeVerification mode)
 
 void ExoPlaceMath::VisualisationRapide()
 {
-    if (vuesRestantes_ <= 0 || PageFermee() || !Page().estExercice() || minuterie1->isActive())
+    if (vues_.Restantes() <= 0 || PageFermee() || !Page().estExercice() || minuterie1->isActive())
         return;
     dessin_->setEnabled(false);
     Icones_Actives(false);
@@ -250,10 +252,7 @@ void ExoPlaceMath::VisualisationRapide()
     Btn_Vérifier->setEnabled(false);
     avantVue_ = modele_.Sauve();
     AfficheCorrigé();
-    --vuesRestantes_;
-    FixeBulleAide();
-    JoueWav(Son(QStringLiteral("possib")), 1);
-    minuterie1->start(modele_.ATrouver() * 300 + 500);
+    vues_.Debute(minuterie1, qint64{modele_.ATrouver()} * 300 + 500, Son(QStringLiteral("possib")));
 }
 
 void ExoPlaceMath::minuterie1_Timer()

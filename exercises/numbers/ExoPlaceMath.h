@@ -17,6 +17,7 @@
 // is frozen and its zone hidden. During a quick view the picture, the toolbar and the check
 // are disabled.
 #include "exercises/numbers/ImageVignettes.h"
+#include "exercises/frame/VuesRapides.h"
 #include "exercises/numbers/Placement.h"
 
 class QTimer;
@@ -53,14 +54,13 @@ private:
     void AjustePosition(int index, bool deplacee);
     // The vignettes, zones and cross as the model holds them.
     void Montre();
-    void FixeBulleAide();
 
     ModelePlacement modele_;
     QString liste_;
     bool bordures_ = false;
     bool zonesInvisibles_ = false;
     bool intrus_ = false;
-    int vuesRestantes_ = 0;
+    VuesRapides vues_{Btn_Aide, QStringLiteral("Visualisation rapide - Nombre d'essais :")};
     QPointF prise_;
     QPointF depart_;  // where the vignette seized stood
     int glissee_ = -1;

@@ -84,8 +84,8 @@ void ExoPointe::Icones_ActivesType(bool actif)
     // The oral instruction is the spoken instruction alone, even where the illustration's sound
     // follows it when the page shows.
     Btn_ConsigneOrale->setEnabled(Page().consigneSonore.fichier.nomme && !Page().silence);
-    if (vuesRestantes_ > 0 && Page().estExercice())
-        Btn_Aide->setEnabled(true);
+    if (Page().estExercice())
+        vues_.ActiveBouton();
 }
 
 void ExoPointe::EcranInitialiserType()
@@ -115,12 +115,7 @@ void ExoPointe::LitEcran(const ClesPage& cles)
     illustration_ = cles.Fichier("Data.ImageInactiveFichier");
     dissocierSons_ = cles.Booleen("Flag.DissocierSons");
     consigneMasquee_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.ConsigneMasquee")));
-    vuesRestantes_ = cles.Entier(Cle(QStringLiteral("Data.NombreAideFugitives"), QStringLiteral("Data.Fugitives")));
-}
-
-void ExoPointe::FixeBulleAide()
-{
-    Btn_Aide->setToolTip(QStringLiteral("Visualisation rapide - nombre d'essais :") + NombreSigne(vuesRestantes_));
+    vues_.Fixe(cles.Compte(Cle(QStringLiteral("Data.NombreAideFugitives"), QStringLiteral("Data.Fugitives")), 0, kVuesMaxi));
 }
 
 void ExoPointe::AfficheEcranType()
@@ -146,7 +141,7 @@ void ExoPointe::AfficheEcranType()
         police.setBold(Page().gras);
         EtiqConsigne->setFont(police);
     }
-    FixeBulleAide();
+    vues_.MontreNombre();
     DisposeImages();
     QApplication::processEvents();
 
@@ -312,16 +307,13 @@ void ExoPointe::ApresSonsPage()
 
 void ExoPointe::VisualisationRapide()
 {
-    if (vuesRestantes_ <= 0 || PageFermee() || !Page().estExercice() || Timer1->isActive() || !zones_.DessinActif())
+    if (vues_.Restantes() <= 0 || PageFermee() || !Page().estExercice() || Timer1->isActive() || !zones_.DessinActif())
         return;
     Icones_Actives(false);
     Btn_Vérifier->setEnabled(false);
     const int duree = zones_.DebutVue();
     MontreZones();
-    --vuesRestantes_;
-    FixeBulleAide();
-    JoueWav(Son(QStringLiteral("possib")), 1);
-    Timer1->start(duree);
+    vues_.Debute(Timer1, duree, Son(QStringLiteral("possib")));
 }
 
 void ExoPointe::Timer1_Timer()

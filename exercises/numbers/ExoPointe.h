@@ -19,6 +19,7 @@
 // without targets ends as soon as it starts, and scores 100 when it counts. Clicks beside the
 // zones are reported after the page's tally line and do not change the score.
 #include "exercises/frame/ExoCommun.h"
+#include "exercises/frame/VuesRapides.h"
 #include "exercises/numbers/ZonesPointe.h"
 
 #include <vector>
@@ -66,14 +67,13 @@ private:
     void Place_XYLHG(int index);
     // Shows the model: the picture and zones enabled as it says, the marks and crosses drawn.
     void MontreZones();
-    void FixeBulleAide();
 
     PointageZones zones_;
     QString listePoints_;
     FichierPaquet illustration_;
     bool dissocierSons_ = false;
     bool consigneMasquee_ = false;
-    int vuesRestantes_ = 0;
+    VuesRapides vues_{Btn_Aide, QStringLiteral("Visualisation rapide - nombre d'essais :")};
     // The illustration's sound follows the spoken instruction while the page is being shown.
     bool sonApresConsigne_ = false;
 };

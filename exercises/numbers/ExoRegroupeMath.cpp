@@ -34,7 +34,7 @@ std::optional<QRgb> ExoRegroupeMath::Fn_RendCouleurPoubelle() const
 void ExoRegroupeMath::LitEcran(const ClesPage& cles)
 {
     LitClesObjets(cles);
-    valeursCibles_ = cles.Texte("Texte.ValeursCibles");
+    valeursCibles_ = cles.Ligne("Texte.ValeursCibles");
     corrige_ = cles.Texte("Texte.ListePointsCorrigé");
     compter_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.Compter")));
     oralement_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.CompterOralement")));
@@ -58,6 +58,10 @@ void ExoRegroupeMath::AfficheEcranType()
                        ImageAbsente::Cachee);
     if (!Page().estExercice()) {
         dessin->setVisible(!Page().explication.existe() && dessin->AImage());
+        return;
+    }
+    if (!ExpressionTient()) {
+        RefusePage();
         return;
     }
     EtiqConsigne->setFont(PolicePage(Page().police, Page().taille, Page().gras));

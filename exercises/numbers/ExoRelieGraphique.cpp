@@ -56,7 +56,7 @@ void ExoRelieGraphique::LitEcran(const ClesPage& cles)
     correction_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.Correction")));
     auto garde = [&cles](const char* cle, qint64& couleur) {
         if (const auto v = cles.Valeur(cle))
-            couleur = static_cast<qint64>(ValeurNumerique(*v));
+            couleur = NombreCouleur(*v);
     };
     garde("Data.CouleurG", couleurG_);
     garde("Data.CouleurD", couleurD_);
@@ -81,8 +81,13 @@ void ExoRelieGraphique::AfficheEcranType()
     AfficheImageDessin();
     Evenements();
 
+    const QStringList items = ItemsListeVignettes(liste_);
+    if (items.size() > kEtiquettesLienMaxi) {
+        RefusePage();
+        return;
+    }
     std::vector<EtiquetteLien> etiquettes;
-    for (const QString& item : ItemsListeVignettes(liste_)) {
+    for (const QString& item : items) {
         ElementDessin* v = AjouteVignette(item);
         const int i = static_cast<int>(Vignettes().size()) - 1;
         connect(v, &ElementDessin::Clique, this, [this, i](Qt::MouseButton bouton) {
@@ -94,6 +99,10 @@ void ExoRelieGraphique::AfficheEcranType()
         const QRectF r = v->Rectangle();
         etiquettes.push_back({d.genre, d.codes.toUpper(),
                               QPointF(r.left() + std::floor(r.width() / 2), r.top() + std::floor(r.height() / 2))});
+    }
+    if (Fn_ATrouver(etiquettes) > kLiensMaxi) {
+        RefusePage();
+        return;
     }
     modele_.FixePage(std::move(etiquettes));
     if (Page().montrer) {
@@ -130,32 +139,39 @@ void ExoRelieGraphique::MontreCadre(int index)
     cadre_ = dessin_->AjouteForme(::Dessin::Forme::Rectangle, r, kCouleurCadre, 2, QColor());
 }
 
+ExoRelieGraphique::StyleSegment ExoRelieGraphique::Style(const Segment& s) const
+{
+    if (solutionRouge_ || s.etat == EtatSegment::Faux)
+        return {CouleurPalette(12), 1, Qt::DotLine};
+    if (s.etat == EtatSegment::Juste)
+        return {CouleurPalette(2), 3, Qt::SolidLine};
+    return {CouleurBGR(couleurS_), 2, Qt::SolidLine};
+}
+
 void ExoRelieGraphique::TraceSegments()
 {
-    for (int id : traits_)
-        dessin_->RetireDessinVectoriel(id);
-    traits_.clear();
+    // Every line goes in one pass, however many a page has.
+    dessin_->RetireDessinsVectoriels(traits_);
     const std::vector<EtiquetteLien>& etiquettes = modele_.Etiquettes();
+    std::vector<::Dessin::Trait> traits;
+    traits.reserve(modele_.Segments().size());
     for (const Segment& s : modele_.Segments()) {
-        QColor couleur = CouleurBGR(couleurS_);
-        int epaisseur = 2;
-        Qt::PenStyle style = Qt::SolidLine;
-        if (solutionRouge_ || s.etat == EtatSegment::Faux) {
-            couleur = CouleurPalette(12);
-            epaisseur = 1;
-            style = Qt::DotLine;
-        } else if (s.etat == EtatSegment::Juste) {
-            couleur = CouleurPalette(2);
-            epaisseur = 3;
-        }
-        traits_.push_back(dessin_->AjouteTrait(etiquettes[s.de].centre, etiquettes[s.a].centre, couleur, epaisseur, style));
+        const StyleSegment style = Style(s);
+        traits.push_back({etiquettes[s.de].centre, etiquettes[s.a].centre, style.couleur, style.epaisseur, style.trait});
     }
+    traits_ = dessin_->AjouteTraits(traits);
 }
 
 void ExoRelieGraphique::JugeAvecSon(int index)
 {
     const bool juste = modele_.JugeSegment(index);
-    TraceSegments();
+    // Only the line judged changes its look.
+    if (index >= 0 && index < static_cast<int>(traits_.size())) {
+        const StyleSegment style = Style(modele_.Segments()[std::size_t(index)]);
+        dessin_->StyleTrait(traits_[std::size_t(index)], style.couleur, style.epaisseur, style.trait);
+    } else {
+        TraceSegments();
+    }
     QApplication::processEvents();
     JoueWav(Son(juste ? QStringLiteral("reussi") : QStringLiteral("echec")), 0);
 }

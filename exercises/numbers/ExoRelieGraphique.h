@@ -42,6 +42,13 @@ protected:
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
+    // How a line looks: not judged (the page's colour), right, or wrong and after a give-up.
+    struct StyleSegment {
+        QColor couleur;
+        int epaisseur;
+        Qt::PenStyle trait;
+    };
+    StyleSegment Style(const Segment& s) const;
     // The lines on the canvas follow the model, in its order and looks.
     void TraceSegments();
     void MontreCadre(int index);

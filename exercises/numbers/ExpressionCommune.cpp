@@ -36,7 +36,39 @@ QPushButton* Outil(QWidget* parent, const QString& nom, const QString& tag, doub
     return bouton;
 }
 
+// The window grows with its keys up to the height of the exercise windows.
+constexpr double kHauteurMaxi = 7470;
+
+QFont PoliceExpression()
+{
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSize(18);
+    police.setBold(true);
+    return police;
+}
+
+PlaceClavier PlaceExpression()
+{
+    PlaceClavier place;
+    place.largeurInterieure = kLargeur;
+    place.hautCases = 840;
+    place.gaucheFlecheGauche = 3000;
+    place.gaucheFlecheDroite = 3540;
+    place.largeurFleche = 540;
+    place.hauteurFleches = kHauteurOutil;
+    place.limiteBasse = kHauteurMaxi - 120;
+    return place;
+}
+
 } // namespace
+
+bool ExpressionCommune::Tient(const QString& expression, const QString& clavier)
+{
+    ModeleLettres modele(MembreClavier::Expression);
+    modele.PrépareLettres(expression);
+    modele.AjouteTouchesSupplementaires(clavier);
+    return PoliceClavier(modele, PoliceExpression(), PlaceExpression()).has_value();
+}
 
 ExpressionCommune::ExpressionCommune(QWidget* parent)
     : FenetreFixe(parent)
@@ -84,14 +116,7 @@ ExpressionCommune::ExpressionCommune(QWidget* parent)
     hotes.montreVerifier = [this](bool visible) { Btn_Vérifier->setVisible(visible); };
     hotes.echap = [this] { Echap(); };
     hotes.apresDefaire = [this] { Icones_Actives(true); };
-    PlaceClavier place;
-    place.largeurInterieure = kLargeur;
-    place.hautCases = 840;
-    place.gaucheFlecheGauche = 3000;
-    place.gaucheFlecheDroite = 3540;
-    place.largeurFleche = 540;
-    place.hauteurFleches = kHauteurOutil;
-    clavier_ = new ClavierLettres(this, MembreClavier::Expression, place, std::move(hotes));
+    clavier_ = new ClavierLettres(this, MembreClavier::Expression, PlaceExpression(), std::move(hotes));
     FixeTag(clavier_->Btn_Défaire, QStringLiteral("Btn_Defaire"));
     clavier_->Btn_Défaire->setText(QString());
     PlaceTwips(clavier_->Btn_Défaire, 5160, kHautBarre, kLargeurOutil, kHauteurOutil);
@@ -149,11 +174,10 @@ void ExpressionCommune::EcranInitialiser()
 
 void ExpressionCommune::EcranCharger()
 {
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSize(18);
-    police.setBold(true);
-    clavier_->FixePolice(police);
+    clavier_->FixePolice(PoliceExpression());
     clavier_->Modele().options.interprete = demande_.interprete;
+    // The caller refused a page whose expression cannot fit; a request written otherwise that
+    // does not fit shows no slot.
     clavier_->Prepare(demande_.expression, demande_.clavier);
     reponse_.aTrouver = clavier_->Modele().ATrouver();
     clavier_->Commence();

@@ -38,6 +38,11 @@ public:
     explicit ExpressionCommune(QWidget* parent = nullptr);
     ~ExpressionCommune() override;
 
+    // True when the slots and keys of the expression and its extra keys fit in the window (it
+    // grows down to the height of an exercise window), in its font or a smaller readable one:
+    // a caller refuses a page whose expression does not.
+    static bool Tient(const QString& expression, const QString& clavier);
+
     void Vérifier(ModeExpression mode);
     void Icones_Actives(bool actif);
     void Btn_Vérifier_Click();

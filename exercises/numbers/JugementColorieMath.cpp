@@ -73,16 +73,15 @@ QStringList LignesSolution(const QStringList& points)
 }
 
 QList<int> ChercheSolution(const QStringList& lignes, const QString& index, int cible,
-                           const std::function<QString(const QString&)>& melange)
+                           const std::function<QList<int>(const QList<int>&)>& melange)
 {
-    QString ordre;
+    QList<int> ordre;
     for (qsizetype i = lignes.size() - 1; i >= 0; --i)
-        ordre += QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+        ordre.append(static_cast<int>(i));
     for (int passe = 0; passe < kPasses; ++passe) {
         QList<int> choisies;
         int somme = 0;
-        for (qsizetype k = 0; k + 3 <= ordre.size(); k += 3) {
-            const int ligne = ordre.mid(k, 3).toInt();
+        for (const int ligne : std::as_const(ordre)) {
             const QString& texte = lignes.at(ligne);
             const int valeur = ValeurEntiere(texte.left(4));
             if (texte.right(2) == index && somme + valeur <= cible) {

@@ -39,4 +39,4 @@ QStringList LignesSolution(const QStringList& points);
 // takes each line of the index whose value still fits under the target. Empty when no pass
 // reaches the target.
 QList<int> ChercheSolution(const QStringList& lignes, const QString& index, int cible,
-                           const std::function<QString(const QString&)>& melange);
+                           const std::function<QList<int>(const QList<int>&)>& melange);

@@ -84,7 +84,7 @@ void ModeleDeplacement::FixePage(std::vector<VignetteDeplacement> vignettes, con
     mobiles_ = mobiles;
     valeurCible_ = valeurCible;
     echelle_ = echelle;
-    aTrouver = static_cast<int>(corrige.size());
+    aTrouver = static_cast<int>(BorneCompte(corrige.size()));
     trouves = 0;
     erreurs = 0;
     statut_ = StatutDeplacement::Aucun;

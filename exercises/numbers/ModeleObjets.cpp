@@ -10,7 +10,7 @@ int Champ(const QString& descripteur, int debut, int longueur)
 {
     if (!descripteur.contains(QLatin1Char('|')))
         return 0;
-    return Arrondi(ValeurNumerique(descripteur.mid(debut, longueur)));
+    return ValeurEntiere(descripteur.mid(debut, longueur));
 }
 
 QString AvecExemplaires(const QString& descripteur, int n)

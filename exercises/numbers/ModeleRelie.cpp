@@ -4,12 +4,10 @@
 
 bool Fn_IsUnElémentCommun(const QString& a, const QString& b)
 {
-    const QString gauche = a.trimmed();
-    if (gauche.isEmpty())
-        return false;
-    const QString droite = b.left(gauche.size()).leftJustified(gauche.size(), QLatin1Char(' '));
+    // Read in place: a page of a thousand labels weighs half a million pairs.
+    const QStringView gauche = QStringView(a).trimmed();
     for (qsizetype i = 0; i < gauche.size(); ++i)
-        if (gauche[i] == droite[i])
+        if (gauche[i] == (i < b.size() ? b[i] : QLatin1Char(' ')))
             return true;
     return false;
 }
@@ -44,9 +42,14 @@ std::vector<std::pair<int, int>> PairesLiees(const std::vector<EtiquetteLien>& e
     return paires;
 }
 
-int Fn_ATrouver(const std::vector<EtiquetteLien>& etiquettes)
+qint64 Fn_ATrouver(const std::vector<EtiquetteLien>& etiquettes)
 {
-    return static_cast<int>(PairesLiees(etiquettes).size());
+    qint64 liens = 0;
+    const auto total = static_cast<int>(etiquettes.size());
+    for (int i = 0; i < total; ++i)
+        for (int j = i + 1; j < total; ++j)
+            liens += RegleLien(etiquettes[i], etiquettes[j]) ? 1 : 0;
+    return liens;
 }
 
 void ModeleRelie::FixePage(std::vector<EtiquetteLien> etiquettes)
@@ -54,7 +57,7 @@ void ModeleRelie::FixePage(std::vector<EtiquetteLien> etiquettes)
     etiquettes_ = std::move(etiquettes);
     segments_.clear();
     selection_ = -1;
-    aTrouver = Fn_ATrouver(etiquettes_);
+    aTrouver = static_cast<int>(std::min<qint64>(Fn_ATrouver(etiquettes_), kLiensMaxi));
     trouves = 0;
     erreurs = 0;
 }

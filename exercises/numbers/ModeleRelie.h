@@ -8,6 +8,7 @@
 // rule is read with the label listed first as its first label, whatever the order in which the
 // pupil clicked the two: the right lines are then exactly the links counted to find.
 #include <QPointF>
+#include <QtGlobal>
 #include <QString>
 
 #include <utility>
@@ -30,8 +31,13 @@ bool RegleLien(const EtiquetteLien& x, const EtiquetteLien& y);
 
 // The pairs i < j of labels that the rule links, i first, in list order.
 std::vector<std::pair<int, int>> PairesLiees(const std::vector<EtiquetteLien>& etiquettes);
-// The number of pairs i < j of labels that the rule links, i first.
-int Fn_ATrouver(const std::vector<EtiquetteLien>& etiquettes);
+// The number of pairs i < j of labels that the rule links, i first (counted, not listed).
+qint64 Fn_ATrouver(const std::vector<EtiquetteLien>& etiquettes);
+
+// The most labels a page holds, and the most links: a solution of more lines than that is
+// neither drawn nor judged in the time a pupil waits (the page is refused).
+constexpr int kEtiquettesLienMaxi = 2000;
+constexpr qint64 kLiensMaxi = 1000000;
 
 // The look of a line: not judged yet (the page's colour, 2 pixels), right (green, 3 pixels) or
 // wrong (red, 1 pixel, dotted).

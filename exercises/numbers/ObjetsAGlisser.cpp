@@ -48,7 +48,7 @@ void ObjetsAGlisser::LitClesObjets(const ClesPage& cles)
 {
     clesPage_ = cles;
     listePoints_ = cles.Texte("Texte.ListePoints");
-    expression_ = cles.Texte("Texte.Expression");
+    expression_ = cles.Ligne("Texte.Expression");
 }
 
 ElementDessin* ObjetsAGlisser::AjouteVue(int index, const QPixmap& image)
@@ -72,6 +72,11 @@ ElementDessin* ObjetsAGlisser::AjouteVue(int index, const QPixmap& image)
     });
     vues_.push_back(vue);
     return vue;
+}
+
+bool ObjetsAGlisser::ExpressionTient() const
+{
+    return expression_.isEmpty() || ExpressionCommune::Tient(expression_, clesPage_.Ligne("Texte.ExpressionClavier"));
 }
 
 void ObjetsAGlisser::CreeObjets()

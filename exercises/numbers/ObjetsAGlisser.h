@@ -37,6 +37,9 @@ public:
     QLabel* EtiqConsigne;
 
 protected:
+    // The page's expression (if any) fits in the expression window; a page whose expression
+    // does not is refused when it is shown.
+    bool ExpressionTient() const;
     // The family's part of Btn_Commencer_Click: the objects of the page, created at home.
     void CreeObjets();
     // Removes the objects of the page.

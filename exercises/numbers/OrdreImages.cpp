@@ -43,11 +43,11 @@ bool ModeleOrdreGr::Jouable() const
     return true;
 }
 
-void ModeleOrdreGr::Melange(const QString& ordre)
+void ModeleOrdreGr::Melange(const QList<int>& ordre)
 {
     nbImages_ = 0;
     for (int i = 0; i < N(); ++i) {
-        const int source = ordre.mid(2 * i, 2).toInt() - 1;
+        const int source = ordre.value(i) - 1;
         PlaceOrdre& place = places_[i];
         place.active = true;
         place.tag = source >= 0 && source < N() ? places_[source].juste : kPlaceVide;

@@ -55,9 +55,9 @@ public:
     int Trouves() const { return trouves_; }
     int Erreurs() const { return erreurs_; }
 
-    // The shuffle: order is the places' numbers from 1 in two digits, the first being N(); place
-    // i takes the content of place order(i). Every picture then takes clicks.
-    void Melange(const QString& ordre);
+    // The shuffle: order is the places' numbers from 1, the first being N(); place i takes the
+    // content of place order(i). Every picture then takes clicks.
+    void Melange(const QList<int>& ordre);
     // The picture of place k moves into the empty place, and k becomes the empty place. Returns
     // whether the check may run (the empty place is the last).
     bool Deplace(int k);

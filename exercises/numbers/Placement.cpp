@@ -43,6 +43,16 @@ void ModelePlacement::Melange(QStringList& items)
     }
 }
 
+bool ModelePlacement::PlateauTient(double hauteurDessin) const
+{
+    if (vignettes_.size() > std::size_t(kVignettesMaxi))
+        return false;
+    for (const VignettePlacement& v : vignettes_)
+        if (!v.tag.isEmpty() && AuPlateau(v) && v.position.y() + v.taille.height() > hauteurDessin)
+            return false;
+    return true;
+}
+
 void ModelePlacement::Vide()
 {
     vignettes_.clear();

@@ -57,6 +57,11 @@ public:
     void Dispose(const QStringList& items, const std::vector<QSizeF>& tailles, QPointF origine,
                  double largeurDessin, bool intrus, int echelle);
     void Vide();
+    // The largest number of vignettes a page holds: a zone names its vignette with two digits.
+    static constexpr int kVignettesMaxi = 99;
+    // Every vignette shown in the tray stands whole inside the picture of that height (twips),
+    // and the page holds no more vignettes than a zone can name.
+    bool PlateauTient(double hauteurDessin) const;
 
     const std::vector<VignettePlacement>& Vignettes() const { return vignettes_; }
     const std::vector<ZonePlacement>& Zones() const { return zones_; }

@@ -1,7 +1,9 @@
 #include "exercises/numbers/Vignettes.h"
 
+#include "core/Couleurs.h"
 #include "core/Globals.h"
 #include "core/Nombres.h"
+#include "exercises/frame/PageExercice.h"
 
 #include <cmath>
 
@@ -43,7 +45,7 @@ DescripteurVignetteLien DescripteurVignetteLien::Lit(const QString& item)
     DescripteurVignetteLien d;
     d.x = ValeurNumerique(item.mid(0, 5));
     d.y = ValeurNumerique(item.mid(6, 5));
-    d.taille = static_cast<int>(ValeurNumerique(item.mid(12, 1)));
+    d.taille = ValeurEntiere(item.mid(12, 1), 0, 0, 9);
     d.genre = Colonne(item, 15).toUpper();
     d.codes = item.mid(15, 3);
     d.legende = item.mid(19);
@@ -60,24 +62,20 @@ QPointF PositionEcran(double x, double y, int echelle)
     return QPointF(x * echelle / 100.0, y * echelle / 100.0);
 }
 
-QColor CouleurBGR(qint64 nombre)
-{
-    return QColor(int(nombre & 0xFF), int((nombre >> 8) & 0xFF), int((nombre >> 16) & 0xFF));
-}
-
 StyleVignetteLien StyleLien(const DescripteurVignetteLien& d, qint64 couleurG, qint64 couleurD, bool intrus,
                             int echelle)
 {
     StyleVignetteLien s;
     s.position = PositionEcran(d.x, d.y, echelle);
-    s.taillePolice = static_cast<int>(std::floor(echelle / 100.0 * 6)) + 2 * d.taille;
+    s.taillePolice = TaillePolice(EntierVerifie(std::floor(echelle / 100.0 * 6)) + 2 * d.taille);
     s.legende = d.LegendeAffichee();
     s.transparent = d.genre == QLatin1Char('T');
     qint64 fond = kFondModele;
     if (!s.transparent)
         fond = d.genre == QLatin1Char('D') ? couleurD : couleurG;
     s.fond = CouleurBGR(fond);
-    s.texte = fond > kSeuilTexteNoir ? QColor(Qt::black) : QColor(Qt::white);
+    // The text colour goes with the back colour as it is drawn.
+    s.texte = NombreBGR(s.fond) > kSeuilTexteNoir ? QColor(Qt::black) : QColor(Qt::white);
     s.visible = d.genre != QLatin1Char('I') || intrus;
     return s;
 }

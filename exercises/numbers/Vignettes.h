@@ -54,9 +54,6 @@ struct DescripteurVignetteLien {
 // in percent; not rounded.
 QPointF PositionEcran(double x, double y, int echelle);
 
-// A colour given as a package number &HBBGGRR (blue in the high byte).
-QColor CouleurBGR(qint64 nombre);
-
 // How a label of the linking exercise looks, from its item and the page's colours.
 struct StyleVignetteLien {
     QPointF position;      // twips on this screen, not rounded
@@ -64,7 +61,7 @@ struct StyleVignetteLien {
     QString legende;       // as shown
     bool transparent = false;  // kind "T": no background
     QColor fond;           // the back colour (the template's &HFF8080 when transparent)
-    QColor texte;          // black over a back colour above &H7FFFFF, white otherwise
+    QColor texte;          // black over a back colour drawn above &H7FFFFF, white otherwise
     bool visible = true;   // an intruder shows only when intruders are on at the run's level
 };
 // couleurG and couleurD are the page's Data.CouleurG and Data.CouleurD as numbers.

@@ -18,7 +18,7 @@ QString NomDuCode(const QString& code)
 
 int Nombre(const QString& texte)
 {
-    return Arrondi(ValeurNumerique(texte));
+    return ValeurEntiere(texte);
 }
 
 QString Trop(const QString& nom)
@@ -54,7 +54,8 @@ QList<DescripteurZoneCible> ZonesCibles(const QString& valeursCibles)
         z.couleur = CouleurBBGGRR(z.code);
         z.cible = Nombre(m.mid(7, 4));
         z.poubelle = m.mid(12, 1) == QLatin1String("1");
-        z.nombre = Nombre(m.mid(14, 2));
+        // A count below 0 counts as none asked.
+        z.nombre = CompteLu(m.mid(14, 2));
         const QString connu = NomDuCode(z.code);
         if (!connu.isEmpty())
             nom = connu;

@@ -152,11 +152,7 @@ void ExoDesordreParag::Btn_Commencer_ClickType()
 {
     if (PageFermee())
         return;
-    QList<int> ordre;
-    const QString numeros = MelangeNumeros(ordre_.Nombre() - 1, 0);
-    for (int i = 0; i + 1 < numeros.size(); i += 2)
-        ordre.append(numeros.mid(i, 2).toInt());
-    ordre_.Melange(ordre);
+    ordre_.Melange(MelangeNumeros(ordre_.Nombre() - 1, 0));
     for (int i = 0; i < Saisie_Paragraphe.size(); ++i) {
         PlaceBoite(i, places_[ordre_.Place(i)], false);
         Colore(i, Qt::black, Qt::white);

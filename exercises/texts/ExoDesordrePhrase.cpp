@@ -100,7 +100,7 @@ void ExoDesordrePhrase::EcranInitialiserType()
 void ExoDesordrePhrase::LitEcran(const ClesPage& cles)
 {
     texte_ = cles.Texte("Texte.Exercice");
-    intrus_ = cles.Texte("Texte.Intrus");
+    intrus_ = cles.Ligne("Texte.Intrus");
     modele_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.Modele")));
     imageMasquee_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.ImageMasquee")));
     sansIntrus_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.SansIntrus")));
@@ -120,7 +120,21 @@ void ExoDesordrePhrase::AfficheEcranType()
         return;
     }
     etiqConsigne->setText(Page().consigne);
-    police_ = PolicePage(Page().police, Page().taille, Page().gras);
+    // Every label stands on the one line of the pool: the letters are made smaller while they
+    // would run past its end, and a sentence that does not fit at a readable size is refused.
+    const QStringList textes = DecoupeElements(texte_) + Intrus();
+    const std::optional<QFont> police =
+        PoliceQuiTient(PolicePage(Page().police, Page().taille, Page().gras), [&textes](const QFont& f) {
+            qint64 largeur = qint64(PhraseOrdre::kEcart) * (textes.size() - 1);
+            for (const QString& t : textes)
+                largeur += LargeurTwips(f, t);
+            return largeur <= kFinLignes - PhraseOrdre::kGauche;
+        });
+    if (!police) {
+        RefusePage();
+        return;
+    }
+    police_ = *police;
     hauteur_ = HauteurTwips(police_);
     PlaceLigne(Trait2, kYTrait + hauteur_ + 70);
     PlaceLigne(LigneEtiquettes, YPool() + hauteur_ + 70 - kSousLigne);
@@ -149,10 +163,15 @@ void ExoDesordrePhrase::AfficheEcranType()
         AfficheImage(Page().image.chemin);
 }
 
+QStringList ExoDesordrePhrase::Intrus() const
+{
+    return !intrus_.isEmpty() && !sansIntrus_ ? DecoupeElements(intrus_) : QStringList();
+}
+
 void ExoDesordrePhrase::DécoupeEtiquettes()
 {
     const QStringList elements = DecoupeElements(texte_);
-    const QStringList intrus = !intrus_.isEmpty() && !sansIntrus_ ? DecoupeElements(intrus_) : QStringList();
+    const QStringList intrus = Intrus();
     QList<int> largeurs;
     for (const QString& texte : elements + intrus) {
         auto* e = new EtiquetteClic(this);
@@ -180,11 +199,7 @@ void ExoDesordrePhrase::Btn_Commencer_ClickType()
 
 void ExoDesordrePhrase::MélangeEtiquettes()
 {
-    QList<int> ordre;
-    const QString numeros = MelangeNumeros(static_cast<int>(EtiqMot.size()) - 1, 0);
-    for (int i = 0; i + 1 < numeros.size(); i += 2)
-        ordre.append(numeros.mid(i, 2).toInt());
-    phrase_.Commence(ordre);
+    phrase_.Commence(MelangeNumeros(static_cast<int>(EtiqMot.size()) - 1, 0));
     AfficheEtiquettes();
 }
 

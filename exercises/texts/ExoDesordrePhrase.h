@@ -48,6 +48,8 @@ protected:
     void MasqueEcran() override;
 
 private:
+    // The intruders of the page at the run's level.
+    QStringList Intrus() const;
     void DécoupeEtiquettes();
     void MélangeEtiquettes();
     void EtiqMot_Click(int index);

@@ -108,7 +108,20 @@ void ExoRelieTexte::AfficheEcranType()
         return;
     const QStringList paires = ListePaires(texteExercice_);
     etiqConsigne->setText(Page().consigne);
-    police_ = PolicePage(Page().police, Page().taille, Page().gras);
+    // The rows stay above the line over the status row: the letters are made smaller while they
+    // would not, and a page whose rows do not fit at a readable size is refused.
+    const int basRangs = PixelsVersTwips(Line1->y());
+    const auto n = static_cast<int>(paires.size());
+    const std::optional<QFont> police =
+        PoliceQuiTient(PolicePage(Page().police, Page().taille, Page().gras), [&](const QFont& f) {
+            const int h = HauteurTwips(f) + 20;
+            return n == 0 || kHautPremierRang + qint64(n - 1) * (h + h / 7) + h <= basRangs;
+        });
+    if (!police) {
+        RefusePage();
+        return;
+    }
+    police_ = *police;
     setFont(police_);
     const int hauteur = HauteurTwips(police_) + 20;
     plateau_.Prepare(paires);

@@ -54,7 +54,10 @@ void ExoSouligne::AfficheEcranType()
     if (!Page().estExercice())
         return;
     etiqConsigne->setText(Page().consigne);
-    PrépareMots(texte_);
+    if (!PrépareMots(texte_)) {
+        RefusePage();
+        return;
+    }
     if (Page().montrer) {
         for (int i = 0; i < mots_.size(); ++i) {
             mots_[i].etat = MotSouligne::Etat::Magenta;
@@ -66,16 +69,21 @@ void ExoSouligne::AfficheEcranType()
     }
 }
 
-void ExoSouligne::PrépareMots(const QString& texte)
+bool ExoSouligne::PrépareMots(const QString& texte)
 {
     int items = 0;
     const QList<ElementMots> elements = MotsSouligne(texte, &items);
-    const QFont police = PolicePage(Page().police, Page().taille, Page().gras);
-    EtiqMot = CreeEtiquettesMots(this, elements, police, kHautMots, ImageVisible(Apercu), [this](int i) { EtiqMot_Click(i); });
+    // The words stay above the message label, clear of the page count and the buttons.
+    const auto etiquettes =
+        CreeEtiquettesPage(this, elements, Page(), kHautMots, Etiq_Commentaire, Apercu, [this](int i) { EtiqMot_Click(i); });
+    if (!etiquettes)
+        return false;
+    EtiqMot = *etiquettes;
     for (const ElementMots& m : MotsDe(elements))
         mots_.append({m.texte, m.tag});
     Compte().ATrouverPage = items;
     AjouteItems(items);
+    return true;
 }
 
 void ExoSouligne::Montre(int i)

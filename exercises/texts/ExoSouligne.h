@@ -36,7 +36,8 @@ protected:
     void MasqueEcran() override;
 
 private:
-    void PrépareMots(const QString& texte);
+    // Builds the word labels; false, with none built, when the words cannot fit in the window.
+    bool PrépareMots(const QString& texte);
     void Montre(int i);
     void Juge(bool final);
 

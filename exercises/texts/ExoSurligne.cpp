@@ -134,8 +134,8 @@ void ExoSurligne::EcranInitialiserType()
 void ExoSurligne::LitEcran(const ClesPage& cles)
 {
     texte_ = QStringLiteral("\r\n") + cles.Texte("Texte.Exercice").replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    libelles_ = {cles.Texte("Texte.DelimiteurJaune"), cles.Texte("Texte.DelimiteurRouge"),
-                 cles.Texte("Texte.DelimiteurBleu"), cles.Texte("Texte.DelimiteurVert")};
+    libelles_ = {cles.Ligne("Texte.DelimiteurJaune"), cles.Ligne("Texte.DelimiteurRouge"),
+                 cles.Ligne("Texte.DelimiteurBleu"), cles.Ligne("Texte.DelimiteurVert")};
     commentaires_ =
         QStringLiteral("\r\n") + cles.Texte("Texte.Commentaires").replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     consigneMasquee_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.ConsigneMasquee")));
@@ -171,7 +171,10 @@ void ExoSurligne::AfficheEcranType()
     if (boutons.selection >= 0)
         OptionCouleur_Click(boutons.selection);
 
-    PrépareMots(texte_);
+    if (!PrépareMots(texte_)) {
+        RefusePage();
+        return;
+    }
     if (Page().montrer) {
         for (int i = 0; i < EtiqMot.size(); ++i) {
             const int c = CategorieDuTag(TagDe(EtiqMot[i]));
@@ -183,11 +186,15 @@ void ExoSurligne::AfficheEcranType()
     }
 }
 
-void ExoSurligne::PrépareMots(const QString& texte)
+bool ExoSurligne::PrépareMots(const QString& texte)
 {
     const QList<ElementMots> elements = MotsSurligne(texte);
-    const QFont police = PolicePage(Page().police, Page().taille, Page().gras);
-    EtiqMot = CreeEtiquettesMots(this, elements, police, kHautMots, ImageVisible(Apercu), [this](int i) { EtiqMot_Click(i); });
+    // The words stay above the message label, clear of the page count and the buttons.
+    const auto etiquettes =
+        CreeEtiquettesPage(this, elements, Page(), kHautMots, Etiq_Commentaire, Apercu, [this](int i) { EtiqMot_Click(i); });
+    if (!etiquettes)
+        return false;
+    EtiqMot = *etiquettes;
     for (EtiquetteClic* etiquette : EtiqMot)
         etiquette->setAutoFillBackground(true);
     peintures_ = QList<int>(EtiqMot.size(), kSansPeinture);
@@ -199,6 +206,7 @@ void ExoSurligne::PrépareMots(const QString& texte)
     const int items = ItemsSurligne(elements, horsSelection_);
     Compte().ATrouverPage = items;
     AjouteItems(items);
+    return true;
 }
 
 void ExoSurligne::Btn_Commencer_ClickType()

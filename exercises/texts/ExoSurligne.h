@@ -48,7 +48,8 @@ protected:
     void MasqueEcran() override;
 
 private:
-    void PrépareMots(const QString& texte);
+    // Builds the word labels; false, with none built, when the words cannot fit in the window.
+    bool PrépareMots(const QString& texte);
     void Peint(int i, int peinture);
     void Encadre(int i, bool bordure, bool rouge);
     QColor Claire(int categorie) const;

@@ -197,12 +197,12 @@ void ExoTrous::PlaceEtiq()
     int x = kGauchePile;
     int y = PixelsVersTwips(LigneConsigne->geometry().center().y()) + 100;
     const int n = int(Liste_AGlisser.size());
-    // Two-digit numbers shuffle a pile of up to 100 labels; a larger one keeps its order.
-    const QString ordre = n <= 100 ? MelangeBlocs(MelangeNumeros(n - 1, 0), 2) : QString();
+    // The pile's order is shuffled twice, as the numbers come and then their list.
+    const QList<int> ordre = MelangeEntiers(MelangeNumeros(n - 1, 0));
     int largeurMax = 0;
     for (int i = 0; i < n; ++i) {
         EtiqTrou[i]->setFont(police_);
-        EtiqTrou[i]->setText(Liste_AGlisser.value(ordre.isEmpty() ? i : ordre.mid(2 * i, 2).toInt()));
+        EtiqTrou[i]->setText(Liste_AGlisser.value(ordre.value(i, i)));
         largeurMax = std::max(largeurMax, LargeurTwips(police_, EtiqTrou[i]->text()) + kMargeEtiquette);
     }
     int bas = y;

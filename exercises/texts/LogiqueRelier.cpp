@@ -3,18 +3,6 @@
 #include "core/ListeTriee.h"
 #include "core/PagesExercice.h"
 
-namespace {
-// The row numbers 0 to n - 1 in a random order.
-QList<int> OrdreAleatoire(int n)
-{
-    const QString numeros = MelangeNumeros(n - 1, 0);
-    QList<int> ordre;
-    for (int i = 0; i + 1 < numeros.size(); i += 2)
-        ordre.append(numeros.mid(i, 2).toInt());
-    return ordre;
-}
-} // namespace
-
 PaireRelier CoupePaire(const QString& ligne)
 {
     const qsizetype barre = ligne.indexOf(QLatin1Char('|'));
@@ -44,9 +32,9 @@ DonneRelier MelangeRelier(int n)
     DonneRelier donne;
     if (n <= 0)
         return donne;
-    donne.droite = OrdreAleatoire(n);
+    donne.droite = MelangeNumeros(n - 1, 0);
     for (;;) {
-        donne.gauche = OrdreAleatoire(n);
+        donne.gauche = MelangeNumeros(n - 1, 0);
         if (n < 2)
             break;
         bool memeRang = false;

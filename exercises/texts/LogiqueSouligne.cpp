@@ -5,9 +5,10 @@ const QString kOuvrants = QStringLiteral("<[{");
 const QString kFermants = QStringLiteral(">]}");
 const QString kPlain = QStringLiteral("Nxx");
 
+// The group number: what follows the kind's letter, two digits or more ("xx" for plain words).
 QString Numero(const QString& tag)
 {
-    return tag.right(2);
+    return tag.mid(1);
 }
 
 // The opening bracket of the tag's kind; "" for a plain word.

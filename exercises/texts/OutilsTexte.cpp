@@ -2,13 +2,12 @@
 
 #include "core/Nombres.h"
 #include "core/Twips.h"
+#include "exercises/frame/PageExercice.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
 
 namespace {
-constexpr int kTailleMin = 4;
-constexpr int kTailleMax = 96;
 // The instruction, between the tools of the top bar, in twips.
 constexpr int kGaucheConsigne = 1920;
 constexpr int kHautConsigne = 150;
@@ -34,7 +33,7 @@ QLabel* CreeConsigne(QWidget* fenetre, const QString& nom)
 QFont PolicePage(const QString& nom, int taille, bool gras)
 {
     QFont police(nom.trimmed().isEmpty() ? QStringLiteral("Arial") : nom);
-    police.setPointSize(std::clamp(taille, kTailleMin, kTailleMax));
+    police.setPointSize(TaillePolice(taille));
     police.setBold(gras);
     return police;
 }

@@ -3,9 +3,11 @@
 #include "core/Couleurs.h"
 #include "core/Nombres.h"
 #include "core/Twips.h"
+#include "exercises/frame/PageExercice.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -122,11 +124,94 @@ void ClavierLettres::Reinitialise()
     occupe_ = false;
 }
 
-void ClavierLettres::Prepare(const QString& texte, const QString& clavier)
+DispositionClavier DisposeClavier(const ModeleLettres& modele, const QFont& police, const PlaceClavier& place)
+{
+    // Each distinct text is measured once in the font.
+    const QFontMetricsF metriques(police);
+    QHash<QString, double> mesures;
+    const auto largeur = [&](const QString& texte) {
+        auto i = mesures.constFind(texte);
+        if (i == mesures.constEnd())
+            i = mesures.insert(texte, metriques.horizontalAdvance(texte) * TwipsParPixel);
+        return *i;
+    };
+    DispositionClavier d;
+    d.hauteurCase = metriques.height() * TwipsParPixel * 1.2;
+    double maxi = 0;
+    for (const QString& t : modele.Touches())
+        maxi = std::max(maxi, largeur(t));
+    maxi = Arrondi(maxi);
+
+    // The slots.
+    const QList<CaseLettre>& cases = modele.Cases();
+    const auto n = static_cast<int>(cases.size());
+    QList<double> largeurs;
+    largeurs.reserve(n);
+    double rangee = 0;
+    if (!modele.Traits().largeurSelonTexte) {
+        double plusLarge = maxi;
+        for (const CaseLettre& c : cases)
+            if (c.etat == EtatCase::Donnee)
+                plusLarge = std::max(plusLarge, largeur(c.affiche));
+        largeurs.fill(plusLarge + 50, n);
+        rangee = (plusLarge + 50 + kEcartCases) * n;
+    } else {
+        QString texte;
+        for (const CaseLettre& c : cases) {
+            const bool donnee = c.etat == EtatCase::Donnee;
+            largeurs.append(donnee ? largeur(c.affiche) : maxi);
+            texte += donnee ? c.affiche : c.attendu;
+        }
+        rangee = metriques.horizontalAdvance(texte) * TwipsParPixel + kEcartCases * n;
+    }
+    if (rangee <= place.largeurInterieure - 200) {
+        double gauche = (place.largeurInterieure - rangee) / 2;
+        for (int i = 0; i < n; ++i) {
+            d.cases.append(QRectF(gauche, place.hautCases, largeurs[i], d.hauteurCase));
+            gauche += largeurs[i] + kEcartCases;
+        }
+    } else {
+        d.cases = DisposeRangees(largeurs, d.hauteurCase, place.hautCases, kEcartCases, d.hauteurCase + 60,
+                                 place.largeurInterieure);
+    }
+    const double basCases = d.cases.isEmpty() ? place.hautCases + d.hauteurCase : d.cases.last().bottom();
+
+    // The keys.
+    const auto k = static_cast<int>(modele.Touches().size());
+    const double largeurTouche = maxi + 100;
+    const double hauteurTouche = d.hauteurCase * 1.1;
+    const double hautTouches = basCases + 120;
+    if (largeurTouche * ((k - 1) / 2 + 1) <= place.largeurInterieure - 200 || k <= 2) {
+        const DispositionTouches t = DisposeTouches(k, largeurTouche, hauteurTouche, hautTouches, place.largeurInterieure);
+        for (const QPointF& p : t.positions)
+            d.touches.append(QRectF(p, QSizeF(largeurTouche, hauteurTouche)));
+        d.hautFleches = t.hautFleches;
+    } else {
+        d.touches = DisposeRangees(QList<double>(k, largeurTouche), hauteurTouche, hautTouches, 10, hauteurTouche + 10,
+                                   place.largeurInterieure);
+        d.hautFleches = d.touches.last().bottom() + 10;
+    }
+    d.hauteurFleches = modele.Traits().hauteurFleches ? hauteurTouche : place.hauteurFleches;
+    d.tient = d.hautFleches + d.hauteurFleches <= place.limiteBasse;
+    return d;
+}
+
+std::optional<QFont> PoliceClavier(const ModeleLettres& modele, const QFont& police, const PlaceClavier& place)
+{
+    return PoliceQuiTient(police, [&](const QFont& f) { return DisposeClavier(modele, f, place).tient; });
+}
+
+bool ClavierLettres::Prepare(const QString& texte, const QString& clavier)
 {
     modele_.PrépareLettres(texte);
-    hauteurCase_ = QFontMetricsF(police_).height() * TwipsParPixel * 1.2;
     modele_.AjouteTouchesSupplementaires(clavier);
+    const std::optional<QFont> police = PoliceClavier(modele_, police_, place_);
+    if (!police)
+        return false;
+    if (*police != police_)
+        FixePolice(*police);
+    const DispositionClavier d = DisposeClavier(modele_, police_, place_);
+    hauteurCase_ = d.hauteurCase;
 
     // Slots and keys after the first are copies of the first.
     QLabel* modeleCase = lettres_[0];
@@ -155,54 +240,24 @@ void ClavierLettres::Prepare(const QString& texte, const QString& clavier)
         connect(touche, &QPushButton::clicked, this, [this, k] { Btn_clavier_Click(k); });
         touches_.append(touche);
     }
-
-    // The keys.
-    const double largeurTouche = fn_RendsLargeurMaxi() + 100;
-    const double hauteurTouche = hauteurCase_ * 1.1;
-    const double hautTouches = place_.hautCases + hauteurCase_ + 120;
-    const DispositionTouches d = DisposeTouches(static_cast<int>(textes.size()), largeurTouche, hauteurTouche,
-                                                hautTouches, place_.largeurInterieure);
-    for (int k = 0; k < textes.size(); ++k) {
+    for (int k = 0; k < textes.size() && k < d.touches.size(); ++k) {
         touches_[k]->setText(textes[k]);
         touches_[k]->setAccessibleName(textes[k]);
-        PlaceTwips(touches_[k], d.positions[k].x(), d.positions[k].y(), largeurTouche, hauteurTouche);
+        const QRectF& r = d.touches[k];
+        PlaceTwips(touches_[k], r.x(), r.y(), r.width(), r.height());
     }
-    const double hauteurFleches = modele_.Traits().hauteurFleches ? hauteurTouche : place_.hauteurFleches;
-    PlaceTwips(Btn_FlècheGauche, place_.gaucheFlecheGauche, d.hautFleches, place_.largeurFleche, hauteurFleches);
-    PlaceTwips(Btn_FlècheDroite, place_.gaucheFlecheDroite, d.hautFleches, place_.largeurFleche, hauteurFleches);
+    PlaceTwips(Btn_FlècheGauche, place_.gaucheFlecheGauche, d.hautFleches, place_.largeurFleche, d.hauteurFleches);
+    PlaceTwips(Btn_FlècheDroite, place_.gaucheFlecheDroite, d.hautFleches, place_.largeurFleche, d.hauteurFleches);
     if (Btn_Espace) {
-        PlaceTwips(Btn_Espace, place_.gaucheEspace, d.hautFleches, place_.largeurEspace, hauteurFleches);
+        PlaceTwips(Btn_Espace, place_.gaucheEspace, d.hautFleches, place_.largeurEspace, d.hauteurFleches);
         Btn_Espace->setEnabled(modele_.EspaceAttendu());
     }
-    DisposeCases();
+    for (int i = 0; i < NombreLettres() && i < d.cases.size(); ++i) {
+        const QRectF& r = d.cases[i];
+        PlaceTwips(lettres_[i], r.x(), r.y(), r.width(), r.height());
+    }
     Rafraichit();
-}
-
-void ClavierLettres::DisposeCases()
-{
-    const int n = NombreLettres();
-    const double maxi = fn_RendsLargeurMaxi();
-    if (!modele_.Traits().largeurSelonTexte) {
-        const double largeur = maxi + 50;
-        const double gauche = (place_.largeurInterieure - (largeur * n + kEcartCases * (n - 1))) / 2;
-        for (int i = 0; i < n; ++i)
-            PlaceTwips(lettres_[i], gauche + i * (largeur + kEcartCases), place_.hautCases, largeur, hauteurCase_);
-        return;
-    }
-    // Given slots as wide as their text, the others as the widest key, the row centred on its
-    // own width (slots and the gaps between them).
-    double rangee = kEcartCases * (n - 1);
-    for (int i = 0; i < n; ++i) {
-        const CaseLettre& c = modele_.Cases()[i];
-        rangee += c.etat == EtatCase::Donnee ? LargeurTexte(c.affiche) : maxi;
-    }
-    double gauche = (place_.largeurInterieure - rangee) / 2;
-    for (int i = 0; i < n; ++i) {
-        const CaseLettre& c = modele_.Cases()[i];
-        const double largeur = c.etat == EtatCase::Donnee ? LargeurTexte(c.affiche) : maxi;
-        PlaceTwips(lettres_[i], gauche, place_.hautCases, largeur, hauteurCase_);
-        gauche += largeur + kEcartCases;
-    }
+    return true;
 }
 
 void ClavierLettres::RafraichitCase(int i)

@@ -18,6 +18,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class QKeyEvent;
 class QLabel;
@@ -34,7 +35,27 @@ struct PlaceClavier {
     double largeurFleche = 600;
     double largeurEspace = 1935;
     double hauteurFleches = 450;       // arrows' height where they do not take the key height
+    double limiteBasse = 1e9;          // what the arrows' row must end above (the window's controls)
 };
+
+// Where a page's slots, keys and arrows stand, in twips, in a font: the slots in one row centred
+// in the inner width, or in centred rows when they do not fit in it; the keys under them in one
+// or two rows (PrépareClavier), or in more when two do not fit; the arrows' row under the keys.
+// A given slot is never narrower than its text.
+struct DispositionClavier {
+    QList<QRectF> cases;
+    QList<QRectF> touches;
+    double hauteurCase = 0;
+    double hautFleches = 0;
+    double hauteurFleches = 0;
+    bool tient = false;  // the arrows' row ends above place.limiteBasse
+};
+DispositionClavier DisposeClavier(const ModeleLettres& modele, const QFont& police, const PlaceClavier& place);
+
+// The font the page's slots and keys are written in: the page font when they fit, else the
+// largest smaller size, down to kTaillePoliceLisible, in which they do; nothing when they do not
+// fit even so.
+std::optional<QFont> PoliceClavier(const ModeleLettres& modele, const QFont& police, const PlaceClavier& place);
 
 // What the host does for the keyboard.
 struct HotesClavier {
@@ -64,8 +85,10 @@ public:
 
     // The page font, on slot 0, key 0 and every slot and key made from them.
     void FixePolice(const QFont& police);
-    // The page's text and extra keys: slots and keys made and laid out, all hidden.
-    void Prepare(const QString& texte, const QString& clavier);
+    // The page's text and extra keys: slots and keys made and laid out, all hidden, in the page
+    // font or a smaller one in which they fit. False, with no slot or key made, when they cannot
+    // fit above the place's lower limit (the host refuses the page).
+    bool Prepare(const QString& texte, const QString& clavier);
     // Shows the solution on a yellow back (all slots shown), before the pupil starts.
     void MontreSolution();
     // The entry starts: empty slots, keys, arrows (not in automatic mode) and space shown, the
@@ -124,7 +147,6 @@ private:
     void TesteFlèches();
     void ApresTouche();
     void RemplitAuto(const QString& texte);
-    void DisposeCases();
 
     QWidget* parent_;
     ModeleLettres modele_;

@@ -128,6 +128,8 @@ void ExoAssemblage::AfficheEcranType()
     case TypeAssemblage::Aucun:
         break;
     }
+    if (PageRefusee())
+        return;
     if (Page().montrer)
         plateau_.MontreSolution();
     Rend();
@@ -135,7 +137,13 @@ void ExoAssemblage::AfficheEcranType()
 
 void ExoAssemblage::EcranMotsGlisser()
 {
-    plateau_.Construit(page_, mesures_, [](const QString& indexes) { return MelangeBlocs(indexes, 2); });
+    plateau_.Construit(page_, mesures_, MelangeEntiers);
+    // Pieces in rows that would run below the line over the status row: the page is refused.
+    if (plateau_.BasPieces() > PixelsVersTwips(Line1->y())) {
+        plateau_.Vide();
+        RefusePage();
+        return;
+    }
     Compte().ATrouverPage = plateau_.ATrouver();
     CreeControles();
 }
@@ -150,14 +158,12 @@ void ExoAssemblage::EcranReconstitueMot()
 void ExoAssemblage::EcranMémory()
 {
     QStringList mots;
-    QString indexes;
-    for (const MotAssemblage& mot : std::as_const(page_.mots)) {
-        indexes += QStringLiteral("%1").arg(mots.size(), 2, 10, QLatin1Char('0'));
+    for (const MotAssemblage& mot : std::as_const(page_.mots))
         mots.append(mot.texte);
-    }
     // The pictures and the words are shuffled each on its own.
-    const QString ordreImages = MelangeBlocs(indexes, 2);
-    memory_.Construit(mots, ordreImages, MelangeBlocs(indexes, 2), mesures_);
+    const int dernier = static_cast<int>(mots.size()) - 1;
+    const QList<int> ordreImages = MelangeNumeros(dernier, 0);
+    memory_.Construit(mots, ordreImages, MelangeNumeros(dernier, 0), mesures_);
     Compte().ATrouverPage = memory_.Paires();
 
     const QImage son = ChargeImage(DossierRessources + QStringLiteral("Btn_Cassette.gif"));

@@ -35,15 +35,9 @@ int DureeFlash(const QString& niveau, int longueur)
 
 void MelangeListe(QStringList& liste)
 {
-    const auto n = static_cast<int>(liste.size());
-    if (n <= 0)
-        return;
-    QString indexes;
-    for (int k = 0; k < n; ++k)
-        indexes += QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0'));
-    const QString melange = MelangeBlocs(indexes, 4);
-    for (int k = 0; k < n; ++k)
-        liste.swapItemsAt(k, melange.mid(4 * k, 4).toInt());
+    const QList<int> melange = MelangeNumeros(static_cast<int>(liste.size()) - 1, 0);
+    for (int k = 0; k < melange.size(); ++k)
+        liste.swapItemsAt(k, melange[k]);
 }
 
 ExoCopieMots::ExoCopieMots(QWidget* parent)
@@ -105,9 +99,12 @@ void ExoCopieMots::AfficheEcranType()
     }
     motCourant_ = LitDescripteurMot(Serie().motCourant);
     Etiq_NbMots->setText(QString::number(Serie().mots.size() + 1));
+    if (!PrepareLettres(motCourant_.mot, clavierPage_, false)) {
+        RefusePage();
+        return;
+    }
     if (Page().estComptee())
         AjouteRapport(TexteRapportSur(motCourant_.indice) + QStringLiteral(" - "));
-    PrepareLettres(motCourant_.mot, clavierPage_, false);
     AfficheImageDessin(Dessin, motCourant_.image.chemin, static_cast<int>(kLargeurInterieure),
                        static_cast<int>(kHautCases), ImageAbsente::Cachee);
 }

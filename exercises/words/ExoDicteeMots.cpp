@@ -38,7 +38,10 @@ void ExoDicteeMots::AfficheEcranType()
     if (!Page().estExercice())
         return;
     auto_ = autoPage_;
-    PrepareLettres(exercice_, clavierPage_, auto_);
+    if (!PrepareLettres(exercice_, clavierPage_, auto_)) {
+        RefusePage();
+        return;
+    }
     AfficheImageDessin(Dessin, Page().image.chemin, static_cast<int>(kLargeurInterieure), static_cast<int>(kHautCases),
                        ImageAbsente::Cachee);
     if (modele_) {

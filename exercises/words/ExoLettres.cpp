@@ -51,6 +51,8 @@ ExoLettres::ExoLettres(const TraitsType& traits, MembreClavier membre, QWidget* 
     PlaceClavier place;
     place.largeurInterieure = kLargeurInterieure;
     place.hautCases = kHautCases;
+    // The arrows' row stays above the line over the status row.
+    place.limiteBasse = PixelsVersTwips(Line1->y());
     clavier_ = new ClavierLettres(this, membre, place, std::move(hotes));
 }
 
@@ -58,7 +60,7 @@ ExoLettres::ClavierPage ExoLettres::LitClavier(const ClesPage& cles)
 {
     ClavierPage c;
     if (cles.Booleen(Cle(QString(), QStringLiteral("Flag.Intrus"))))
-        c.clavier = cles.Texte("Texte.Clavier");
+        c.clavier = cles.Ligne("Texte.Clavier");
     c.majuscules = cles.Booleen("Flag.ClavierMajuscules");
     c.minuscules = cles.Booleen("Flag.MotMinuscules");
     c.tolerance = cles.Booleen(Cle(QString(), QStringLiteral("Flag.ToleranceMajuscules")));
@@ -68,12 +70,12 @@ ExoLettres::ClavierPage ExoLettres::LitClavier(const ClesPage& cles)
 QFont ExoLettres::PolicePage() const
 {
     QFont police(Page().police);
-    police.setPointSize(std::max(1, Page().taille));
+    police.setPointSize(Page().taille);
     police.setBold(Page().gras);
     return police;
 }
 
-void ExoLettres::PrepareLettres(const QString& texte, const ClavierPage& clavier, bool modeAuto)
+bool ExoLettres::PrepareLettres(const QString& texte, const ClavierPage& clavier, bool modeAuto)
 {
     EtiqConsigne->setText(QString(Page().consigne).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     const QFont police = PolicePage();
@@ -83,8 +85,10 @@ void ExoLettres::PrepareLettres(const QString& texte, const ClavierPage& clavier
     options.majuscules = clavier.majuscules;
     options.minuscules = clavier.minuscules;
     options.modeAuto = modeAuto;
-    clavier_->Prepare(texte, clavier.clavier);
+    if (!clavier_->Prepare(texte, clavier.clavier))
+        return false;
     Compte().ATrouverPage = clavier_->Modele().ATrouver();
+    return true;
 }
 
 void ExoLettres::PlaceModele(const QString& texte, double marge, double hauteurSupport)

@@ -35,7 +35,8 @@ protected:
     QFont PolicePage() const;
 
     // The instruction, the font and the keyboard of an exercise page: slots and keys made.
-    void PrepareLettres(const QString& texte, const ClavierPage& clavier, bool modeAuto);
+    // The page's slots and keys; false, with none made, when they cannot fit in the window.
+    bool PrepareLettres(const QString& texte, const ClavierPage& clavier, bool modeAuto);
     // Shows the model text in its frame, as wide as the label and the margin, 300 above the slots.
     void PlaceModele(const QString& texte, double marge, double hauteurSupport);
     // The start of the entry: the keyboard's start, its keys enabled, the slots to find counted.

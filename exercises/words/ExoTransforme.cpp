@@ -128,7 +128,7 @@ void ExoTransforme::LitEcran(const ClesPage& cles)
     commentaireExact_ = sauts("Texte.CommentaireExact");
     commentairePossible_ = sauts("Texte.CommentairePossible");
     page_ = {};
-    page_.points = cles.Entier("Data.NbPoints");
+    page_.points = cles.Compte("Data.NbPoints");
     tolerances_ = {.accents = cles.Booleen("Flag.ToleranceAccents"),
                    .majuscules = cles.Booleen("Flag.ToleranceMajuscules"),
                    .ponctuation = cles.Booleen("Flag.TolerancePonctuation"),

@@ -3,6 +3,7 @@
 #include "core/Nombres.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -52,7 +53,7 @@ PageAssemblage LitPageAssemblage(const ClesPage& cles)
     if (nombre <= 0 || nombre > 6)
         nombre = 6;
     for (int n = 1; n <= nombre; ++n) {
-        const QString texte = cles.Texte(Cle(QStringLiteral("Texte.Mot%1").arg(n)));
+        const QString texte = cles.Ligne(Cle(QStringLiteral("Texte.Mot%1").arg(n)));
         if (texte.isEmpty())
             continue;
         MotAssemblage mot;
@@ -65,7 +66,7 @@ PageAssemblage LitPageAssemblage(const ClesPage& cles)
         p.mots.append(mot);
     }
     if (cles.Booleen(Cle(QString(), QStringLiteral("Flag.Intrus"))))
-        for (const QString& i : cles.Texte("Texte.Intrus").split(QLatin1Char('/')))
+        for (const QString& i : cles.Ligne("Texte.Intrus").split(QLatin1Char('/')))
             if (!i.trimmed().isEmpty())
                 p.intrus.append(i);
     p.sons = cles.Booleen(Cle(QString(), QStringLiteral("Flag.Son")));
@@ -118,13 +119,21 @@ void PlateauAssemblage::Vide()
     nombreMots_ = 0;
 }
 
+int PlateauAssemblage::BasPieces() const
+{
+    int bas = 0;
+    for (const PieceAssemblage& p : pieces)
+        bas = std::max(bas, p.place.bottom() + 1);
+    return bas;
+}
+
 int PlateauAssemblage::ATrouver() const
 {
     return type_ == TypeAssemblage::C ? (nombreMots_ > 0 ? 1 : 0) : nombreMots_;
 }
 
 void PlateauAssemblage::Construit(const PageAssemblage& page, const MesuresAssemblage& m,
-                                  const std::function<QString(const QString&)>& melange)
+                                  const std::function<QList<int>(const QList<int>&)>& melange)
 {
     Vide();
     type_ = page.type;
@@ -167,15 +176,14 @@ void PlateauAssemblage::Construit(const PageAssemblage& page, const MesuresAssem
         places = EmplacementsMotsGlisser(nombreMots_, m);
 
         // The shuffled order of the pieces, laid out in rows under the upper pictures.
-        QString indexes;
-        for (int k = 0; k < pieces.size(); ++k)
-            indexes += QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
-        const QString ordre = melange ? melange(indexes) : indexes;
+        QList<int> indexes(pieces.size());
+        std::iota(indexes.begin(), indexes.end(), 0);
+        const QList<int> ordre = melange ? melange(indexes) : indexes;
         const int g = ColonnesDe(m).g3a;
         int x = g;
         int haut = kHautPieces;
-        for (int k = 0; k + 1 < ordre.size(); k += 2) {
-            PieceAssemblage& p = pieces[ordre.mid(k, 2).toInt()];
+        for (const int k : ordre) {
+            PieceAssemblage& p = pieces[k];
             if (x + p.place.width() > m.largeurInterieure - g) {
                 x = g;
                 haut = R(haut + double(p.place.height()) + kEcartRangees);

@@ -106,12 +106,14 @@ enum class Depot { Refuse, Pose, Maison };
 
 class PlateauAssemblage {
 public:
-    // Builds the page: pieces shuffled as the shuffle of their two-digit indexes says (the
-    // shuffled text, "0200 01" style; empty keeps the order), slots, destinations. Nothing for
-    // types D and Aucun.
-    void Construit(const PageAssemblage& page, const MesuresAssemblage& m, const std::function<QString(const QString&)>& melange);
+    // Builds the page: pieces laid out in the order the shuffle gives their indexes (none keeps
+    // their order), slots, destinations. Nothing for types D and Aucun.
+    void Construit(const PageAssemblage& page, const MesuresAssemblage& m,
+                   const std::function<QList<int>(const QList<int>&)>& melange);
     // Empties the page: no piece (the last piece index -1), no destination.
     void Vide();
+    // The bottom of the lowest piece, twips (0 without pieces).
+    int BasPieces() const;
 
     // Puts picture slot index at the place: its frame there, its destination centred on it below
     // or above, its sound icon in the frame's lower or upper left corner.

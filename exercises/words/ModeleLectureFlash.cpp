@@ -14,7 +14,7 @@ PageLectureFlash LitPageLectureFlash(const ClesPage& cles)
         p.gagne[n - 1] = cles.Valeur(Cle(QStringLiteral("Flag.ImageGagne%1").arg(n))) == QLatin1String("1");
     }
     p.dureeParCaractere = std::max(0, cles.Entier(Cle(QString(), QStringLiteral("Data.DureeAffichage")), 300));
-    p.revues = cles.Entier(Cle(QString(), QStringLiteral("Data.AidesFugitives")), 2);
+    p.revues = cles.Compte(Cle(QString(), QStringLiteral("Data.AidesFugitives")), 2);
     return p;
 }
 

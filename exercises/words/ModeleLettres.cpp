@@ -2,6 +2,7 @@
 
 #include "core/ListeTriee.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -100,6 +101,9 @@ void ModeleLettres::PrépareLettres(const QString& marque)
                 ajoute(QString(ch));
         }
     }
+    // A "[" never closed makes one slot of what follows it, as if the text closed it.
+    if (unite && !tampon.isEmpty())
+        ajoute(tampon);
 }
 
 void ModeleLettres::AjouteTouchesSupplementaires(const QString& clavier)
@@ -112,15 +116,18 @@ void ModeleLettres::AjouteTouchesSupplementaires(const QString& clavier)
 
 void ModeleLettres::AjouteListeLettres(const QString& touche)
 {
-    if (touche.isEmpty() || touche == QLatin1String(" ") || touches_.contains(touche))
+    if (touche.isEmpty() || touche == QLatin1String(" "))
         return;
     if (traits_->refuseInterrogation && touche == QLatin1String("?"))
         return;
-    ListeTriee liste;
-    for (const QString& t : touches_)
-        liste.Ajoute(t);
-    liste.Ajoute(touche);
-    touches_ = liste.Elements();
+    // The key goes after every key that sorts before it or equally, as the sorted list adds;
+    // an equal key already there is found among those that sort equally.
+    const auto avant = [](const QString& a, const QString& b) { return ListeTriee::Compare(a, b) < 0; };
+    const auto debut = std::lower_bound(touches_.begin(), touches_.end(), touche, avant);
+    const auto fin = std::upper_bound(debut, touches_.end(), touche, avant);
+    if (std::find(debut, fin, touche) != fin)
+        return;
+    touches_.insert(fin - touches_.begin(), touche);
 }
 
 QStringList ModeleLettres::Touches() const
@@ -344,6 +351,28 @@ JugementCases ModeleLettres::Juge(bool passer, bool tolerance, const std::functi
             apres(i, juste);
     }
     return j;
+}
+
+QList<QRectF> DisposeRangees(const QList<double>& largeurs, double hauteur, double haut, double ecart, double pas,
+                             double largeurInterieure)
+{
+    QList<QRectF> places;
+    const qsizetype n = largeurs.size();
+    double y = haut;
+    for (qsizetype debut = 0; debut < n;) {
+        double largeur = largeurs[debut];
+        qsizetype fin = debut + 1;
+        while (fin < n && largeur + ecart + largeurs[fin] <= largeurInterieure - 200)
+            largeur += ecart + largeurs[fin++];
+        double x = (largeurInterieure - largeur) / 2;
+        for (qsizetype k = debut; k < fin; ++k) {
+            places.append(QRectF(x, y, largeurs[k], hauteur));
+            x += largeurs[k] + ecart;
+        }
+        y += pas;
+        debut = fin;
+    }
+    return places;
 }
 
 DispositionTouches DisposeTouches(int n, double w, double h, double haut, double largeurInterieure)

@@ -10,6 +10,7 @@
 // members keep only the text before the first "|".
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -98,7 +99,8 @@ public:
 
     // The page reset: no slot, no key, no cursor.
     void Reinitialise();
-    // The slots of the marked-up text; each slot to find adds its text to the keys.
+    // The slots of the marked-up text; each slot to find adds its text to the keys. A "[" left
+    // open makes one slot of the rest of the text.
     void PrépareLettres(const QString& texte);
     // The extra keys, separated by single spaces; an empty piece is refused.
     void AjouteTouchesSupplementaires(const QString& clavier);
@@ -180,3 +182,9 @@ struct DispositionTouches {
     double hautFleches = 0;  // top of the arrows: 10 under the last key
 };
 DispositionTouches DisposeTouches(int n, double largeur, double hauteur, double haut, double largeurInterieure);
+
+// Items of the widths given (twips), `ecart` apart, in rows each centred in the inner width: a
+// row takes items while they fit in the width less 200, the next row stands `pas` lower. The
+// rectangles, in order; the first row at the top given.
+QList<QRectF> DisposeRangees(const QList<double>& largeurs, double hauteur, double haut, double ecart, double pas,
+                             double largeurInterieure);

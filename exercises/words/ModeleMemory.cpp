@@ -68,7 +68,7 @@ PlacesMemory PlacesCartesMemory(int paires, const MesuresAssemblage& m)
     return places;
 }
 
-void JeuMemory::Construit(const QStringList& mots, const QString& ordreImages, const QString& ordreMots,
+void JeuMemory::Construit(const QStringList& mots, const QList<int>& ordreImages, const QList<int>& ordreMots,
                           const MesuresAssemblage& m)
 {
     Vide();
@@ -77,8 +77,8 @@ void JeuMemory::Construit(const QStringList& mots, const QString& ordreImages, c
     cartesMots.resize(mots.size());
     const PlacesMemory places = PlacesCartesMemory(Paires(), m);
     for (int rang = 0; rang < Paires(); ++rang) {
-        const int image = ordreImages.mid(2 * rang, 2).toInt();
-        const int mot = ordreMots.mid(2 * rang, 2).toInt();
+        const int image = ordreImages.value(rang, -1);
+        const int mot = ordreMots.value(rang, -1);
         if (image >= 0 && image < Paires())
             images[image].place = places.images[rang];
         if (mot >= 0 && mot < Paires())

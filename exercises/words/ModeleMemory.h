@@ -41,9 +41,9 @@ enum class TourMemory {
 
 class JeuMemory {
 public:
-    // Lays the cards of the words face down: ordreImages and ordreMots are the two-digit indexes
-    // of the words ("00", "01" ...) as each shuffle gave them.
-    void Construit(const QStringList& mots, const QString& ordreImages, const QString& ordreMots,
+    // Lays the cards of the words face down: ordreImages and ordreMots are the indexes of the
+    // words as each shuffle gave them.
+    void Construit(const QStringList& mots, const QList<int>& ordreImages, const QList<int>& ordreMots,
                    const MesuresAssemblage& m);
     void Vide() { *this = JeuMemory(); }
 

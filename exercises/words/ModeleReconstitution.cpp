@@ -23,11 +23,11 @@ PageReconstitution LitPageReconstitution(const ClesPage& cles)
     const std::optional<QString> dernier = cles.Valeur(Cle(base, base));
     // Only the key without level recognises the two words; the one standing last wins.
     if (niveau && (!general || dernier != general))
-        p.flashs = cles.Entier(Cle(QString(), base));
+        p.flashs = cles.Compte(Cle(QString(), base));
     else if (general)
         p.flashs = *general == QLatin1String("Aucune")       ? 0
             : *general == QString::fromUtf8("Illimitées") ? 300
-                                                             : cles.Entier(Cle(base));
+                                                             : cles.Compte(Cle(base));
     p.toleranceMajuscules = cles.Booleen(Cle(QStringLiteral("Flag.ToleranceMajuscules"), QStringLiteral("Flag.ToleranceMajuscules")));
     p.toleranceAccents = cles.Booleen(Cle(QStringLiteral("Flag.ToleranceAccents"), QStringLiteral("Flag.ToleranceAccents")));
     p.nombreLettres =

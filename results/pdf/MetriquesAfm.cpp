@@ -4,7 +4,13 @@
 #include <QHash>
 #include <QList>
 
+#include <cmath>
+
 namespace {
+
+// Widths are thousandths of the font size: a glyph a thousand times wider than its size is
+// already far past any real font's.
+constexpr double kLargeurMaximale = 1000000;
 
 // WinAnsi glyph names of the codes 128 to 255 (PDF's WinAnsiEncoding); "" where the code page
 // has no character.
@@ -89,12 +95,22 @@ LargeursPolice AnalyseMetriquesAfm(const QByteArray& contenu)
         QByteArray nom;
         for (const QByteArray& champ : ligne.split(';')) {
             const QByteArray c = Valeur(champ, "C");
-            if (!c.isEmpty())
-                code = c.toInt();
+            if (!c.isEmpty()) {
+                bool lu = false;
+                code = c.toInt(&lu);
+                if (!lu)
+                    code = -1;
+            }
             const QByteArray wx = Valeur(champ, "WX");
             if (!wx.isEmpty()) {
-                largeur = static_cast<int>(wx.toDouble());  // whole thousandths, rounded down
-                aLargeur = true;
+                // Whole thousandths, rounded down; a width that is no number or past any glyph's
+                // (a damaged file) leaves the line without a width.
+                bool lu = false;
+                const double valeur = std::floor(wx.toDouble(&lu));
+                if (lu && std::abs(valeur) <= kLargeurMaximale) {
+                    largeur = static_cast<int>(valeur);
+                    aLargeur = true;
+                }
             }
             const QByteArray n = Valeur(champ, "N");
             if (!n.isEmpty())

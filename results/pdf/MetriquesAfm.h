@@ -6,7 +6,8 @@
 // through the WinAnsi code-to-glyph table, which reaches the accented letters that the file
 // lists without a code ("C -1"); fonts with their own encoding (Symbol, ZapfDingbats) keep the
 // codes of the file. Metrics are read up to "EndCharMetrics": a file that stops before it gives
-// 0 for every code.
+// 0 for every code. Widths are rounded down to whole thousandths; a line whose width is no number,
+// or past a million thousandths, gives none.
 #include <QString>
 
 #include <array>

@@ -123,10 +123,10 @@ void daROZ::segment(const char* marqueur, double x1, double y1, double x2, doubl
 {
     trace(QByteArray("%DEBUT_") + marqueur + "/%");
     trace(styleTrait_);
-    trace(point(x1, y1) + " m");
-    trace(point(x2, y2) + " l");
     trace(couleurTrait_);
-    trace(epaisseurTrait() + " S");
+    trace(epaisseurTrait());
+    trace(point(x1, y1) + " m");
+    trace(point(x2, y2) + " l S");
     trace(QByteArray("%FIN_") + marqueur + "/%");
 }
 
@@ -169,10 +169,10 @@ void daROZ::PDFDrawRectangle(double x, double y, double largeur, double hauteur,
     trace("%DEBUT_RECT/%");
     traceCouleursForme();
     trace(styleTrait_);
+    trace(epaisseurTrait());
     const char* peinture = modeTrace_ == "D" ? "f" : modeTrace_ == "DB" ? "B" : "s";
     trace(NombrePdf(x * k_, 2) + " " + NombrePdf(hauteurPage() - y * k_, 2) + " " + NombrePdf(largeur * k_, 2) + " "
           + NombrePdf(-hauteur * k_, 2) + " re " + peinture);
-    trace(epaisseurTrait() + " S");
     // The link's empty text is drawn in white; later texts keep their own colour.
     const QByteArray couleur = couleurTexte_;
     PDFSetTextColor(16777215.0);
@@ -194,12 +194,12 @@ void daROZ::PDFDrawPolygon(const QList<double>& coordonnees)
     traceCouleursForme();
     trace("%DEBUT_POLY/%");
     trace(styleTrait_);
+    trace(epaisseurTrait());
     trace(point(coordonnees[0], coordonnees[1]) + " m");
     for (qsizetype i = 2; i + 1 < coordonnees.size(); i += 2)
         trace(point(coordonnees[i], coordonnees[i + 1]) + " l");
     trace(point(coordonnees[0], coordonnees[1]) + " l");
-    const char* peinture = modeTrace_ == "D" ? "h f" : modeTrace_ == "DB" ? "B" : "s";
-    trace(epaisseurTrait() + " " + peinture);
+    trace(modeTrace_ == "D" ? "h f" : modeTrace_ == "DB" ? "B" : "s");
     trace("%FIN_POLY/%");
 }
 
@@ -211,6 +211,7 @@ void daROZ::PDFDrawEllipse(double x, double y, double largeur, double hauteur, c
     const double f = 0.55;
     traceCouleursForme();
     trace(styleTrait_);
+    trace(epaisseurTrait());
     trace(point(x, y + b) + " m");
     const auto courbe = [&](double x1, double y1, double x2, double y2, double x3, double y3) {
         trace(point(x1, y1) + " " + point(x2, y2) + " " + point(x3, y3) + " c");
@@ -219,8 +220,7 @@ void daROZ::PDFDrawEllipse(double x, double y, double largeur, double hauteur, c
     courbe(x + a + f * a, y, x + largeur, y + b - f * b, x + largeur, y + b);
     courbe(x + largeur, y + b + f * b, x + a + f * a, y + hauteur, x + a, y + hauteur);
     courbe(x + a - f * a, y + hauteur, x, y + b + f * b, x, y + b);
-    const char* peinture = modeTrace_ == "D" ? "h f" : modeTrace_ == "DB" ? "B" : "s";
-    trace(epaisseurTrait() + " " + peinture);
+    trace(modeTrace_ == "D" ? "h f" : modeTrace_ == "DB" ? "B" : "s");
     const QByteArray couleur = couleurTexte_;
     PDFSetTextColor(16777215.0);
     attente_ = Attente::Ellipse;

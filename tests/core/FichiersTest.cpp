@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
 TEST(Fichiers, AFolderIsNotAFile)
 {
     DossierTest d;
@@ -70,13 +73,19 @@ TEST(Dossiers, CreeDossierMakesEveryMissingLevel)
     EXPECT_TRUE(QFileInfo(d.fichier(QStringLiteral("un/deux/trois"))).isDir());
     EXPECT_TRUE(CreeDossier(d.fichier(QStringLiteral("un/deux"))));
 
+    // A file in the way, above the folder or where the folder itself should be: a failure, told.
     d.ecrit(QStringLiteral("fichier"), "x");
-    EnregistreurMessages messages;
-    EXPECT_FALSE(CreeDossier(d.fichier(QStringLiteral("fichier/dessous"))));
-    ASSERT_EQ(messages.messages.size(), 1);
-    EXPECT_EQ(messages.messages[0].titre, QStringLiteral("Problème !"));
-    EXPECT_TRUE(messages.messages[0].texte.startsWith(
-        QStringLiteral("Une erreur est survenue lors de la tentative de création de :\r\n")));
+    for (const char* chemin : {"fichier/dessous", "fichier\\", "fichier"}) {
+        EnregistreurMessages messages;
+        EXPECT_FALSE(CreeDossier(d.fichier(QString::fromLatin1(chemin)))) << chemin;
+        ASSERT_EQ(messages.messages.size(), 1) << chemin;
+        EXPECT_EQ(messages.messages[0].titre, QStringLiteral("Problème !"));
+        EXPECT_TRUE(messages.messages[0].texte.startsWith(
+            QStringLiteral("Une erreur est survenue lors de la tentative de création de :\r\n")));
+        EXPECT_TRUE(messages.messages[0].texte.endsWith(QString::fromLocal8Bit(std::strerror(ENOTDIR))))
+            << messages.messages[0].texte.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(d.fichier(QStringLiteral("fichier"))).isFile());
 }
 
 TEST(Dossiers, SupprimeDossierNeverFollowsALinkOut)

@@ -2,6 +2,9 @@
 
 #include "support/Soutien.h"
 
+#include <climits>
+#include <cmath>
+
 TEST(Nombres, ArrondiSendsHalvesToEven)
 {
     const std::pair<double, int> cas[] = {
@@ -30,4 +33,47 @@ TEST(Nombres, NombreSigneKeepsAPlaceForTheSign)
     EXPECT_EQ(NombreSigne(550), QStringLiteral(" 550"));
     EXPECT_EQ(NombreSigne(0), QStringLiteral(" 0"));
     EXPECT_EQ(NombreSigne(-3), QStringLiteral("-3"));
+}
+
+TEST(Nombres, TheCheckedConversionGivesTheDefaultForWhatIsNoWholeNumberInRange)
+{
+    struct Cas {
+        const char* texte;
+        int defaut, minimum, maximum;
+        int attendu;
+    };
+    const Cas cas[] = {
+        // A number within the bounds, rounded half to even.
+        {"42", -1, 0, 100, 42}, {" 2.5", -1, 0, 100, 2}, {"&HFF", -1, 0, 255, 255}, {"-3", 9, -5, 5, -3},
+        // No number at the start: the default, not 0.
+        {"", 12, 4, 96, 12}, {"abc", 12, 4, 96, 12}, {"&H", 7, 0, 10, 7}, {"-", 7, -10, 10, 7},
+        // Outside the bounds, however far: the default.
+        {"101", -1, 0, 100, -1}, {"-1", 0, 0, 100, 0}, {"1e30", -1, INT_MIN, INT_MAX, -1},
+        {"-1e30", 5, INT_MIN, INT_MAX, 5}, {"99999999999999999999", 0, INT_MIN, INT_MAX, 0},
+        {"2147483648", 3, INT_MIN, INT_MAX, 3}, {"2147483647", 3, INT_MIN, INT_MAX, INT_MAX},
+        {"1e999", 1, INT_MIN, INT_MAX, 1}, {"&HFFFFFFFFFFFFFFFFFFFFFFFF", 2, INT_MIN, INT_MAX, 2},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(ValeurEntiere(QString::fromUtf8(c.texte), c.defaut, c.minimum, c.maximum), c.attendu) << c.texte;
+    EXPECT_EQ(ValeurEntiere(QStringLiteral("abc")), 0);
+    EXPECT_EQ(ValeurEntiere64(QStringLiteral("9007199254740992"), 0, 0, LLONG_MAX), 9007199254740992LL);
+    EXPECT_EQ(ValeurEntiere64(QStringLiteral("1e19"), -1, LLONG_MIN, LLONG_MAX), -1);
+
+    const std::pair<double, int> doubles[] = {{1e30, -1}, {-1e30, -1}, {std::nan(""), -1}, {HUGE_VAL, -1}, {7.5, 8}};
+    for (const auto& [valeur, attendu] : doubles)
+        EXPECT_EQ(EntierVerifie(valeur, -1), attendu) << valeur;
+}
+
+TEST(Nombres, CountsAreNeverNegativeAndStayWithinTheirBound)
+{
+    const std::pair<const char*, int> cas[] = {
+        {"12", 12}, {"-5", 0}, {"99999999999999999999", kCompteMaxi}, {"1e30", kCompteMaxi},
+        {"-1e30", 0}, {"2.5", 2}, {"", 3}, {"points", 3},
+    };
+    for (const auto& [texte, attendu] : cas)
+        EXPECT_EQ(CompteLu(QString::fromUtf8(texte), 3), attendu) << texte;
+    EXPECT_EQ(CompteLu(QStringLiteral("150"), 0, 99), 99);
+    EXPECT_EQ(BorneCompte(-4), 0);
+    EXPECT_EQ(BorneCompte(2LL * INT_MAX), kCompteMaxi);
+    EXPECT_EQ(BorneCompte(77, 50), 50);
 }

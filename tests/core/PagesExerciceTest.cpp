@@ -4,6 +4,7 @@
 #include "support/Soutien.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -139,10 +140,36 @@ TEST(MelangeBlocs, PermutesAndMovesEveryDistinctBlock)
     EXPECT_EQ(MelangeBlocs(QStringLiteral("abc"), 0), T("abc"));
 }
 
-TEST(MelangeNumeros, ShufflesTwoDigitNumbers)
+TEST(MelangeNumeros, EveryNumberComesOnceAtEveryCount)
 {
-    GraineAleatoire(3);
-    EXPECT_EQ(Tries(Blocs(MelangeNumeros(3, 0), 2)), QStringList({T("00"), T("01"), T("02"), T("03")}));
-    EXPECT_EQ(Tries(Blocs(MelangeNumeros(12, 9), 2)), QStringList({T("09"), T("10"), T("11"), T("12")}));
-    EXPECT_EQ(MelangeNumeros(0, 1), T(""));
+    struct Cas {
+        int premier, dernier;
+    };
+    const Cas cas[] = {{0, 0}, {0, 98}, {0, 99}, {0, 100}, {1, 1000}, {9, 12}, {-3, 3}};
+    for (const Cas& c : cas) {
+        GraineAleatoire(c.dernier);
+        QList<int> attendus(c.dernier - c.premier + 1);
+        std::iota(attendus.begin(), attendus.end(), c.premier);
+        QList<int> nombres = MelangeNumeros(c.dernier, c.premier);
+        const bool bouge = nombres != attendus;
+        std::sort(nombres.begin(), nombres.end());
+        EXPECT_EQ(nombres, attendus) << c.premier << " to " << c.dernier;
+        // From three numbers on, the passes go on while one keeps its place.
+        if (attendus.size() > 2)
+            EXPECT_TRUE(bouge) << c.premier << " to " << c.dernier;
+    }
+    EXPECT_TRUE(MelangeNumeros(0, 1).isEmpty());
+
+    // A list shuffled keeps each of its numbers, an equal one in place counting as in place.
+    GraineAleatoire(5);
+    QList<int> liste{7, 7, 3, 1, 3, 9};
+    QList<int> melange = MelangeEntiers(liste);
+    bool unEnPlace = false;
+    for (int i = 0; i < liste.size(); ++i)
+        unEnPlace = unEnPlace || melange[i] == liste[i];
+    EXPECT_FALSE(unEnPlace);
+    std::sort(melange.begin(), melange.end());
+    std::sort(liste.begin(), liste.end());
+    EXPECT_EQ(melange, liste);
+    EXPECT_TRUE(MelangeEntiers({}).isEmpty());
 }

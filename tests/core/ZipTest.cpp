@@ -26,42 +26,98 @@ QMap<QString, QByteArray> Contenu(const QString& dossier)
 
 } // namespace
 
-TEST(DezippeDans, EmptiesTheFolderWhollyAndRecreatesFolders)
+TEST(DezippeDans, DeletesOnlyWhatTheLastUnpackingWrote)
 {
     DossierTest d;
     const QString tampon = d.fichier(QStringLiteral("Tampon/"));
-    // What an earlier package left, and links that must be removed, never followed.
-    d.ecrit(QStringLiteral("Tampon/ancien.xml"), "ancien");
-    d.ecrit(QStringLiteral("Tampon/.cache"), "caché");
-    d.ecrit(QStringLiteral("Tampon/images/reste.gif"), "reste");
-    d.ecrit(QStringLiteral("Tampon/images/.sons/vieux.wav"), "RIFF");
+    // What someone else keeps in the folder (a sub-folder with a file, a hidden file), and a link
+    // to an outside folder: none of it is the program's. A plain file at the top goes, as every
+    // top-level file does before an unpacking.
+    d.ecrit(QStringLiteral("Tampon/a_moi/photo.jpg"), "photo");
+    d.ecrit(QStringLiteral("Tampon/.notes"), "notes");
+    d.ecrit(QStringLiteral("Tampon/vieux.txt"), "vieux");
     d.ecrit(QStringLiteral("Dehors/garde.txt"), "garde");
     ASSERT_TRUE(QFile::link(d.fichier(QStringLiteral("Dehors")), tampon + QStringLiteral("lien")));
-    ASSERT_TRUE(QFile::link(d.fichier(QStringLiteral("Dehors/garde.txt")), tampon + QStringLiteral("images/lien.txt")));
-    ASSERT_TRUE(QFile::link(d.fichier(QStringLiteral("absent")), tampon + QStringLiteral("casse")));
-    const QString paquet = d.fichier(QStringLiteral("paquet.zip"));
-    EcritZip(paquet, {
-        {"Lu_Exercice.xml", "<Lumestra/>"},
-        {"images\\", {}},
-        {"images\\chat.gif", "GIF89a"},
-        {"sons/niveau2/miaou.wav", "RIFF"},
+    const QString ancien = d.fichier(QStringLiteral("ancien.zip"));
+    EcritZip(ancien, {
+        {"Lu_Exercice.xml", "<ancien/>"},
+        {"images/vieux.gif", "GIF89a vieux"},
+        {"images/fonds/ciel.gif", "GIF89a ciel"},
+        {"a_moi/du_paquet.txt", "paquet"},
+        {"seul.wav", "RIFF"},
     });
+    ASSERT_EQ(DezippeDans(tampon, ancien), CodeZip::Reussi);
+    // Someone puts a file into a folder the package made; a link now stands where the package
+    // put a file.
+    d.ecrit(QStringLiteral("Tampon/images/fonds/a_garder.gif"), "garde");
+    QFile::remove(tampon + QStringLiteral("seul.wav"));
+    ASSERT_TRUE(QFile::link(d.fichier(QStringLiteral("Dehors/garde.txt")), tampon + QStringLiteral("seul.wav")));
 
+    const QString paquet = d.fichier(QStringLiteral("paquet.zip"));
+    EcritZip(paquet, {{"Lu_Exercice.xml", "<Lumestra/>"}, {"images\\chat.gif", "GIF89a"}, {"sons/niveau2/miaou.wav", "RIFF"}});
     ASSERT_EQ(DezippeDans(tampon, paquet), CodeZip::Reussi);
-    const QMap<QString, QByteArray> premier = Contenu(tampon);
     const QMap<QString, QByteArray> attendu{
         {QStringLiteral("Lu_Exercice.xml"), "<Lumestra/>"},
         {QStringLiteral("images/chat.gif"), "GIF89a"},
         {QStringLiteral("sons/niveau2/miaou.wav"), "RIFF"},
+        {QStringLiteral("a_moi/photo.jpg"), "photo"},
+        {QStringLiteral(".notes"), "notes"},
+        {QStringLiteral("images/fonds/a_garder.gif"), "garde"},
     };
-    EXPECT_EQ(premier, attendu);
-    EXPECT_FALSE(QFileInfo(tampon + QStringLiteral("lien")).isSymLink());
-    EXPECT_FALSE(QFileInfo(tampon + QStringLiteral("casse")).isSymLink());
+    QMap<QString, QByteArray> contenu = Contenu(tampon);
+    EXPECT_TRUE(contenu.remove(ListeDepaquetage));
+    EXPECT_EQ(contenu, attendu);
+    EXPECT_TRUE(QFileInfo(tampon + QStringLiteral("lien")).isSymLink());
     EXPECT_EQ(LitOctets(d.fichier(QStringLiteral("Dehors/garde.txt"))), QByteArray("garde"));
+    EXPECT_FALSE(QFileInfo::exists(tampon + QStringLiteral("seul.wav")));   // the link itself went
 
+    // The next unpacking again removes exactly this package, even a file changed meanwhile.
     d.ecrit(QStringLiteral("Tampon/images/chat.gif"), "modifié");
     ASSERT_EQ(DezippeDans(tampon, paquet), CodeZip::Reussi);
-    EXPECT_EQ(Contenu(tampon), premier);
+    contenu = Contenu(tampon);
+    EXPECT_TRUE(contenu.remove(ListeDepaquetage));
+    EXPECT_EQ(contenu, attendu) << contenu.keys().join(QLatin1Char(' ')).toStdString();
+}
+
+TEST(DezippeDans, NeverFollowsALinkPlantedInPlaceOfAFolderItMade)
+{
+    DossierTest d;
+    const QString tampon = d.fichier(QStringLiteral("Tampon/"));
+    const QString paquet = d.fichier(QStringLiteral("paquet.zip"));
+    EcritZip(paquet, {{"images/chat.gif", "GIF89a"}});
+    ASSERT_EQ(DezippeDans(tampon, paquet), CodeZip::Reussi);
+    // The folder the package made is replaced by a link to an outside folder holding a file of
+    // the same name; the list itself is tampered with to climb out.
+    d.ecrit(QStringLiteral("Dehors/chat.gif"), "le mien");
+    d.ecrit(QStringLiteral("Dehors2/x.txt"), "x");
+    ASSERT_TRUE(QDir(tampon + QStringLiteral("images")).removeRecursively());
+    ASSERT_TRUE(QFile::link(d.fichier(QStringLiteral("Dehors")), tampon + QStringLiteral("images")));
+    d.ecrit(QStringLiteral("Tampon/") + ListeDepaquetage, "images/chat.gif\n../Dehors2/x.txt\n/etc/hostname\nimages/\n");
+
+    VideDossier(tampon);
+    EXPECT_EQ(LitOctets(d.fichier(QStringLiteral("Dehors/chat.gif"))), QByteArray("le mien"));
+    EXPECT_EQ(LitOctets(d.fichier(QStringLiteral("Dehors2/x.txt"))), QByteArray("x"));
+    EXPECT_TRUE(QFileInfo(tampon + QStringLiteral("images")).isSymLink());
+}
+
+TEST(DezippeDans, UnpackedFilesAreNeverExecutable)
+{
+    DossierTest d;
+    const QString tampon = d.fichier(QStringLiteral("Tampon/"));
+    d.ecrit(QStringLiteral("Tampon/x.exe"), "ancien");
+    QFile::setPermissions(tampon + QStringLiteral("x.exe"), QFile::permissions(tampon + QStringLiteral("x.exe"))
+                                                             | QFileDevice::ExeOwner | QFileDevice::ExeOther);
+    EntreeZip doc{"doc.pdf", "%PDF"};
+    doc.modeUnix = 0755;
+    EntreeZip programme{"x.exe", "MZ"};
+    programme.modeUnix = 0777;
+    EcritZip(d.fichier(QStringLiteral("p.zip")), {doc, programme});
+    ASSERT_EQ(DezippeDans(tampon, d.fichier(QStringLiteral("p.zip"))), CodeZip::Reussi);
+    for (const char* nom : {"doc.pdf", "x.exe"}) {
+        const QFileDevice::Permissions droits = QFile::permissions(tampon + QString::fromLatin1(nom));
+        EXPECT_FALSE(droits & (QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther)) << nom;
+        EXPECT_TRUE(droits & QFileDevice::ReadOwner) << nom;
+    }
 }
 
 TEST(DezippeDans, EmptiesWithTheCallersStepAndReportsFailure)

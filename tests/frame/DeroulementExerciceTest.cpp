@@ -1,8 +1,11 @@
 #include "core/BilanExercice.h"
 #include "core/Globals.h"
+#include "core/Nombres.h"
 #include "core/Script.h"
 #include "exercises/frame/DeroulementExercice.h"
 #include "support/Soutien.h"
+
+#include <limits>
 
 TEST(DeroulementExercice, PageScoreConvention)
 {
@@ -143,6 +146,27 @@ TEST(DeroulementExercice, RunScoreAndItsColour)
         EXPECT_EQ(LitCle(QStringLiteral("[BILAN.SCORE]"), run.TexteBilan), T(c.score));
         EXPECT_TRUE(run.RapportExercice.contains(T(c.ligne))) << c.ligne;
     }
+}
+
+TEST(DeroulementExercice, TheRunsSumsAreWrittenWithinTheirBounds)
+{
+    // Three pages of the largest count a page can give, and sums driven below 0: 64 bits add
+    // them up, the record writes them between 0 and kCompteMaxi.
+    DeroulementExercice run;
+    run.TexteBilan = QStringLiteral("[BILAN.NB_ITEMS]\r\n[BILAN.NB_JUSTES]\r\n[BILAN.NB_FAUX]\r\n[BILAN.SCORE]\r\n");
+    run.DebutExercice = QDateTime(QDate(2024, 1, 1), QTime(8, 0));
+    for (int page = 0; page < 3; ++page) {
+        run.NbItems += std::numeric_limits<int>::max();
+        ++run.PagesComptees;
+        run.FinDePage({kCompteMaxi, kCompteMaxi, 0});
+    }
+    run.NbFaux = -5;
+    EXPECT_GT(run.NbItems, std::numeric_limits<int>::max());
+    run.EcritBilan(run.DebutExercice);
+    EXPECT_EQ(LitCle(QStringLiteral("[BILAN.NB_ITEMS]"), run.TexteBilan), QString::number(kCompteMaxi));
+    EXPECT_EQ(LitCle(QStringLiteral("[BILAN.NB_JUSTES]"), run.TexteBilan), QString::number(kCompteMaxi));
+    EXPECT_EQ(LitCle(QStringLiteral("[BILAN.NB_FAUX]"), run.TexteBilan), T("0"));
+    EXPECT_EQ(LitCle(QStringLiteral("[BILAN.SCORE]"), run.TexteBilan), T("100"));
 }
 
 TEST(DeroulementExercice, SeriesOfWords)

@@ -220,6 +220,20 @@ TEST(Dessin, LinesAndShapesArePaintedUnderTheItems)
     EXPECT_EQ(capture.pixel(32, 12), qRgb(255, 255, 255));
     dessin.VideDessinsVectoriels();
     EXPECT_TRUE(dessin.Traits().empty());
+
+    // Many lines added and removed at once keep the others, in their order and with their ids.
+    const int premier = dessin.AjouteTrait({0, 0}, {15, 0}, Qt::red);
+    std::vector<Dessin::Trait> traits;
+    for (int i = 1; i <= 5; ++i)
+        traits.push_back({{0, 15.0 * i}, {15, 15.0 * i}, Qt::red});
+    const std::vector<int> ids = dessin.AjouteTraits(traits);
+    ASSERT_EQ(ids.size(), 5u);
+    dessin.RetireDessinsVectoriels({ids[3], ids[0], ids[1]});
+    EXPECT_EQ(dessin.IdsTraits(), (std::vector<int>{premier, ids[2], ids[4]}));
+    EXPECT_EQ(dessin.Traits()[1], QLineF(0, 45, 15, 45));
+    dessin.StyleTrait(ids[4], Qt::blue, 2, Qt::DotLine);
+    EXPECT_TRUE(dessin.ADessinVectoriel(ids[4]));
+    EXPECT_FALSE(dessin.ADessinVectoriel(ids[3]));
 }
 
 TEST(Dessin, FramePicturesAreCentredAtNaturalSize)

@@ -36,8 +36,8 @@ TEST_F(PageTest, ValueForms)
         int entier;
     };
     const Cas cas[] = {
-        {"1", true, 1},   {"-1", true, -1}, {"2", true, 2},       {"0", false, 0},  {"", false, 0},
-        {"oui", false, 0}, {"14.5", true, 14}, {"15.5", true, 16}, {" 1 2", true, 12}, {"&H10", true, 16},
+        {"1", true, 1},   {"-1", true, -1}, {"2", true, 2},       {"0", false, 0},  {"", false, 99},
+        {"oui", false, 99}, {"14.5", true, 14}, {"15.5", true, 16}, {" 1 2", true, 12}, {"&H10", true, 16},
         {"0.4", true, 0},
     };
     for (const Cas& c : cas) {
@@ -54,6 +54,39 @@ TEST_F(PageTest, ValueForms)
     EXPECT_EQ(vide.Texte("Cle", QStringLiteral("Arial")), QStringLiteral("Arial"));
     EXPECT_FALSE(vide.Present("Cle"));
     EXPECT_FALSE(vide.Fichier("Cle").nomme);
+}
+
+TEST_F(PageTest, NumbersAreCheckedCountsBoundedAndOneLineValuesCut)
+{
+    struct Cas {
+        const char* texte;
+        int entier;  // default 7
+        int compte;  // default 3, at most kCompteMaxi
+    };
+    const Cas cas[] = {
+        {"-5", -5, 0},
+        {"99999999999999999999", 7, kCompteMaxi},
+        {"1e30", 7, kCompteMaxi},
+        {"-1e30", 7, 0},
+        {"12", 12, 12},
+        {"points", 7, 3},
+        // A number stands on one line: what follows the line break is not read.
+        {"5\n0", 5, 5},
+        {"\n8", 7, 3},
+    };
+    for (const Cas& c : cas) {
+        const ClesPage cles({{QStringLiteral("Cle"), T(c.texte)}}, QStringLiteral("M"));
+        EXPECT_EQ(cles.Entier("Cle", 7), c.entier) << c.texte;
+        EXPECT_EQ(cles.Compte("Cle", 3), c.compte) << c.texte;
+    }
+    const ClesPage expression({{QStringLiteral("Texte.Expression"), T("5+3=8\n[SOURCE]x\n[ERREURS] -50")}},
+                              QStringLiteral("M"));
+    EXPECT_EQ(expression.Ligne("Texte.Expression"), T("5+3=8"));
+    EXPECT_EQ(expression.Texte("Texte.Expression"), T("5+3=8\n[SOURCE]x\n[ERREURS] -50"));
+    // Font sizes of pages stay readable and showable.
+    EXPECT_EQ(Lit("ExoTrous", "<Data.Taille>99999</Data.Taille>").taille, kTaillePoliceMax);
+    EXPECT_EQ(Lit("ExoTrous", "<Data.Taille>1</Data.Taille>").taille, kTaillePoliceMin);
+    EXPECT_EQ(Lit("ExoTrous", "<Data.Taille>1e30</Data.Taille>").taille, 12);
 }
 
 TEST_F(PageTest, KeyRules)

@@ -1,6 +1,7 @@
 #include "ExoEssai.h"
 
 #include "core/Dialogue.h"
+#include "core/EncapsulationZip.h"
 #include "core/Globals.h"
 #include "core/RegistreExercices.h"
 #include "exercises/frame/Inscription.h"
@@ -11,6 +12,7 @@
 #include "support/Soutien.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QPushButton>
 
@@ -30,17 +32,30 @@ protected:
         InscritTypeCadre<ExoEssai>(QStringLiteral("ExoEssai"));
     }
     void TearDown() override { InscritExercice(QStringLiteral("ExoEssai"), {}); }
-    // What an earlier run left in the scratch folder.
+    // What an earlier run left in the scratch folder, with what someone else keeps there.
     void Restes() const
     {
-        d.ecrit(QStringLiteral("tampon/Lu_Exercice.xml"), Pages);
-        d.ecrit(QStringLiteral("tampon/Meta.xml"), "<Meta/>");
-        d.ecrit(QStringLiteral("tampon/images/ancien.gif"), "GIF89a");
+        const QString ancien = d.fichier(QStringLiteral("ancien.zip"));
+        EcritZip(ancien, {{"Lu_Exercice.xml", Pages}, {"Meta.xml", "<Meta/>"}, {"images/ancien.gif", "GIF89a"}});
+        ASSERT_EQ(DezippeDans(DossierTampon, ancien), CodeZip::Reussi);
+        d.ecrit(QStringLiteral("tampon/a_moi/photo.jpg"), "photo");
         d.ecrit(QStringLiteral("tampon/.cache"), "x");
+        d.ecrit(QStringLiteral("tampon/Lu_Exercice.xml.bak"), Pages);
+    }
+    // The scratch folder holds nothing of either package: only what someone else keeps there.
+    static QStringList Tampon()
+    {
+        QStringList reste;
+        QDirIterator it(DossierTampon, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            reste.append(QDir(DossierTampon).relativeFilePath(it.next()));
+        reste.sort();
+        return reste;
     }
     static bool TamponVide()
     {
-        return QDir(DossierTampon).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        return Tampon() == QStringList({QStringLiteral(".cache"), QStringLiteral("a_moi"), QStringLiteral("a_moi/photo.jpg")});
     }
 
     DossierTest d;
@@ -94,7 +109,7 @@ TEST_F(PaquetTest, APackageThatCannotBeUsedIsExplainedAndNothingIsRecorded)
             EXPECT_EQ(vu, c.message) << quoi;
             EXPECT_TRUE(fenetreVisible) << quoi;
             EXPECT_FALSE(TexteEchange.contains(QLatin1String("[BILAN."))) << quoi;
-            EXPECT_TRUE(TamponVide()) << quoi;
+            EXPECT_TRUE(TamponVide()) << quoi << ": " << Tampon().join(QLatin1Char(' ')).toStdString();
         }
     }
 }
@@ -104,8 +119,8 @@ TEST_F(PaquetTest, AGoodPackageReplacesEverythingAnEarlierOneLeft)
     Restes();
     EcritZip(d.fichier(QStringLiteral("paquet.zip")), {{"Lu_Exercice.xml", Pages}, {"son.wav", "RIFF"}});
     EXPECT_EQ(DeballePaquet(d.fichier(QStringLiteral("paquet.zip"))), EtatPaquet::Pret);
-    EXPECT_EQ(QDir(DossierTampon).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              (QStringList{QStringLiteral("Lu_Exercice.xml"), QStringLiteral("son.wav")}));
+    EXPECT_EQ(Tampon(), (QStringList{QStringLiteral(".cache"), ListeDepaquetage, QStringLiteral("Lu_Exercice.xml"),
+                                     QStringLiteral("a_moi"), QStringLiteral("a_moi/photo.jpg"), QStringLiteral("son.wav")}));
 }
 
 TEST_F(PaquetTest, AClosingAskedDuringTheLoadHappensOnceTheWindowShows)

@@ -6,6 +6,7 @@
 
 #include "core/BoiteImage.h"
 #include "core/Script.h"
+#include "exercises/numbers/AvisErreurs.h"
 #include "exercises/numbers/Coloriage.h"
 #include "exercises/numbers/ExoColorieMath.h"
 
@@ -143,4 +144,15 @@ TEST_F(ColorieMathTest, TheReportTellsEveryErrorAndTheRunCountsAtMostOneAnItem)
     EXPECT_TRUE(Bilan("[BILAN.RAPPORT_RTF]").contains(T("A trouver : 3 - Trouvés : 3 - Erreurs : 4")));
     EXPECT_EQ(Bilan("[BILAN.NB_FAUX]"), T("3"));
     EXPECT_EQ(Bilan("[BILAN.SCORE]"), T("000"));
+}
+
+TEST(AvisErreurs, EachDistinctLineIsToldOnce)
+{
+    // Pots of colours without a name of their own go by the name of the pot before them.
+    const QString messages = T("===> Pas assez de rouge\r\n===> Trop de bleu\r\n===> Pas assez de rouge\r\n"
+                               "===> Pas assez de rouge\r\n");
+    EXPECT_EQ(LignesDistinctes(messages), T("===> Pas assez de rouge\r\n===> Trop de bleu\r\n"));
+    EXPECT_EQ(MessageAttention(T("Coloriage"), messages).texte, LignesDistinctes(messages));
+    EXPECT_EQ(LigneMessagesRapport(messages).count(T("Pas assez de rouge")), 1);
+    EXPECT_EQ(LignesDistinctes(T("sans fin")), T("sans fin"));
 }

@@ -166,6 +166,17 @@ TEST_F(PointeTest, TheGiveUpShowsTheMissedTargetInRedAndScoresOnlyWhatWasFound)
     EXPECT_TRUE(Bilan("[BILAN.RAPPORT_RTF]").contains(T("A trouver : 3 - Trouvés : 2 - Erreurs : 0")));
 }
 
+TEST_F(PointeTest, AQuickViewOfAPageOfManyTargetsLastsTenSecondsAtMost)
+{
+    QStringList cibles;
+    for (int i = 0; i < 200; ++i)
+        cibles << Zone(3000 + i * 30, '2');
+    auto f = Lance(Cles(Zones(cibles), "<Data.NombreAideFugitives>1</Data.NombreAideFugitives>"));
+    f->Btn_Aide->click();
+    EXPECT_EQ(f->Timer1->interval(), 10000) << "203 targets would ask for 20.8 s";
+    EXPECT_EQ(f->Btn_Aide->toolTip(), T("Visualisation rapide - nombre d'essais : 0"));
+}
+
 TEST_F(PointeTest, AQuickViewOfFourTargetsLasts900MsThenThePupilsMarksComeBack)
 {
     auto f = Lance(Cles(Zones({Zone(2700, '2')}), "<Data.NombreAideFugitives>2</Data.NombreAideFugitives>"));

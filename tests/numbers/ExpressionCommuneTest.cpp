@@ -71,6 +71,20 @@ TEST(EchangeExpression, RequestAndAnswerTravelWithTheirLineBreaksAsNotSigns)
     EXPECT_EQ(l.sortie, r.sortie);
 }
 
+TEST(ExpressionCommune, AnExpressionFitsInRowsOfSlotsOrItsPageIsRefused)
+{
+    EXPECT_TRUE(ExpressionCommune::Tient(T("5+3=8"), T("")));
+    EXPECT_TRUE(ExpressionCommune::Tient(QString(), QString()));
+    // Forty slots wrap into rows; ten thousand fit at no readable size.
+    EXPECT_TRUE(ExpressionCommune::Tient(QString(40, QLatin1Char('7')), T("")));
+    EXPECT_FALSE(ExpressionCommune::Tient(QString(10000, QLatin1Char('7')), T("")));
+    // Keys too: a thousand distinct extra keys do not fit either.
+    QStringList touches;
+    for (int i = 0; i < 1000; ++i)
+        touches << QString::number(i);
+    EXPECT_FALSE(ExpressionCommune::Tient(T("1"), touches.join(QLatin1Char(' '))));
+}
+
 TEST_F(ExpressionTest, ARightWritingIsShownAndTheReportComesBackWithTheLinesAdded)
 {
     auto f = Ouvre("3+2=5|2+3=5", SourceRegroupeMath);

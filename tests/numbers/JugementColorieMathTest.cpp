@@ -16,7 +16,7 @@ QString Region(int x, const char* index, int valeur)
     return QStringLiteral("%1 00010 %2 0 %3").arg(x, 5, 10, QLatin1Char('0')).arg(QLatin1String(index)).arg(valeur, 4, 10, QLatin1Char('0'));
 }
 
-QString Melange(const QString& ordre) { return MelangeBlocs(ordre, 3); }
+QList<int> Melange(const QList<int>& ordre) { return MelangeEntiers(ordre); }
 
 // The values of the chosen lines.
 QList<int> Valeurs(const QStringList& lignes, const QList<int>& choisies)
@@ -60,7 +60,7 @@ TEST(JugementColorieMath, TheGiveUpSearchTriesTheLargestValuesFirst)
                                    "0009|00004|00010|09"}));
     // 10 from 6, 5, 4: 6 and 4 at the first pass.
     int passes = 0;
-    const auto compte = [&](const QString& ordre) { ++passes; return Melange(ordre); };
+    const auto compte = [&](const QList<int>& ordre) { ++passes; return Melange(ordre); };
     EXPECT_EQ(Valeurs(lignes, ChercheSolution(lignes, "12", 10, compte)), (QList<int>{6, 4}));
     EXPECT_EQ(passes, 0);
     // 9: the first pass stops at 6; shuffled passes find 5 and 4.

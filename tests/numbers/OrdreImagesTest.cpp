@@ -12,11 +12,11 @@ namespace {
 // Three pictures and the empty place last.
 const char* kQuatre = "   300    450 graine.png|  1500    450 pousse.png|  2700    450 tige.png|  3900    450 #Dernière|";
 
-ModeleOrdreGr Quatre(const char* ordre = "04020301")
+ModeleOrdreGr Quatre(const QList<int>& ordre = {4, 2, 3, 1})
 {
     ModeleOrdreGr m;
     m.Lit(T(kQuatre), 100);
-    m.Melange(T(ordre));
+    m.Melange(ordre);
     return m;
 }
 
@@ -72,7 +72,7 @@ TEST(OrdreImages, TheShuffleEmptiesTheFirstPlace)
         GraineAleatoire(graine);
         ModeleOrdreGr h;
         h.Lit(T(kQuatre), 100);
-        h.Melange(T("04") + MelangeNumeros(3, 1));
+        h.Melange(QList<int>{4} + MelangeNumeros(3, 1));
         EXPECT_EQ(h.Vide(), 0);
         EXPECT_NE(h.ImageMontree(1), T("graine.png")) << graine;
     }

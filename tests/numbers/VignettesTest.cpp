@@ -1,6 +1,7 @@
 // The list of vignettes and its two item formats, read in characters, and the look of a label.
 #include "support/Soutien.h"
 
+#include "core/Couleurs.h"
 #include "exercises/numbers/Vignettes.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,18 @@ TEST(Vignettes, LabelColoursAndSizeFollowTheKindAndThePageColours)
     EXPECT_EQ(style("01000|00500|2|D1  |a", 0, 0x7FFFFF).texte, QColor(Qt::white));
     EXPECT_EQ(style("01000|00500|2|D1  |a", 0, 0x800000).texte, QColor(Qt::black));
     EXPECT_EQ(style("01000|00500|2|D1  |a", 0, 0x800000).fond, QColor(0, 0, 128));
+    // A colour out of range is read once within 0 and &HFFFFFF: the text goes with the back
+    // colour drawn (-1 reads black, so the text is white; "1e30" white, so the text is black).
+    const struct {
+        const char* valeur;
+        QColor fond, texte;
+    } couleurs[] = {{"-1", Qt::black, Qt::white}, {"1e30", Qt::white, Qt::black}, {"&H0000FF", Qt::red, Qt::white}};
+    for (const auto& c : couleurs) {
+        const StyleVignetteLien s = style("01000|00500|2|G1  |a", NombreCouleur(T(c.valeur)), 0);
+        EXPECT_EQ(s.fond, c.fond) << c.valeur;
+        EXPECT_EQ(s.texte, c.texte) << c.valeur;
+    }
+    EXPECT_EQ(style("01000|00500|2|D1  |a", 0, -1).fond, QColor(Qt::black));
     // Kind "T": no background, black text whatever the page's colours.
     const StyleVignetteLien t = style("01000|00500|2|T1  |a", 0, 0);
     EXPECT_TRUE(t.transparent);

@@ -57,6 +57,9 @@ TEST(ZonesCibles, ZonesAreReadWithTheirColoursNamesAndBin)
     EXPECT_EQ(Fn_RendCouleurPoubelle(T("0000FF 0010 0 03|")), std::nullopt);
     EXPECT_EQ(Fn_RendCouleurPoubelle(T("0000FF 0010 0 03")), std::nullopt) << "no \"|\": no zone";
     EXPECT_EQ(ZonesCibles(T("FFFF00 0001 0 00|"))[0].nom, T("bleu ciel"));
+    // A count below 0 asks for none; a target beyond any whole number has none.
+    EXPECT_EQ(ZonesCibles(T("0000FF 0010 0 -1|"))[0].nombre, 0);
+    EXPECT_EQ(ZonesCibles(T("0000FF 99e9 0 02|"))[0].cible, 0);
 }
 
 TEST(ZonesCibles, OnlyTheFirstWrongZoneIsReported)

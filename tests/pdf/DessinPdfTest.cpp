@@ -77,16 +77,51 @@ TEST(DessinPdf, LineStylesWidthsAndDrawModes)
         d.PDFDrawRectangle(10, 300, 50, 20);
     }), 1);
     ASSERT_EQ(messages.messages.size(), 2);
-    EXPECT_TRUE(contenu.startsWith("%DEBUT_LN/%\r\n\r\n10.00 832.00 m\r\n100.00 822.00 l\r\n0 G\r\n0.57 w S\r\n%FIN_LN/%\r\n"))
+    // Style, colour and width come before the path, which ends with its painting.
+    EXPECT_TRUE(contenu.startsWith("%DEBUT_LN/%\r\n\r\n0 G\r\n0.57 w\r\n10.00 832.00 m\r\n100.00 822.00 l S\r\n%FIN_LN/%\r\n"))
         << contenu.toStdString();
     EXPECT_TRUE(contenu.contains("%DEBUT_LN/%\r\n[45 22 ] 0 d\r\n"));
-    EXPECT_TRUE(contenu.contains("%DEBUT_LNH/%\r\n[8 4 2 4 2 4 ] 0 d\r\n10.00 812.00 m\r\n60.00 812.00 l\r\n0.000 0.000 1.000 RG\r\n2.00 w S\r\n"));
-    EXPECT_TRUE(contenu.contains("%DEBUT_LNV/%\r\n[] 0 d\r\n10.00 812.00 m\r\n10.00 762.00 l\r\n"));
+    EXPECT_TRUE(contenu.contains("%DEBUT_LNH/%\r\n[8 4 2 4 2 4 ] 0 d\r\n0.000 0.000 1.000 RG\r\n2.00 w\r\n10.00 812.00 m\r\n60.00 812.00 l S\r\n"));
+    EXPECT_TRUE(contenu.contains("%DEBUT_LNV/%\r\n[] 0 d\r\n0.000 0.000 1.000 RG\r\n2.00 w\r\n10.00 812.00 m\r\n10.00 762.00 l S\r\n"));
     // Stroke, then fill and stroke after the bad code, then fill.
     EXPECT_TRUE(Entre(contenu, "%DEBUT_RECT/%\r\n", "%FIN_RECT/%").startsWith(
-        "0.000 0.000 1.000 RG\r\n[] 0 d\r\n10.00 742.00 50.00 -20.00 re s\r\n"));
-    EXPECT_TRUE(contenu.contains("%DEBUT_RECT/%\r\n0.000 0.000 1.000 rg\r\n0.000 0.000 1.000 RG\r\n[] 0 d\r\n10.00 642.00 50.00 -20.00 re B\r\n"));
-    EXPECT_TRUE(contenu.contains("%DEBUT_RECT/%\r\n0.000 0.000 1.000 rg\r\n[] 0 d\r\n10.00 542.00 50.00 -20.00 re f\r\n"));
+        "0.000 0.000 1.000 RG\r\n[] 0 d\r\n2.00 w\r\n10.00 742.00 50.00 -20.00 re s\r\n"));
+    EXPECT_TRUE(contenu.contains("%DEBUT_RECT/%\r\n0.000 0.000 1.000 rg\r\n0.000 0.000 1.000 RG\r\n[] 0 d\r\n2.00 w\r\n10.00 642.00 50.00 -20.00 re B\r\n"));
+    EXPECT_TRUE(contenu.contains("%DEBUT_RECT/%\r\n0.000 0.000 1.000 rg\r\n[] 0 d\r\n2.00 w\r\n10.00 542.00 50.00 -20.00 re f\r\n"));
+}
+
+// The strict reading that every document of these tests passes (VerifieStructure): what it
+// reports, and what it lets pass.
+TEST(DessinPdf, TheStrictReadingFindsStateSetInsideAPathAndPaintingWithoutOne)
+{
+    struct Cas {
+        const char* nom;
+        QByteArray contenu;
+        const char* erreur;  // a piece of the first error; nullptr for a sound stream
+    } cas[] = {
+        // sound streams
+        {"state, then a path and its painting", "0 G\r\n0.57 w\r\n[] 0 d\r\n10 10 m\r\n20 20 l S\r\n", nullptr},
+        {"a text with comments and a string holding operators",
+         "%DEBUT_TEXT/%\r\nq 0 g \r\nBT\r\n/F1 10.00 Tf\r\n1 2 Td\r\n(re \\) S \\( m) Tj\r\nET\r\nQ\r\n", nullptr},
+        {"a frame and its sides", "1 w\r\n1 2 3 4 re f\r1 2 m 3 4 l S\r", nullptr},
+        // faults
+        {"colour and width between construction and painting", "10 10 m\r\n20 20 l\r\n0 G\r\n1 w S\r\n",
+         "G between a path's construction and its painting"},
+        {"a stroke after the painting", "1 2 3 4 re s\r\n1 w S\r\n", "S paints no path"},
+        {"two colours joined on one line", "0 G0 g\r\n", "unknown operator"},
+        {"a line without its start", "20 20 l S", "l outside a path"},
+        {"a position outside a text object", "1 2 Td", "Td outside BT/ET"},
+        {"a saved state never restored", "q q Q", "q without Q"},
+        {"an operator missing an operand", "1 0 0 RG 5 m", "m with 1 operands"},
+    };
+    for (const Cas& c : cas) {
+        const QStringList erreurs = ErreursContenu(c.contenu);
+        if (!c.erreur)
+            EXPECT_TRUE(erreurs.isEmpty()) << c.nom << ": " << erreurs.join(QStringLiteral("; ")).toStdString();
+        else
+            EXPECT_TRUE(!erreurs.isEmpty() && erreurs.first().contains(QLatin1String(c.erreur)))
+                << c.nom << ": " << erreurs.join(QStringLiteral("; ")).toStdString();
+    }
 }
 
 TEST(DessinPdf, PolygonsAndEllipses)
@@ -101,13 +136,13 @@ TEST(DessinPdf, PolygonsAndEllipses)
         d.PDFDrawRectangle(10, 100, 20, 20);
         EXPECT_EQ(d.PDFGetTextColor(), QStringLiteral("1.000 0.000 0.000 rg")) << "later texts keep their colour";
     }), 1);
-    EXPECT_TRUE(contenu.startsWith("0 G\r\n%DEBUT_POLY/%\r\n\r\n10.00 832.00 m\r\n50.00 832.00 l\r\n30.00 802.00 l\r\n"
-                                   "10.00 832.00 l\r\n0.57 w s\r\n%FIN_POLY/%\r\n"))
+    EXPECT_TRUE(contenu.startsWith("0 G\r\n%DEBUT_POLY/%\r\n\r\n0.57 w\r\n10.00 832.00 m\r\n50.00 832.00 l\r\n30.00 802.00 l\r\n"
+                                   "10.00 832.00 l\r\ns\r\n%FIN_POLY/%\r\n"))
         << contenu.toStdString();
     // A circle of diameter 40: from the middle of its left side round to it again.
-    EXPECT_TRUE(contenu.contains("0 g\r\n\r\n100.00 722.00 m\r\n100.00 733.00 109.00 742.00 120.00 742.00 c\r\n"
+    EXPECT_TRUE(contenu.contains("0 g\r\n\r\n0.57 w\r\n100.00 722.00 m\r\n100.00 733.00 109.00 742.00 120.00 742.00 c\r\n"
                                  "131.00 742.00 140.00 733.00 140.00 722.00 c\r\n140.00 711.00 131.00 702.00 120.00 702.00 c\r\n"
-                                 "109.00 702.00 100.00 711.00 100.00 722.00 c\r\n0.57 w h f\r\n"))
+                                 "109.00 702.00 100.00 711.00 100.00 722.00 c\r\nh f\r\n"))
         << contenu.toStdString();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the PDF writer tests: a writer ready to draw, the structure checks made on the bytes
-// of a file, and the outside checkers (qpdf, pdftotext, pdftoppm, pdfimages). A checker that is
+// of a file, and the outside checkers (qpdf, pdftotext, pdftoppm, pdfimages, mutool). A checker that is
 // missing fails the test: a PDF that was never checked is not a passed test.
 #include "results/pdf/daROZ.h"
 
@@ -43,6 +43,17 @@ struct SortieProgramme {
 // Runs a checker; fails the test when it cannot be started.
 SortieProgramme LanceVerificateur(const QString& programme, const QStringList& arguments);
 
-// qpdf --check exits 0, pdftoppm renders every page without a syntax error, and the text that
+// The errors of a content stream read strictly, one sentence each; none for a sound stream.
+// Every operator must be known and have its operands; a path is built (m, l, c, v, y, h, re) and
+// then painted or ended (S s f F f* B B* b b* n, clipping W W* just before) with nothing else in
+// between, and no painting operator stands outside a path; BT/ET and q/Q pair up, and text
+// showing and positioning stay inside BT/ET. mutool and the poppler tools let all of these pass.
+QStringList ErreursContenu(const QByteArray& contenu);
+
+// Every content stream of the file read by ErreursContenu: a failure for each error.
+void VerifieContenus(const QByteArray& pdf);
+
+// qpdf --check exits 0, pdftoppm renders every page without a syntax error, mutool draws every
+// page without an error or warning, the content streams pass VerifieContenus, and the text that
 // pdftotext reads is returned (UTF-8).
 QString VerifieAvecLecteurs(const QString& chemin);

@@ -174,6 +174,7 @@ TEST(ArchiveZip, FilesKeepTheirDateAndMergeNamesIgnoringCase)
                            QStringLiteral("bin"), QStringLiteral("bin/RemoutaB"), QStringLiteral("lisezmoi.txt")}));
     EXPECT_EQ(LitOctets(cible + QStringLiteral("Images/Ancien.gif")), QByteArray("nouveau"));
     EXPECT_EQ(QFileInfo(cible + QStringLiteral("Images/Ancien.gif")).lastModified().toSecsSinceEpoch(), date);
-    EXPECT_TRUE(QFileInfo(cible + QStringLiteral("bin/RemoutaB")).isExecutable());
+    // No stored mode makes a file executable.
+    EXPECT_FALSE(QFileInfo(cible + QStringLiteral("bin/RemoutaB")).isExecutable());
     EXPECT_FALSE(QFileInfo(cible + QStringLiteral("lisezmoi.txt")).isExecutable());
 }

@@ -55,4 +55,13 @@ TEST(Chemins, NamesFromAPackageStayInsideTheirFolder)
         }
     }
     EXPECT_EQ(CheminConfine(tampon, QStringLiteral("sons\\bravo.wav")), tampon + QStringLiteral("Sons/Bravo.wav"));
+
+    // The system reads a name up to its first NUL: behind a link that leads out, what was checked
+    // as a missing folder would be made outside.
+    QDir().mkpath(d.fichier(QStringLiteral("dehors")));
+    QFile::link(d.fichier(QStringLiteral("dehors")), tampon + QStringLiteral("Lien"));
+    for (const QString& nom : {QStringLiteral("Lien\\x") + QChar(0) + QStringLiteral("y\\a.txt"),
+                               QStringLiteral("Sons") + QChar(0) + QStringLiteral("\\a.txt")})
+        EXPECT_TRUE(CheminConfine(tampon, nom).isEmpty());
+    EXPECT_FALSE(EstDansDossier(tampon, tampon + QStringLiteral("Sons/a") + QChar(0)));
 }

@@ -7,7 +7,13 @@
 #include "support/Soutien.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,16 +46,19 @@ const Cas cas[] = {
     {"tls whenever offered", Serveur::TLS, true, false, "Mot2Passe-Secret", true, 0,
      "Dépôt du fichier Bilans_essai.txt effectué", "Transfert terminé"},
     // Refused before the file goes.
-    {"tls required, plain server", Serveur::Clair, true, true, "Mot2Passe-Secret", true, 0, "Problème de connexion. Erreur : ",
-     "Problème !"},
+    // A failure on this side shows libcurl's code, not the server's last (good) reply, and its cause.
+    {"tls required, plain server", Serveur::Clair, true, true, "Mot2Passe-Secret", true, 0,
+     "Problème de connexion. Erreur :  64 (chiffrement refusé par le serveur)", "Problème !"},
     {"tls required, untrusted certificate", Serveur::TLS, true, true, "Mot2Passe-Secret", true, 0,
-     "Problème de connexion. Erreur : ", "Problème !"},
-    {"refused log-in", Serveur::Clair, true, false, "faux", true, 0, "Problème de connexion. Erreur :  530", "Problème !"},
+     "Problème de connexion. Erreur :  60 (certificat non reconnu)", "Problème !"},
+    // A refusal by the server shows its reply.
+    {"refused log-in", Serveur::Clair, true, false, "faux", true, 0,
+     "Problème de connexion. Erreur :  530 (identifiant ou mot de passe refusé)", "Problème !"},
     {"refused folder", Serveur::Clair, true, false, "Mot2Passe-Secret", false, 0,
-     "Problème d'accès au dossier /bilans/ Erreur :  550", "Problème !"},
+     "Problème d'accès au dossier /bilans/ Erreur :  550 (accès refusé par le serveur)", "Problème !"},
     // Dropped half-way: never reported as done.
     {"dropped mid-transfer", Serveur::Clair, true, false, "Mot2Passe-Secret", true, 200000,
-     "Echec de l'envoi de Bilans_essai.txt", "Problème !"},
+     "Echec de l'envoi de Bilans_essai.txt. Erreur : ", "Problème !"},
     {"no settings file", Serveur::Aucun, false, false, "", true, 0,
      "Paramètres de connexion non trouvés. Une réinstallation du logiciel est nécessaire.", "Problème !"},
 };
@@ -100,6 +109,9 @@ TEST(DeposeFichierFTP, TellsEachOutcomeAndNeverShowsThePassword)
         const bool effectue = QString::fromUtf8(c.message).endsWith(QStringLiteral("effectué"));
         EXPECT_EQ(reussi, effectue);
         EXPECT_EQ(m.texte.endsWith(QStringLiteral("effectué")), effectue);
+        // Never a partial file under the final name, and no temporary file left behind.
+        EXPECT_EQ(QFileInfo::exists(racine + QStringLiteral("/bilans/Bilans_essai.txt")), effectue);
+        EXPECT_FALSE(QFileInfo::exists(racine + QStringLiteral("/bilans/Bilans_essai.txt.part")));
         if (effectue) {
             EXPECT_EQ(LitOctets(racine + QStringLiteral("/bilans/Bilans_essai.txt")), octets);
         }
@@ -110,16 +122,53 @@ TEST(DeposeFichierFTP, TellsEachOutcomeAndNeverShowsThePassword)
     }
 }
 
-TEST(DeposeFichierFTP, WritesTheErrorNumberWithAPlaceForItsSign)
+TEST(DeposeFichierFTP, WritesTheErrorNumberWithAPlaceForItsSignAndItsCause)
 {
-    ResultatFtp resultat;
-    resultat.etape = EtapeFtp::Dossier;
-    resultat.codeServeur = 550;
-    EXPECT_EQ(MessageDepot(resultat, QStringLiteral("/bilans/"), QStringLiteral("f.txt")),
-              QStringLiteral("Problème d'accès au dossier /bilans/ Erreur :  550"));
-    // No reply from the server: libcurl's own code.
-    resultat.etape = EtapeFtp::Connexion;
-    resultat.codeServeur = 0;
-    resultat.codeCurl = 7;
-    EXPECT_EQ(MessageDepot(resultat, {}, {}), QStringLiteral("Problème de connexion. Erreur :  7"));
+    struct CasErreur {
+        const char* nom;
+        EtapeFtp etape;
+        long codeServeur;
+        int codeCurl;
+        const char* message;
+    };
+    const CasErreur erreurs[] = {
+        {"folder refused", EtapeFtp::Dossier, 550, 9, "Problème d'accès au dossier /bilans/ Erreur :  550 (accès refusé par le serveur)"},
+        {"no reply at all", EtapeFtp::Connexion, 0, 7, "Problème de connexion. Erreur :  7 (connexion refusée)"},
+        // The server's last reply accepted TLS; the certificate failed on this side.
+        {"untrusted certificate", EtapeFtp::Connexion, 234, 60, "Problème de connexion. Erreur :  60 (certificat non reconnu)"},
+        {"time-out", EtapeFtp::Connexion, 220, 28, "Problème de connexion. Erreur :  28 (délai dépassé)"},
+        {"cut", EtapeFtp::Transfert, 150, 18, "Echec de l'envoi de f.txt. Erreur :  18 (transfert incomplet)"},
+    };
+    for (const CasErreur& c : erreurs) {
+        ResultatFtp resultat;
+        resultat.etape = c.etape;
+        resultat.codeServeur = c.codeServeur;
+        resultat.codeCurl = c.codeCurl;
+        EXPECT_EQ(MessageDepot(resultat, QStringLiteral("/bilans/"), QStringLiteral("f.txt")), QString::fromUtf8(c.message))
+            << c.nom;
+    }
+}
+
+TEST(DeposeFichierFTP, AServerThatNeverAnswersTimesOutWithItsCause)
+{
+    // A listening socket that nobody serves: the connection is made, the greeting never comes.
+    const int muet = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(muet, 0);
+    sockaddr_in adresse {};
+    adresse.sin_family = AF_INET;
+    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t taille = sizeof adresse;
+    ASSERT_EQ(::bind(muet, reinterpret_cast<sockaddr*>(&adresse), taille), 0);
+    ASSERT_EQ(::listen(muet, 4), 0);
+    ASSERT_EQ(::getsockname(muet, reinterpret_cast<sockaddr*>(&adresse), &taille), 0);
+    DossierTest d;
+    d.ecrit(QStringLiteral("f.txt"), "x");
+    ConnexionFtp connexion;
+    connexion.hote = QStringLiteral("127.0.0.1:%1").arg(ntohs(adresse.sin_port));
+    connexion.delaiConnexion = 1;
+    const ResultatFtp r = DeposeFichier(connexion, QStringLiteral("/bilans/"), d.fichier(QStringLiteral("f.txt")),
+                                        QStringLiteral("f.txt"));
+    EXPECT_EQ(MessageDepot(r, QStringLiteral("/bilans/"), QStringLiteral("f.txt")),
+              QStringLiteral("Problème de connexion. Erreur :  28 (délai dépassé)"));
+    ::close(muet);
 }

@@ -1,3 +1,4 @@
+#include "core/BoiteImage.h"
 #include "core/Globals.h"
 #include "core/RegistreExercices.h"
 #include "core/Script.h"
@@ -13,6 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -59,7 +63,8 @@ TEST(ChoixExerciceLogique, TheDoneListKeepsEachExercisesBestScore)
             "[DT]20261201|[FC]loup.zip|[ID]DEFAL_001|[N]M|[M]1|[J]1|[F]0|[TP]5|[NM]|[SC]050\r\n"
             "[DT]20261202|[FC]Loup.zip|[ID]DEFAL_001|[N]M|[M]1|[J]1|[F]0|[TP]5|[NM]|[SC]090\r\n"
             "[DT]20261203|[FC]loup.zip|[ID]DEFAL_001|[N]M|[M]1|[J]1|[F]0|[TP]5|[NM]|[SC]070\r\n"
-            "[DT]20261203|[FC]le loup 2.zip|[ID]DEFAL_001|[N]M|[M]1|[J]1|[F]0|[TP]5|[NM]|[SC]030\r\n");
+            "[DT]20261203|[FC]le loup 2.zip|[ID]DEFAL_001|[N]M|[M]1|[J]1|[F]0|[TP]5|[NM]|[SC]030\r\n"
+            "[DT]20261204|[FC]ours.zip|[ID]DEFAL_001|[N]M|[M]1|[J]1|[F]0|[TP]5|[NM]|[SC]1e30\r\n");
     ListeFaits faits;
     faits.Charge(d.fichier(QStringLiteral("eleve.txt")));
     int score = -1;
@@ -68,6 +73,10 @@ TEST(ChoixExerciceLogique, TheDoneListKeepsEachExercisesBestScore)
     ASSERT_TRUE(faits.Score(QStringLiteral("le loup 2.zip"), &score));  // an identifier holding spaces
     EXPECT_EQ(score, 30);
     EXPECT_FALSE(faits.Score(QStringLiteral("loup"), &score));  // the start of another identifier
+    // A score no whole number holds is a score outside 0 to 100: the line keeps its mark.
+    ASSERT_TRUE(faits.Score(QStringLiteral("ours.zip"), &score));
+    EXPECT_EQ(score, -1);
+    EXPECT_EQ(MarqueScore(score), QString());
     faits.Remplace(QStringLiteral("LOUP.ZIP"), QStringLiteral("040"));
     ASSERT_TRUE(faits.Score(QStringLiteral("loup.zip"), &score));
     EXPECT_EQ(score, 40);
@@ -232,6 +241,38 @@ TEST(ChoixExercice, ALaunchRecordsTheRunAndShowsItsReport)
     ASSERT_EQ(messages.messages.size(), 1);
     EXPECT_EQ(messages.messages[0].texte, QStringLiteral("Ce type d'exercice n'est pas encore disponible."));
     InscritExercice(QStringLiteral("ExoEssai"), {});
+}
+
+TEST(Journal, ALongReportWrapsItsLongLinesAndShowsItsEnd)
+{
+    Classe c;
+    // A writing of 10,004 characters without a space, then more lines and the score line.
+    QString corps = QStringLiteral("Page n\\'b0 1\\par ¬ ===> Erreur sur :\\cf1  ") + QString(10004, QLatin1Char('x'))
+        + QStringLiteral("\\cf0\\par ¬");
+    for (int i = 0; i < 40; ++i)
+        corps += QStringLiteral("Ligne %1\\par ¬").arg(i);
+    corps += QStringLiteral("Niveau : M - Score sur 10 : \\b\\cf1 0,00\\b0\\cf0 \\par ¬");
+    TexteEchange = QStringLiteral("[TEXTE_RTF]") + corps + QStringLiteral("\r\n[ASPECT_FENETRE]0\r\n");
+    Journal journal;
+    journal.show();
+    QTest::qWait(50);
+    auto* defilement = journal.findChild<QScrollArea*>(QStringLiteral("Defilement_Texte"));
+    auto* boite = journal.findChild<BoiteImage*>(QStringLiteral("Saisie_Texte"));
+    ASSERT_TRUE(defilement && boite);
+    // The long word went on over many lines: the drawing is taller than its view, which
+    // stands at its end, where the score line is written.
+    EXPECT_GT(boite->height(), defilement->viewport()->height() * 2);
+    EXPECT_TRUE(defilement->verticalScrollBar()->isVisible());
+    EXPECT_EQ(defilement->verticalScrollBar()->value(), defilement->verticalScrollBar()->maximum());
+    bool ecrit = false;
+    for (int y = boite->height() - 60; y < boite->height() && !ecrit; ++y)
+        for (int x = 0; x < boite->width() && !ecrit; ++x)
+            ecrit = boite->Pixel(x, y) != boite->CouleurFond();
+    EXPECT_TRUE(ecrit);
+    // No line runs past the box's right edge.
+    for (int y = 0; y < boite->height(); y += 3)
+        EXPECT_EQ(boite->Pixel(boite->width() - 1, y), boite->CouleurFond()) << y;
+    SauveCapture(&journal, QStringLiteral("journal-long"));
 }
 
 TEST(Journal, PrintingWritesBilanRtf)

@@ -118,3 +118,94 @@ TEST(InstanceUnique, ASecondInstanceOfTheSameFolderIsRefused)
     premiere.reset();
     EXPECT_TRUE(InstanceUnique(d.chemin()).premiere());
 }
+
+#include "exercises/frame/PaquetExercice.h"
+#include "support/FabriqueZip.h"
+
+#include <QDirIterator>
+
+namespace {
+
+// Every file below the folder, links and hidden files included, by relative path.
+QStringList Fichiers(const QString& dossier)
+{
+    QStringList fichiers;
+    QDirIterator it(dossier, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        fichiers.append(QDir(dossier).relativeFilePath(it.next()));
+    fichiers.sort();
+    return fichiers;
+}
+
+} // namespace
+
+TEST(EnsembleDossiers, AScratchFolderThatWouldReachTheUsersFilesIsNeverUsed)
+{
+    struct Cas {
+        const char* nom;
+        const char* tampon;     // "[tampon]" of chemins.txt; "@" stands for the test's root folder
+        const char* raison;
+    };
+    const Cas cas[] = {
+        {"the program folder", "{app}", "il est ou contient le dossier du programme"},
+        {"above the program folder", "@", "il est ou contient le dossier du programme"},
+        {"the school data folder", "{app}Bilans\\", "il est ou contient le dossier des bilans, groupes et élèves"},
+        {"the documents folder", "@docs/KORVELIN/Lumestra/", "il est ou contient le dossier des documents"},
+        {"the user's documents", "@docs", "il est ou contient le dossier des documents"},
+        {"the home folder", "@maison/", "il est ou contient le dossier personnel de l'utilisateur"},
+        {"the root", "/", "c'est la racine du système de fichiers"},
+        {"inside the resources", "{app}Ressources\\Tampon\\", "il se trouve dans le dossier Ressources du programme"},
+        {"inside the lessons, through ..", "{app}Bilans\\..\\Lecons\\x\\", "il se trouve dans le dossier Lecons du programme"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Machine m;
+        SourcesDossiers sources = m.sources();
+        sources.dossierMaison = m.d.fichier(QStringLiteral("maison"));
+        m.d.ecrit(QStringLiteral("maison/.profil"), "x");
+        m.d.ecrit(QStringLiteral("maison/lettre.odt"), "x");
+        m.d.ecrit(QStringLiteral("prog/Bilans/00___grp.txt"), "[NOM]CP\r\n");
+        m.d.ecrit(QStringLiteral("prog/Bilans/0000_elv.txt"), "[_NOM]Léa\r\n");
+        m.d.ecrit(QStringLiteral("prog/Lecons/DEFA/L_001.txt"), "x");
+        m.d.ecrit(QStringLiteral("docs/KORVELIN/Lumestra/export.csv"), "x");
+        m.d.ecrit(QStringLiteral("docs/rapport.odt"), "x");
+        const QString paquet = m.d.fichier(QStringLiteral("prog/Bases/paquet.zip"));
+        QDir().mkpath(m.d.fichier(QStringLiteral("prog/Bases")));
+        EcritZip(paquet, {{"Lu_Exercice.xml", "<Lumestra/>"}, {"images/chat.gif", "GIF89a"}});
+        QString valeur = QString::fromUtf8(c.tampon);
+        valeur.replace(QLatin1Char('@'), m.d.chemin());
+        m.d.ecrit(QStringLiteral("prog/chemins.txt"), "[tampon]" + valeur.toUtf8() + "\r\n");
+        const QStringList avant = Fichiers(m.d.chemin());
+
+        EnregistreurMessages messages;
+        ASSERT_TRUE(FixeEnsembleDossiers(sources));
+        const QString defaut = m.d.fichier(QStringLiteral("docs/KORVELIN/Lumestra/tampon/"));
+        EXPECT_EQ(DossierTampon, defaut);
+        ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_EQ(messages.messages[0].titre, QStringLiteral("Feuille1"));
+        EXPECT_TRUE(messages.messages[0].texte.contains(QString::fromUtf8(c.raison))) << messages.messages[0].texte.toStdString();
+        EXPECT_TRUE(messages.messages[0].texte.contains(defaut));
+
+        // Exercises launched one after another keep every file of the school and of the user.
+        ASSERT_EQ(DeballePaquet(paquet), EtatPaquet::Pret);
+        ASSERT_EQ(DeballePaquet(paquet), EtatPaquet::Pret);
+        QStringList apres = Fichiers(m.d.chemin());
+        apres.removeIf([](const QString& f) { return f.startsWith(QStringLiteral("docs/KORVELIN/Lumestra/tampon/")); });
+        EXPECT_EQ(apres, avant);
+    }
+}
+
+TEST(EnsembleDossiers, AScratchFolderOfItsOwnIsKept)
+{
+    for (const char* tampon : {"{app}Tampon\\", "{tmp}Lumestra_Tampon\\", "@docs/KORVELIN/Lumestra/tampon2/"}) {
+        Machine m;
+        QString valeur = QString::fromUtf8(tampon);
+        valeur.replace(QLatin1Char('@'), m.d.chemin());
+        m.d.ecrit(QStringLiteral("prog/chemins.txt"), "[tampon]" + valeur.toUtf8() + "\r\n");
+        EnregistreurMessages messages(ReponseMessage::Non);
+        ASSERT_TRUE(FixeEnsembleDossiers(m.sources()));
+        EXPECT_EQ(DossierTampon, DossierSurcharge(valeur, DossierAppli, m.sources().dossierTemporaire)) << tampon;
+        for (const MessageDemande& message : messages.messages)
+            EXPECT_FALSE(message.texte.contains(QStringLiteral("tampon de décompression"))) << tampon;
+    }
+}

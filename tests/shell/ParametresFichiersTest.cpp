@@ -39,7 +39,9 @@ TEST(CreationLogFTP, HostUserAndPasswordGiveThreeLinesReadBack)
         Boite(f, 4)->setText(QStringLiteral("s3cret"));
         QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Btn_Ok")), Qt::LeftButton);
     }
-    // Written scrambled into a folder created for it.
+    // Written scrambled into a folder created for it, readable by its owner only.
+    EXPECT_EQ(QFile::permissions(FichierParametresFTP()), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                       | QFileDevice::ReadUser | QFileDevice::WriteUser);
     const QString brouille = ChargeFichierTexte(FichierParametresFTP());
     EXPECT_FALSE(brouille.contains(QStringLiteral("s3cret")));
     EXPECT_EQ(DecrypteTexte(brouille, CleFTP()), QStringLiteral("[HOTE]ftp.ecole.fr\r\n[UTILISATEUR]prof\r\n[MOT_PASSE]s3cret\r\n"));
@@ -127,6 +129,52 @@ TEST(DossiersInstall, WritesOnlyTheFoldersThatDifferFromTheirDefaults)
         appliquer(f);
         EXPECT_EQ(LitOctets(chemins), QByteArray("[etablissement]{app}Bilans\\\r\n[documents]\r\n"));
     }
+}
+
+TEST(DossiersInstall, RefusesAScratchFolderThatWouldReachTheUsersFilesAndWritesNothing)
+{
+    DossierTest d;
+    DossierAppli = d.fichier(QStringLiteral("prog/"));
+    DossierEtablissement = d.fichier(QStringLiteral("ecole/"));
+    DossierDocuments = d.fichier(QStringLiteral("sorties/"));
+    const QString chemins = DossierAppli + QStringLiteral("chemins.txt");
+    d.ecrit(QStringLiteral("prog/chemins.txt"), "[documents]{app}Sorties\\\r\n");
+    const QByteArray avant = LitOctets(chemins);
+    struct Cas {
+        const char* nom;
+        QString tampon;
+        QString etablissement;   // typed in the first row ("": left as it is)
+    };
+    const Cas cas[] = {
+        {"the program folder", QStringLiteral("{app}"), {}},
+        {"above the program folder", d.chemin(), {}},
+        {"the school folder in use", DossierEtablissement, {}},
+        {"the school folder being set", QStringLiteral("{app}Ecole\\"), QStringLiteral("{app}Ecole\\Bilans\\")},
+        {"the documents folder in use", DossierDocuments, {}},
+        {"the home folder", QDir::homePath(), {}},
+        {"the root", QStringLiteral("/"), {}},
+        {"inside the packages", QStringLiteral("{app}Bases\\x\\"), {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EnregistreurMessages messages;
+        DossiersInstall f;
+        if (!c.etablissement.isEmpty())
+            f.findChild<QLineEdit*>(QStringLiteral("Saisie_0"))->setText(c.etablissement);
+        f.findChild<QLineEdit*>(QStringLiteral("Saisie_2"))->setText(c.tampon);
+        QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Btn_Appliquer")), Qt::LeftButton);
+        ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_TRUE(messages.messages[0].texte.contains(QStringLiteral("ne peut pas servir de tampon de décompression")))
+            << messages.messages[0].texte.toStdString();
+        EXPECT_EQ(messages.messages[0].icone, IconeMessage::Exclamation);
+        EXPECT_EQ(LitOctets(chemins), avant);
+    }
+    // A folder of its own is written.
+    EnregistreurMessages messages;
+    DossiersInstall f;
+    f.findChild<QLineEdit*>(QStringLiteral("Saisie_2"))->setText(QStringLiteral("{app}Tampon\\"));
+    QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Btn_Appliquer")), Qt::LeftButton);
+    EXPECT_TRUE(LitOctets(chemins).contains("[tampon]{app}Tampon\\\r\n"));
 }
 
 #include "core/RegistreExercices.h"

@@ -9,7 +9,17 @@
 
 #include <memory>
 
+// GCC says it builds with AddressSanitizer by a macro, clang by a feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ESSAIS_ADRESSES 1
+#endif
+#endif
 #if defined(__SANITIZE_ADDRESS__)
+#define ESSAIS_ADRESSES 1
+#endif
+
+#if defined(ESSAIS_ADRESSES)
 // Allocations that libraries keep for the whole process, which the leak checker would report
 // when a test has played a sound or a video: GLib and GStreamer's registries, the sound system's
 // client, and the picture buffer that Qt 6.4's video window keeps when it draws without a

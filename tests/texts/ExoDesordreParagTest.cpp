@@ -36,11 +36,7 @@ TEST(OrdreParagraphes, TheShuffleExchangesAtEvenPlaces)
     for (std::uint64_t graine = 1; graine <= 30; ++graine) {
         GraineAleatoire(graine);
         OrdreParagraphes o(3);
-        QList<int> ordre;
-        const QString s = MelangeNumeros(2, 0);
-        for (int i = 0; i < s.size(); i += 2)
-            ordre.append(s.mid(i, 2).toInt());
-        o.Melange(ordre);
+        o.Melange(MelangeNumeros(2, 0));
         for (int i = 0; i < 3; ++i)
             EXPECT_NE(o.Place(i), i) << "seed " << graine;
     }
@@ -90,8 +86,10 @@ TEST_F(ExoDesordreParagTest, TheExchangeSlidesTheBoxesAndEndsWithThemSwappedExac
     Clique(exo->Btn_Monter[1]);
     ASSERT_TRUE(exo->EchangeEnCours());
     EXPECT_FALSE(exo->Btn_Monter[2]->isVisibleTo(exo.get()));
-    QTest::qWait(60);
-    EXPECT_EQ(exo->Saisie_Paragraphe[haut]->x(), TwipsVersPixels(5287));  // on the right half while it slides
+    // On the right half while it slides (waited for: on a busy machine the first step may come late).
+    QTest::qWaitFor([&] { return exo->Saisie_Paragraphe[haut]->x() == TwipsVersPixels(5287); }, 3000);
+    EXPECT_EQ(exo->Saisie_Paragraphe[haut]->x(), TwipsVersPixels(5287));
+    EXPECT_TRUE(exo->EchangeEnCours());
     QTRY_VERIFY_WITH_TIMEOUT(!exo->EchangeEnCours(), 5000);
     EXPECT_EQ(exo->Saisie_Paragraphe[haut]->geometry(), placeBasse);
     EXPECT_EQ(exo->Saisie_Paragraphe[bas]->geometry(), placeHaute);

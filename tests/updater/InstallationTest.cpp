@@ -309,3 +309,62 @@ TEST_F(Mise, OnlyPacksWithAGoodSignatureAreInstalled)
     EXPECT_FALSE(QFile::exists(dossiers.appli + QStringLiteral("RemoutaB")));
     EXPECT_TRUE(Historique().contains(T("> Mise à jour refusée : E-1.zip (aucune clé de signature n'est configurée)")));
 }
+
+TEST_F(Mise, AScriptWhoseEveryStepFailedIsWrittenAsRefusedWithItsReason)
+{
+    QDir().mkpath(dossiers.appli);
+    Ecrit(dossiers.extraction + QStringLiteral("x.txt"), "du paquet");
+    Installation installation = Installe();
+    EnregistreurMessages messages;
+    EXPECT_FALSE(installation.ExecuteScript(
+        Script({"[DATE]46037.41667¬[NOMBRE]2¬[COMMENTAIRE]", "[SUPPRIME]..\\dehors.txt", "[FICHIER]x.txt¬[CHEMIN]C:\\¬[DATE]1"})));
+    const QStringList refusee = Historique();
+    ASSERT_FALSE(refusee.isEmpty());
+    EXPECT_EQ(refusee[0], T("Mise à jour du 46037.41667 refusée le 02/05/2013 10:00 : aucune de ses opérations n'a pu "
+                            "être faite (chemin hors du dossier du programme)"));
+    EXPECT_EQ(refusee.last(), QString(30, QLatin1Char('-')));
+
+    // One step done among failed ones: installed, and the failures keep their own lines.
+    Ecrit(dossiers.appli + QStringLiteral("vieux.txt"), "x");
+    EXPECT_FALSE(installation.ExecuteScript(Script({"[DATE]2¬[NOMBRE]2¬[COMMENTAIRE]", "[SUPPRIME]vieux.txt",
+                                                     "[SUPPRIME]..\\dehors.txt"})));
+    EXPECT_EQ(Historique()[refusee.size()], T("Mise à jour du 2 installée le 02/05/2013 10:00"));
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+TEST_F(Mise, AFolderThatCannotBeMadeFailsItsStepAndIsNeverWrittenAsMade)
+{
+    Ecrit(dossiers.appli + QStringLiteral("sous"), "un fichier");
+    Ecrit(dossiers.extraction + QStringLiteral("x.txt"), "du paquet");
+    Installation installation = Installe();
+    EnregistreurMessages messages;
+    EXPECT_FALSE(installation.ExecuteScript(Script({"[FICHIER]x.txt¬[CHEMIN]sous\\¬[DATE]50000"})));
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].titre, QStringLiteral("Problème !"));
+    const QString dossier = dossiers.appli + QStringLiteral("sous/");
+    EXPECT_EQ(Historique(), QStringList({T("Tentative de création du dossier :") + dossier,
+                                         T("> Echec de la création du dossier :") + dossier, QString(30, QLatin1Char('-'))}));
+    EXPECT_TRUE(QFileInfo(dossiers.appli + QStringLiteral("sous")).isFile());
+}
+
+TEST_F(Mise, AnExtractionFolderThatIsNotTheProgramsOwnIsRefused)
+{
+    const QString dehors = d.chemin() + QStringLiteral("dehors/");
+    Ecrit(dehors + QStringLiteral("precieux.txt"), "intact");
+    ASSERT_TRUE(QDir(dossiers.extraction).removeRecursively());
+    ASSERT_TRUE(QFile::link(dehors, QDir::cleanPath(dossiers.extraction)));
+    EcritZip(dossiers.actualisation + QStringLiteral("E-1.zip"), {{"Script_Installation.txt", Octets1252(Script({"[DATE]1"}))}});
+    Installation installation = Installe();
+    EnregistreurMessages messages;
+    QStringList etats;
+    SuiviInstallation suivi;
+    suivi.etat = [&](const QString& e) { etats.append(e); };
+    EXPECT_TRUE(installation.InstallePaquets(dossiers.actualisation, suivi));
+    EXPECT_EQ(LitOctets(dehors + QStringLiteral("precieux.txt")), QByteArray("intact"));
+    EXPECT_EQ(etats, QStringList{T("Aucune mise à jour ne peut être installée.")});
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.messages[0].texte.contains(T("il ne se trouve pas dans le dossier du programme")));
+    EXPECT_EQ(Historique(), QStringList{T("> Dossier d'extraction refusé : ") + dossiers.extraction
+                                        + T(" (il ne se trouve pas dans le dossier du programme)")});
+    EXPECT_FALSE(QFile::exists(dossiers.actualisation + QStringLiteral("RMO_Installees.dat")));
+}

@@ -62,9 +62,9 @@ TEST(SignaturePaquet, WithoutAKeyOnlyTheUnsignedSettingLetsPacksThrough)
     const QString paquet = d.fichier(QStringLiteral("E-1.zip"));
     EXPECT_EQ(ControleSignature(RegleSignature{{}, false}, paquet, {}, QStringLiteral("E-1.zip")),
               T("aucune clé de signature n'est configurée"));
-    EXPECT_TRUE(RegleSignature({}, false).refuseTout());
+    EXPECT_TRUE((RegleSignature{{}, false}.refuseTout()));
     EXPECT_EQ(ControleSignature(RegleSignature{{}, true}, paquet, {}, QStringLiteral("E-1.zip")), QString());
-    EXPECT_FALSE(RegleSignature({}, true).refuseTout());
+    EXPECT_FALSE((RegleSignature{{}, true}.refuseTout()));
     // A key that does not read is no key to trust.
     EXPECT_EQ(ControleSignature(RegleSignature{QStringLiteral("RWnotakey"), true}, paquet, {}, QStringLiteral("E-1.zip")),
               T("clé de signature des paramètres illisible"));

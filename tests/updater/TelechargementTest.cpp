@@ -85,9 +85,14 @@ TEST(Telechargement, SizesNamesAndTheChoiceOfFiles)
 
     const QList<EntreeFtp> entrees = {{QStringLiteral("e-2.zip"), 999}, {QStringLiteral("E-1.zip"), 1000},
                                       {QStringLiteral("A-2013.zip"), 10}, {QStringLiteral("E-2013.zip"), 10},
-                                      {QStringLiteral("E-1.zip.minisig"), 300}, {QStringLiteral("E-3.zip.part"), 10}};
+                                      {QStringLiteral("E-1.zip.minisig"), 300}, {QStringLiteral("E-3.zip.part"), 10},
+                                      {QStringLiteral("E-../x.zip"), 10}, {QStringLiteral("E-\\x.zip"), 10}};
+    QList<PaquetDistant> refuses;
     const QList<PaquetDistant> paquets =
-        PaquetsATelecharger(entrees, {QStringLiteral("E-2013.zip.old")}, QStringLiteral("E-"));
+        PaquetsATelecharger(entrees, {QStringLiteral("E-2013.zip.old")}, QStringLiteral("E-"), &refuses);
+    // A name that could lead out of the update folder is never chosen, only told.
+    ASSERT_EQ(refuses.size(), 2);
+    EXPECT_EQ(refuses[0].nom, QStringLiteral("E-../x.zip"));
     ASSERT_EQ(paquets.size(), 2);
     EXPECT_EQ(paquets[0].nom, QStringLiteral("E-1.zip"));
     EXPECT_EQ(paquets[0].tailleKo, QStringLiteral("2"));
@@ -115,9 +120,12 @@ TEST_F(Serveur, FetchesTheNewSignedPacksAndRefusesTheOthers)
                                      QStringLiteral("e-2.zip.minisig")}));
     EXPECT_EQ(LitOctets(dossiers.actualisation + QStringLiteral("e-2.zip")), LitOctets(racine + QStringLiteral("rmo/e-2.zip")));
     EXPECT_EQ(Recues(), QByteArray("E-1.zip\r\ne-2.zip\r\nE-2013.zip.old\r\n"));
-    EXPECT_TRUE(lignes.contains(T("> Réception de E-5.zip (1 Koctets) => Echec")));
+    EXPECT_TRUE(lignes.contains(T("> Réception de E-5.zip (1 Koctets) => Echec - signature invalide")));
     EXPECT_TRUE(lignes.contains(T("> Mise à jour refusée : E-5.zip (signature invalide)")));
-    EXPECT_TRUE(lignes.contains(T("> Réception de E-..\\..\\evil.zip (1 Koctets) => Echec")));
+    // An unsafe name is refused with its reason, like the other refusals.
+    const QString nomRefuse = T("nom de fichier refusé : un nom de fichier simple est attendu");
+    EXPECT_TRUE(lignes.contains(T("> Mise à jour refusée : E-..\\..\\evil.zip (") + nomRefuse + QLatin1Char(')')));
+    EXPECT_TRUE(lignes.contains(T("> Réception de E-..\\..\\evil.zip (1 Koctets) => Echec - ") + nomRefuse));
     EXPECT_TRUE(lignes.contains(T("> Réception de e-2.zip (1 Koctets) => Réussi")));
     EXPECT_FALSE(QFile::exists(d.chemin() + QStringLiteral("evil.zip")));
     EXPECT_FALSE(QFile::exists(dossiers.appli + QStringLiteral("evil.zip")));
@@ -133,17 +141,27 @@ TEST_F(Serveur, AWrongPasswordIsAConnectionProblemAndAFailedListingNeverLooksEmp
     Publie(QStringLiteral("E-1.zip"), "un");
     ServeurFtp serveur(racine, QStringLiteral("ecole"), kMotPasse, {});
     EXPECT_FALSE(Telecharge(Etat(serveur, QStringLiteral("faux"))));
-    EXPECT_EQ(lignes, QStringList({T("> Ouverture de transfert FTP ;"), T("> Problème de connexion. Erreur :  530")}));
+    // Each stage shows as it begins.
+    EXPECT_EQ(lignes, QStringList({T("> Ouverture de transfert FTP ;"), T("> Connexion au serveur ") + serveur.hote() + T(" ;"),
+                                   T("> Problème de connexion. Erreur :  530 (identifiant ou mot de passe refusé)")}));
     EXPECT_FALSE(QFile::exists(dossiers.actualisation + QStringLiteral("RMO_Telechargees.dat")));
+    // TLS required of a plain server: libcurl's code and its cause, not the server's last reply.
+    EtatTelechargement chiffre = Etat(serveur);
+    chiffre.connexion.tlsObligatoire = true;
+    EXPECT_FALSE(Telecharge(chiffre));
+    EXPECT_EQ(lignes.last(), T("> Problème de connexion. Erreur :  64 (chiffrement refusé par le serveur)"));
 
     // A folder the server refuses: the listing runs in the login folder, and the run failed.
     d.ecrit(QStringLiteral("ftp/E-0.zip"), "racine");
     EtatTelechargement ailleurs = Etat(serveur);
     ailleurs.dossierDistant = QStringLiteral("absent");
     EXPECT_FALSE(Telecharge(ailleurs));
-    EXPECT_EQ(lignes.mid(1, 2), QStringList({T("> Connexion établie avec le serveur ;"),
-                                             T("> Problème d'accès au dossier. Erreur :  550")}));
-    EXPECT_TRUE(lignes.contains(T("> Réception de E-0.zip (1 Koctets) => Echec")));   // not signed
+    EXPECT_EQ(lignes.mid(2, 4), QStringList({T("> Connexion établie avec le serveur ;"),
+                                             T("> Problème d'accès au dossier. Erreur :  550 (accès refusé par le serveur)"),
+                                             T("> Chargement de la liste des fichiers déjà reçus ;"),
+                                             T("> Recherche des fichiers à télécharger ;")}));
+    EXPECT_TRUE(lignes.contains(T("> Réception de E-0.zip (1 Koctets) => Echec - signature absente")))   // not signed
+        << lignes.join(QLatin1Char('\n')).toStdString();
     QFile::remove(dossiers.actualisation + QStringLiteral("RMO_Telechargees.dat"));
 
     // A server without MLSD is listed with LIST.
@@ -168,7 +186,7 @@ TEST_F(Serveur, ACutTransferLeavesNothingAndTheNextRunInstallsThePack)
         ServeurFtp coupe(racine, QStringLiteral("ecole"), kMotPasse, {false, 0, 50000});
         EXPECT_FALSE(Telecharge(Etat(coupe)));
         EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(), [](const QString& l) {
-            return l.startsWith(T("> Réception de E-9.zip (")) && l.endsWith(T(" Koctets) => Echec"));
+            return l.startsWith(T("> Réception de E-9.zip (")) && l.contains(T(" Koctets) => Echec - Erreur : "));
         }))
             << lignes.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(Locaux(), QStringList({QStringLiteral("RMO_Telechargees.dat")}));
@@ -237,8 +255,11 @@ TEST_F(Serveur, ClosingTheWindowDuringATransferCancelsIt)
     QTest::qWait(50);
     EXPECT_FALSE(fenetre.isVisible());
     const QString journal = ChargeFichierTexte(fenetre.FichierJournal());
-    EXPECT_TRUE(journal.contains(T(" Koctets) => Echec"))) << journal.toStdString();
-    EXPECT_TRUE(journal.endsWith(QStringLiteral("-------------------------\r\n")));
+    EXPECT_TRUE(journal.contains(T(" Koctets) => Echec - Erreur :  42 (arrêté par l'utilisateur)"))) << journal.toStdString();
+    // Told as stopped by the user, never as finished.
+    EXPECT_TRUE(journal.endsWith(T("> Téléchargement arrêté par l'utilisateur.\r\n-------------------------\r\n")))
+        << journal.toStdString();
+    EXPECT_FALSE(journal.contains(T("Terminé")));
     EXPECT_FALSE(QFile::exists(dossiers.actualisation + QStringLiteral("E-1.zip")));
     EXPECT_FALSE(QFile::exists(dossiers.actualisation + QStringLiteral("E-1.zip.part")));
 }

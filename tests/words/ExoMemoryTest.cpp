@@ -85,7 +85,7 @@ TEST(ModeleMemory, CardsLieInFourColumnsBetweenTheInstructionAndTheBaseLine)
 TEST(ModeleMemory, ErrorsComeFromTheClicksAndASecondCardOfAKindTurnsTheFirstBack)
 {
     JeuMemory jeu;
-    jeu.Construit({T("un"), T("deux"), T("trois")}, T("000102"), T("020100"), MesuresAssemblage());
+    jeu.Construit({T("un"), T("deux"), T("trois")}, QList<int>{0, 1, 2}, QList<int>{2, 1, 0}, MesuresAssemblage());
     EXPECT_EQ(jeu.TourneImage(0), TourMemory::Refuse);  // not started
     jeu.Commence();
     EXPECT_EQ(jeu.TourneMot(1), TourMemory::Tourne);
@@ -105,7 +105,7 @@ TEST(ModeleMemory, ErrorsComeFromTheClicksAndASecondCardOfAKindTurnsTheFirstBack
     };
     for (const Cas c : {Cas{6, 0}, Cas{8, 0}, Cas{10, 2}, Cas{12, 4}}) {
         JeuMemory j;
-        j.Construit({T("a"), T("b"), T("c")}, T("000102"), T("000102"), MesuresAssemblage());
+        j.Construit({T("a"), T("b"), T("c")}, QList<int>{0, 1, 2}, QList<int>{0, 1, 2}, MesuresAssemblage());
         j.Commence();
         // Wasted clicks: the picture cards 1 and 2 turned while word 0 is face up.
         j.TourneMot(0);

@@ -1,6 +1,9 @@
+#include "exercises/words/ClavierLettres.h"
 #include "exercises/words/ModeleLettres.h"
 
 #include "support/Soutien.h"
+
+#include <QFontMetricsF>
 
 namespace {
 
@@ -54,6 +57,9 @@ TEST(ModeleLettres, PreparesSlotsAndKeysFromTheMarkupOfEachMember)
         {"comparison signs", M::CalculReflechi, "2<3", "", false, "2//t <//t 3//t", "< 2 3", 3},
         {"question mark refused", M::CalculReflechi, "?=1", "? 7", false, "?//t =//t 1//t", "= 1 7", 3},
         {"question mark kept in expressions", M::Expression, "?", "", false, "?//t", "?", 1},
+        // a bracket left open makes one slot of the rest, braces left open give the rest
+        {"open brace and bracket", M::Expression, "{12+[3=15", "", false, "/1/d /2/d /+/d /3=15/d", "", 0},
+        {"open bracket", M::Expression, "12+[3=15", "", false, "1//t 2//t +//t 3=15//t", "+ 1 2 3=15", 4},
         // a text with nothing to find
         {"all given", M::CopieMots, "<le>", "", false, "/l/d /e/d", "", 0},
         {"empty", M::DicteeMots, "", "", false, "", "", 0},
@@ -269,4 +275,42 @@ TEST(DisposeTouches, KeysGoOnOneRowOrTwoCentredRows)
     EXPECT_EQ(d.positions[0], QPointF((10485 - 1010.0 * 3 + 10) / 2, 5000));
     EXPECT_EQ(d.positions[2].x() - d.positions[1].x(), 1010);
     EXPECT_EQ(d.hautFleches, 5310);
+}
+
+TEST(DisposeClavier, GivenSlotsShowTheirWholeTextAndSlotsWrapInsideTheWidth)
+{
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSize(18);
+    police.setBold(true);
+    const QFontMetricsF mesure(police);
+    PlaceClavier place;
+    place.largeurInterieure = 7005;
+    place.limiteBasse = 7350;
+
+    // Nothing to find, so no key: the given slots are still as wide as what they show.
+    ModeleLettres donnees(MembreClavier::Expression);
+    donnees.PrépareLettres(QStringLiteral("{12+[3=15"));
+    const DispositionClavier d = DisposeClavier(donnees, police, place);
+    ASSERT_EQ(d.cases.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GE(d.cases[i].width(), mesure.horizontalAdvance(donnees.Cases()[i].affiche) * 15) << i;
+
+    // Two hundred slots: rows inside the width, the keys and arrows under the last one.
+    ModeleLettres longue(MembreClavier::Expression);
+    longue.PrépareLettres(QString(200, QLatin1Char('7')));
+    const DispositionClavier l = DisposeClavier(longue, police, place);
+    ASSERT_EQ(l.cases.size(), 200);
+    EXPECT_GT(l.cases.last().top(), l.cases.first().top());
+    for (const QRectF& r : l.cases)
+        EXPECT_TRUE(r.left() >= 0 && r.right() <= place.largeurInterieure);
+    EXPECT_GT(l.touches.first().top(), l.cases.last().bottom());
+    EXPECT_GT(l.hautFleches, l.touches.last().bottom());
+    // Too low for the place: a smaller font lets them fit, none at all when the place is tiny.
+    place.limiteBasse = l.hautFleches;
+    EXPECT_FALSE(DisposeClavier(longue, police, place).tient);
+    const std::optional<QFont> plusPetite = PoliceClavier(longue, police, place);
+    ASSERT_TRUE(plusPetite);
+    EXPECT_LT(plusPetite->pointSize(), 18);
+    place.limiteBasse = place.hautCases + 100;
+    EXPECT_FALSE(PoliceClavier(longue, police, place));
 }

@@ -1,0 +1,27 @@
+#pragma once
+// Which folders the program may empty. The scratch folder, where packages are unpacked, and the
+// update program's extraction folder are emptied before each use; such a folder must never be,
+// or hold, a folder where people keep their data, nor lie among the program's own files.
+#include <QString>
+
+// The folders an emptying must never reach; an empty path is not checked.
+struct DossiersProteges {
+    QString appli;                  // the program folder
+    QStringList etablissements;     // school data folders (the one in use, the one being set)
+    QStringList documents;          // documents folders (exports)
+    QString documentsUtilisateur;   // the user's documents folder
+    QString maison;                 // the user's home folder
+};
+
+// The user's documents and home folders of this machine, with the program folder given.
+DossiersProteges DossiersProtegesDe(const QString& dossierAppli);
+
+// The path made absolute, with "." and ".." and links resolved as far as it exists, and what
+// does not exist yet after that; no final "/" (but for "/" itself).
+QString CheminReel(const QString& chemin);
+
+// "" when the folder may serve as a folder that the program empties; otherwise why not, in
+// French, as the end of a sentence ("il contient le dossier du programme"). Refused: the root of
+// the file system, a folder that is or holds one of the protected folders, and a folder inside
+// the program's "Ressources", "Bases" or "Lecons".
+QString RefusDossierVidable(const QString& dossier, const DossiersProteges& proteges);
