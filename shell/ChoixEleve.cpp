@@ -431,7 +431,15 @@ void Choix_Elève::AfficheNoms()
         etiquette->setToolTip(QString());
         etiquette->setEnabled(true);
         etiquette->setText(NomEleve(GroupeCourant, place));
+        NommePlace(place);
     }
+}
+
+void Choix_Elève::NommePlace(int place)
+{
+    // A slot is read by the name it shows; an empty one by what it is.
+    QLabel* etiquette = btn_nom_[place];
+    etiquette->setAccessibleName(etiquette->text().trimmed().isEmpty() ? QStringLiteral("Place libre") : QString());
 }
 
 void Choix_Elève::ColorePlace(int place, bool selectionnee)
@@ -616,6 +624,7 @@ void Choix_Elève::SuppressionEleve()
         || !ConnexionProfesseur())
         return;
     btn_nom_[EleveCourant]->clear();
+    NommePlace(EleveCourant);
     SupprimeEleve(FichierEleveCourant);
     FichierEleveCourant.clear();
     EleveCourant = -1;

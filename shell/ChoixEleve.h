@@ -113,6 +113,7 @@ private:
     void MontreSplash(int delai);
     void DeconnecteEleve();
     void ChangeDeGroupe();
+    void NommePlace(int place);
     void ColorePlace(int place, bool selectionnee);
     void PlaceSaisie(int place, int decalage);
     QString NomPlace(int place) const;

@@ -143,8 +143,11 @@ ExoCommun::ExoCommun(const TraitsType& traits, QWidget* parent)
     Btn_ConsigneOrale = Outil(this, QStringLiteral("Btn_ConsigneOrale"), QStringLiteral("Btn_Cassette"),
                               kGaucheConsigneOrale, QStringLiteral(" Ecouter la consigne "));
     Btn_Aide = Outil(this, QStringLiteral("Btn_Aide"), QStringLiteral("Btn_Aide"), kGaucheAide, QString());
-    if (traits_.boutonZoom)
+    Btn_Aide->setAccessibleName(QStringLiteral("Aide"));
+    if (traits_.boutonZoom) {
         Btn_ZoomImage = Outil(this, QStringLiteral("Btn_ZoomImage"), QStringLiteral("Btn_ZoomPlus"), kGaucheZoom, QString());
+        Btn_ZoomImage->setAccessibleName(QStringLiteral("Agrandir l'image"));
+    }
     if (traits_.recommencer != Recommencer::Aucun) {
         Btn_Recommencer = traits_.boutonMelanger
             ? Outil(this, QStringLiteral("Btn_Mélanger"), QStringLiteral("Btn_Defaire"), kGaucheRecommencer,

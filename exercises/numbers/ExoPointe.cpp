@@ -147,7 +147,7 @@ void ExoPointe::AfficheEcranType()
 
     zones_.Charge(listePoints_);
     for (int i = 0; i < int(zones_.Zones().size()); ++i) {
-        ElementDessin* bouton = Dessin->AjouteElement(QStringLiteral("Bouton %1").arg(i + 1));
+        ElementDessin* bouton = Dessin->AjouteElement(QStringLiteral("Bouton %1").arg(i + 1), QStringLiteral("Image %1").arg(i + 1));
         Bouton.push_back(bouton);
         connect(bouton, &ElementDessin::Clique, this, [this, i](Qt::MouseButton b) {
             if (b == Qt::LeftButton)

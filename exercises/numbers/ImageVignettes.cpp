@@ -78,7 +78,8 @@ void ImageVignettes::MontreConsigne()
 
 ElementDessin* ImageVignettes::AjouteVignette(const QString& item)
 {
-    auto* vignette = dessin_->AjouteElement(QStringLiteral("vignette %1").arg(vignettes_.size() + 1));
+    auto* vignette = dessin_->AjouteElement(QStringLiteral("vignette %1").arg(vignettes_.size() + 1),
+                                                  QStringLiteral("Image à placer %1").arg(vignettes_.size() + 1));
     vignette->donnee = item;
     if (!famille_.curseur.isEmpty())
         vignette->FixeCurseur(CurseurPerso(famille_.curseur));

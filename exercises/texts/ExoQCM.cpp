@@ -69,7 +69,6 @@ ExoQCM::ExoQCM(QWidget* parent)
 
         auto* reponse = new EtiquetteClic(Support_Questions);
         reponse->setObjectName(QStringLiteral("Etiq_Réponse"));
-        reponse->setAccessibleName(QStringLiteral("Réponse %1").arg(i + 1));
         PlaceTwips(reponse, 720, 420 + 360 * i, 9135, 315);
         reponse->hide();
         connect(reponse, &EtiquetteClic::clique, this, [this, i] { Etiq_Réponse_Click(i); });

@@ -235,6 +235,11 @@ QStringList DefautsDisposition(QWidget* fenetre)
                 QWidget* b = enfants[j];
                 if (a->geometry().isEmpty() || b->geometry().isEmpty() || !a->geometry().intersects(b->geometry()))
                     continue;
+                // Rectangles placed in twips may share their edge pixel once rounded: no one sees
+                // that as one control covering the other.
+                const QRect commun = a->geometry().intersected(b->geometry());
+                if (commun.width() <= 1 || commun.height() <= 1)
+                    continue;
                 if (EstCalqueSur(a, b) || EstCalqueSur(b, a) || Entoure(a, b) || Entoure(b, a))
                     continue;
                 defauts.append(QStringLiteral("chevauche : ") + Nom(a, fenetre) + QStringLiteral(" / ") + Nom(b, fenetre));
@@ -282,7 +287,7 @@ QStringList DefautsNomsAccessibles(QWidget* fenetre)
             defauts.append(QStringLiteral("nom de code lu : ") + Nom(w, fenetre));
         else if (nom.trimmed().isEmpty() && Manipulable(w))
             defauts.append(QStringLiteral("sans nom : ") + Nom(w, fenetre));
-        else if (nom.contains(QLatin1Char('_')))
+        else if (nom.contains(QLatin1Char('_')) && nom != texte)
             defauts.append(QStringLiteral("nom de code lu (« %1 ») : ").arg(nom) + Nom(w, fenetre));
         // A word shown must be read as shown; a sign or a letter ("+", "D") may be read as what it does.
         else if (texte.count(QRegularExpression(QStringLiteral("[^\\W\\d_]"))) >= 3
