@@ -116,6 +116,8 @@ ExoCompteur::ExoCompteur(QWidget* parent) : ExoReglage(*TraitsDuType(QStringLite
     policeSuivant.setBold(true);
     for (int i = 0; i < 5; ++i) {
         QLabel* suivant = EtiquetteNommee(this, QStringLiteral("Etiq_Suivant"));
+        // The numbers stand on the arrow.
+        DeclareCalque(suivant, Flèche);
         suivant->setFont(policeSuivant);
         suivant->setAlignment(Qt::AlignCenter);
         suivant->setStyleSheet(i == 2 ? QStringLiteral("background-color: rgb(255, 255, 0); color: rgb(255, 0, 0); "
