@@ -129,6 +129,7 @@ Bilan::Bilan(QWidget* parent, const QDate& aujourdhui)
                                               "précédents."),
                                12240);
     Btn_Quitter = BoutonImage(this, "Btn_Quitter", "B_Quitter", QString(), 12840);
+    Btn_Quitter->setAccessibleName(QStringLiteral("Quitter"));
     // The next-page button shares the quit button's place and lies over it while it shows.
     Btn_Suivante = BoutonImage(this, "Btn_Suivante", "B_FlecheDroite", QStringLiteral("Bilans suivants"), 12840);
 

@@ -64,6 +64,7 @@ Journal::Journal(QWidget* parent)
     // The report scrolls in its box: a long run's report shows to its end.
     defilement_ = new QScrollArea(this);
     defilement_->setObjectName(QStringLiteral("Defilement_Texte"));
+    defilement_->setAccessibleName(QStringLiteral("Bilan de l'exercice"));
     defilement_->setFrameShape(QFrame::NoFrame);
     defilement_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     defilement_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

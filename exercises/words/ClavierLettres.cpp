@@ -70,6 +70,7 @@ ClavierLettres::ClavierLettres(QWidget* parent, MembreClavier membre, const Plac
     if (modele_.Traits().defaire) {
         Btn_Défaire = Bouton(parent, QStringLiteral("Btn_Défaire"), QStringLiteral("Défaire"));
         Btn_Défaire->setToolTip(QStringLiteral("Annule tout et affiche l'image de départ"));
+        Btn_Défaire->setAccessibleName(QStringLiteral("Défaire"));
         Btn_Défaire->setEnabled(false);
         Btn_Défaire->show();
         connect(Btn_Défaire, &QPushButton::clicked, this, [this] { Btn_Défaire_Click(); });
