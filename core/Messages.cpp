@@ -65,7 +65,8 @@ std::unique_ptr<QMessageBox> BoiteMessage(const QString& texte, IconeMessage ico
         const QFontMetrics mesure(etiquette->font());
         int ligne = 0;
         for (const QString& l : QString(texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n')))
-            ligne = std::max(ligne, mesure.horizontalAdvance(l));
+            // The wrap measures each line's drawn extent, which may pass its advance by a pixel.
+            ligne = std::max({ligne, mesure.horizontalAdvance(l), mesure.boundingRect(l).width() + 1});
         etiquette->setMinimumWidth(std::min(ligne, limite));
     }
     switch (boutons) {

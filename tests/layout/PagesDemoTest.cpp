@@ -113,6 +113,7 @@ protected:
             repondeur.fixeContexte(ici);
             LaissePasser(fenetre.get(), 50);
             Examine(fenetre.get(), ici, defauts);
+            ++pages;
             if (Pressable(Bouton(fenetre.get(), "Btn_Commencer"))) {
                 Bouton(fenetre.get(), "Btn_Commencer")->click();
                 LaissePasser(fenetre.get(), 3000);
@@ -132,10 +133,9 @@ protected:
             if (!fenetre->isVisible())
                 break;
             if (!suite->isVisible()) {
-                defauts.append(ici + QStringLiteral(" : aucun moyen de passer à la page suivante"));
+                AjouteDefaut(ici, QStringLiteral("aucun moyen de passer à la page suivante"), defauts);
                 break;
             }
-            ++pages;
             suite->click();
         }
     }
