@@ -26,12 +26,11 @@ aide::aide(QWidget* parent)
     FixeTailleInterieure(this, 9765, 4485);
     AfficheRTF = new BoiteImage(this);
     AfficheRTF->setObjectName(QStringLiteral("AfficheRTF"));
-    AfficheRTF->setAccessibleName(QStringLiteral("AfficheRTF"));
     PlaceTwips(AfficheRTF, 60, 60, 9615, 4335);
     // The close button stands over the lower right corner of the text.
     Btn_Fermer = new QPushButton(this);
     Btn_Fermer->setObjectName(QStringLiteral("Btn_Fermer"));
-    Btn_Fermer->setAccessibleName(QStringLiteral("Btn_Fermer"));
+    Btn_Fermer->setAccessibleName(QStringLiteral("Fermer"));
     PlaceTwips(Btn_Fermer, 7980, 3960, 1695, 435);
     connect(Btn_Fermer, &QPushButton::clicked, this, &QDialog::accept);
 

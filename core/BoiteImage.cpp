@@ -4,24 +4,30 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // 96 dots per inch, so that point sizes give the same pixels on every screen.
 constexpr int PointsParMetre = 3780;
 
-QImage NouveauDessin(QSize taille, const QColor& fond)
+QImage NouveauDessin(QSize taille, qreal ratio, const QColor& fond)
 {
-    QImage image(taille.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    const QSize pixels(std::max(1, int(std::ceil(taille.width() * ratio))), std::max(1, int(std::ceil(taille.height() * ratio))));
+    QImage image(pixels, QImage::Format_RGB32);
     image.setDotsPerMeterX(PointsParMetre);
     image.setDotsPerMeterY(PointsParMetre);
+    image.setDevicePixelRatio(ratio);
     image.fill(fond);
     return image;
 }
 
 } // namespace
 
-BoiteImage::BoiteImage(QWidget* parent)
+BoiteImage::BoiteImage(QWidget* parent, Definition definition)
     : QWidget(parent)
+    , definition_(definition)
     , fond_(palette().color(QPalette::Window))
     , police_(QStringLiteral("Arial"))
 {
@@ -29,12 +35,18 @@ BoiteImage::BoiteImage(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+qreal BoiteImage::Ratio() const
+{
+    return definition_ == Definition::Ecran ? devicePixelRatioF() : 1.0;
+}
+
 void BoiteImage::Ajuste() const
 {
     const QSize taille = size().expandedTo(QSize(1, 1));
-    if (taille == image_.size())
+    const qreal ratio = Ratio();
+    if (!image_.isNull() && taille == image_.deviceIndependentSize().toSize() && ratio == image_.devicePixelRatio())
         return;
-    QImage nouveau = NouveauDessin(taille, fond_);
+    QImage nouveau = NouveauDessin(taille, ratio, fond_);
     if (!image_.isNull())
         QPainter(&nouveau).drawImage(0, 0, image_);
     image_ = nouveau;
@@ -110,9 +122,11 @@ qreal BoiteImage::HauteurLigne() const
 
 QColor BoiteImage::Pixel(int x, int y) const
 {
-    if (!Dessin().valid(x, y))
+    const qreal ratio = Dessin().devicePixelRatio();
+    const QPoint point(int(std::floor((x + 0.5) * ratio)), int(std::floor((y + 0.5) * ratio)));
+    if (x < 0 || y < 0 || !image_.valid(point))
         return QColor();
-    return image_.pixelColor(x, y);
+    return image_.pixelColor(point);
 }
 
 void BoiteImage::paintEvent(QPaintEvent*)

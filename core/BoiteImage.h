@@ -1,9 +1,12 @@
 #pragma once
 // A picture box that keeps its drawing.
 //
-// The drawing lives in a logical image (one pixel a logical pixel, 96 dots per inch, so that a
-// 12-point font is 16 pixels high): the box repaints from it, text is written into it at a
-// current position, and pixels are read back from it. Positions are in logical pixels.
+// The drawing lives in an image measured in logical pixels (96 dots per inch, so that a 12-point
+// font is 16 logical pixels high): the box repaints from it, text is written into it at a
+// current position, and pixels are read back from it. Positions are in logical pixels. A box of
+// text keeps its image at the screen's device pixel ratio, so that its text is as sharp as the
+// window's own; a box whose pixels are painted one by one (a picture to colour) keeps one image
+// pixel a logical pixel.
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -12,7 +15,11 @@
 class BoiteImage : public QWidget {
     Q_OBJECT
 public:
-    explicit BoiteImage(QWidget* parent = nullptr);
+    enum class Definition {
+        Ecran,             // the screen's device pixels
+        PixelsLogiques,    // one image pixel a logical pixel, whatever the screen
+    };
+    explicit BoiteImage(QWidget* parent = nullptr, Definition definition = Definition::Ecran);
 
     // Fills the drawing with the back colour and puts the current position at (0, 0).
     void Efface();
@@ -45,9 +52,11 @@ public:
     // The height of a line of the current font.
     qreal HauteurLigne() const;
 
-    // The colour of a pixel of the drawing; an invalid colour outside it.
+    // The colour of the drawing at a point (logical pixels); an invalid colour outside it.
     QColor Pixel(int x, int y) const;
-    // The drawing itself, for routines that paint on it (call update() afterwards).
+    // The drawing itself, for routines that paint on it (call update() afterwards). A painter
+    // works on it in logical pixels; its own pixels are the device's in a box of the screen's
+    // definition.
     QImage& Dessin();
     const QImage& Dessin() const;
 
@@ -60,6 +69,10 @@ private:
     // is not shown receives no resize event).
     void Ajuste() const;
 
+    // The image pixels a logical pixel has.
+    qreal Ratio() const;
+
+    Definition definition_;
     mutable QImage image_;
     QColor fond_;
     QColor texte_ = Qt::black;

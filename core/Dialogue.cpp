@@ -136,7 +136,6 @@ Dialogue::Dialogue(QWidget* parent)
 
     aperçu = new QLabel(this);
     aperçu->setObjectName(QStringLiteral("aperçu"));
-    aperçu->setAccessibleName(QStringLiteral("aperçu"));
     aperçu->hide();
     etiq_texte = new QLabel(this);
     etiq_texte->setObjectName(QStringLiteral("etiq_texte"));
@@ -150,7 +149,6 @@ Dialogue::Dialogue(QWidget* parent)
     for (QPushButton** bouton : {&Btn_Gauche, &Btn_Droit}) {
         *bouton = new QPushButton(this);
         (*bouton)->setObjectName(bouton == &Btn_Gauche ? QStringLiteral("Btn_Gauche") : QStringLiteral("Btn_Droit"));
-        (*bouton)->setAccessibleName((*bouton)->objectName());
         (*bouton)->setAutoDefault(true);
     }
     setTabOrder(Btn_Droit, Btn_Gauche);
@@ -193,10 +191,17 @@ Dialogue::Dialogue(QWidget* parent)
         }
     }
 
-    DonneImageBouton(Btn_Droit, ChargeImage(LitCle(QStringLiteral("[CHFICHIER_IMAGE_BOUTON_DROIT]"), demande)));
-    const QImage imageGauche = ChargeImage(LitCle(QStringLiteral("[CHFICHIER_IMAGE_BOUTON_GAUCHE]"), demande));
+    const QString cheminDroit = LitCle(QStringLiteral("[CHFICHIER_IMAGE_BOUTON_DROIT]"), demande);
+    const QString cheminGauche = LitCle(QStringLiteral("[CHFICHIER_IMAGE_BOUTON_GAUCHE]"), demande);
+    DonneImageBouton(Btn_Droit, ChargeImage(cheminDroit));
+    const QImage imageGauche = ChargeImage(cheminGauche);
     mesures.boutonGauche = !imageGauche.isNull();
     DonneImageBouton(Btn_Gauche, imageGauche);
+    // Each button is named by the word its picture shows; the right one without a picture
+    // closes the message.
+    const QString motDroit = MotImageBouton(cheminDroit);
+    Btn_Droit->setAccessibleName(motDroit.isEmpty() ? QStringLiteral("Fermer") : motDroit);
+    Btn_Gauche->setAccessibleName(MotImageBouton(cheminGauche));
 
     const PlacementDialogue p = PlaceDialogue(mesures);
     FixeTailleExterieure(this, p.largeur, p.hauteur);

@@ -44,10 +44,9 @@ DocumentIMG::DocumentIMG(QWidget* parent)
     setObjectName(QStringLiteral("DocumentIMG"));
     SupportImage = new QLabel(this);
     SupportImage->setObjectName(QStringLiteral("SupportImage"));
-    SupportImage->setAccessibleName(QStringLiteral("SupportImage"));
     Btn_Fermer = new QPushButton(this);
     Btn_Fermer->setObjectName(QStringLiteral("Btn_Fermer"));
-    Btn_Fermer->setAccessibleName(QStringLiteral("Btn_Fermer"));
+    Btn_Fermer->setAccessibleName(QStringLiteral("Fermer"));
     connect(Btn_Fermer, &QPushButton::clicked, this, &QDialog::accept);
 
     HabilleFeuille(this);

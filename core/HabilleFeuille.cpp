@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/Clavier.h"
 #include "core/Couleurs.h"
 #include "core/FenetrePrincipale.h"
 #include "core/Globals.h"
@@ -13,10 +14,13 @@
 #include "core/Twips.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QApplication>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 #include <algorithm>
@@ -44,11 +48,26 @@ void Colore(QWidget* controle, QPalette::ColorRole role, const QColor& couleur)
         controle->setAutoFillBackground(true);
 }
 
-// Colours only take effect on every control with the Fusion style.
+// The Fusion style, on which colours take effect on every control, with the program's own
+// password character.
+class StyleLumestra : public QProxyStyle {
+public:
+    StyleLumestra() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { setObjectName(QStringLiteral("Lumestra")); }
+
+    int styleHint(StyleHint indice, const QStyleOption* option, const QWidget* controle,
+                  QStyleHintReturn* retour) const override
+    {
+        // Password boxes show "*" for each character typed.
+        if (indice == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(indice, option, controle, retour);
+    }
+};
+
 void StyleFusion()
 {
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
-        QApplication::setStyle(QStringLiteral("Fusion"));
+    if (QApplication::style()->objectName() != QLatin1String("Lumestra"))
+        QApplication::setStyle(new StyleLumestra);
 }
 
 } // namespace
@@ -108,6 +127,9 @@ void HabilleFeuille(QWidget* fenetre)
         auto* bouton = qobject_cast<QAbstractButton*>(controle);
         Colore(controle, bouton && nom.startsWith(QLatin1String("Btn_")) ? QPalette::Button : QPalette::Window, *teinte);
 
+        // A button that shows its caption is read by its caption, not by its tooltip.
+        if (bouton && !bouton->text().isEmpty() && bouton->accessibleName() == bouton->toolTip().trimmed())
+            bouton->setAccessibleName(QString());
         const QString fichier = FichierImageTag(nom, TagDe(controle));
         if (!bouton || fichier.isEmpty())
             continue;
@@ -117,6 +139,36 @@ void HabilleFeuille(QWidget* fenetre)
         // Disabled, the button shows its own picture greyed.
         DonneImageBouton(bouton, image);
     }
+    ActiveClavier(fenetre);
+}
+
+namespace {
+const char* const kCalqueSur = "calqueSur";
+const QString kTousLesVoisins = QStringLiteral("*");
+} // namespace
+
+void NommePar(QWidget* controle, const QLabel* etiquette)
+{
+    QString nom = etiquette->text();
+    nom.remove(QLatin1Char('&')).remove(QLatin1Char('*'));
+    nom = nom.simplified();
+    while (nom.endsWith(QLatin1Char(':')))
+        nom = nom.chopped(1).trimmed();
+    controle->setAccessibleName(nom);
+}
+
+void DeclareCalque(QWidget* dessus, const QWidget* dessous)
+{
+    QStringList voisins = dessus->property(kCalqueSur).toStringList();
+    voisins.append(dessous ? dessous->objectName() : kTousLesVoisins);
+    voisins.removeDuplicates();
+    dessus->setProperty(kCalqueSur, voisins);
+}
+
+bool EstCalqueSur(const QWidget* dessus, const QWidget* dessous)
+{
+    const QStringList voisins = dessus->property(kCalqueSur).toStringList();
+    return voisins.contains(kTousLesVoisins) || (!dessous->objectName().isEmpty() && voisins.contains(dessous->objectName()));
 }
 
 void PremierPlan(QWidget* fenetre, int drapeau)
@@ -134,7 +186,8 @@ QPushButton* BoutonTag(QWidget* parent, const QString& nom, const QString& tag, 
 {
     auto* bouton = new QPushButton(parent);
     bouton->setObjectName(nom);
-    bouton->setAccessibleName(bulle.trimmed().isEmpty() ? nom : bulle.trimmed());
+    if (!bulle.trimmed().isEmpty())
+        bouton->setAccessibleName(bulle.trimmed());
     bouton->setToolTip(bulle);
     bouton->setAutoDefault(false);
     FixeTag(bouton, tag);
@@ -145,7 +198,6 @@ QLabel* EtiquetteNommee(QWidget* parent, const QString& nom)
 {
     auto* etiquette = new QLabel(parent);
     etiquette->setObjectName(nom);
-    etiquette->setAccessibleName(nom);
     etiquette->setTextFormat(Qt::PlainText);
     etiquette->hide();
     return etiquette;
@@ -168,6 +220,32 @@ QFrame* TraitNomme(QWidget* parent, const QString& nom, double gauche, double y,
     trait->setFrameShadow(QFrame::Sunken);
     PlaceTwips(trait, gauche, y - 15, longueur, 30);
     return trait;
+}
+
+void AjusteTexteAuCadre(QLabel* etiquette)
+{
+    static const char* const kTailleVoulue = "tailleVoulue";
+    static const char* const kTailleAjustee = "tailleAjustee";
+    QFont police = etiquette->font();
+    if (police.pointSizeF() <= 0)
+        return;
+    // A font made smaller for an earlier text goes back to the size the label was given.
+    const QVariant ajustee = etiquette->property(kTailleAjustee);
+    if (ajustee.isValid() && qFuzzyCompare(police.pointSizeF(), ajustee.toDouble()))
+        police.setPointSizeF(etiquette->property(kTailleVoulue).toDouble());
+    etiquette->setProperty(kTailleVoulue, police.pointSizeF());
+    const QRect place = etiquette->contentsRect().adjusted(etiquette->margin(), etiquette->margin(), -etiquette->margin(),
+                                                           -etiquette->margin());
+    const auto tient = [&](const QFont& f) {
+        const QFontMetrics mesure(f);
+        const int drapeaux = etiquette->wordWrap() ? Qt::TextWordWrap : 0;
+        const QRect besoin = mesure.boundingRect(QRect(0, 0, std::max(1, place.width()), 1 << 20), drapeaux, etiquette->text());
+        return besoin.width() <= place.width() && besoin.height() <= place.height();
+    };
+    while (!tient(police) && police.pointSizeF() > 7)
+        police.setPointSizeF(std::max(7.0, police.pointSizeF() - 0.5));
+    etiquette->setFont(police);
+    etiquette->setProperty(kTailleAjustee, police.pointSizeF());
 }
 
 void StyleCommentaire(QLabel* etiquette)

@@ -27,8 +27,9 @@ std::optional<QColor> TeinteControle(const QString& nom, const QColor& fond);
 QString FichierImageTag(const QString& nom, const QString& tag);
 
 // A button that shows the picture its tag names once its window takes the common look: its
-// object name, tag and tooltip; its accessible name is the tooltip, or its name when it has none.
-// Getting the focus never makes it the default button.
+// object name, tag and tooltip. Its accessible name is the tooltip, until the picture takes the
+// place of a caption, whose words then name it. Enter presses it while it has the focus (the
+// window's keys, core/Clavier.h); the focus never makes it the default button.
 QPushButton* BoutonTag(QWidget* parent, const QString& nom, const QString& tag, const QString& bulle = QString());
 
 // A label of plain text, hidden until its window shows it, named for the common look and for
@@ -40,11 +41,26 @@ QFrame* TraitNomme(QWidget* parent, const QString& nom, double gauche, double y,
 // The instruction label of an exercise window, "EtiqConsigne": plain text that wraps, placed
 // (twips) and shown.
 QLabel* EtiquetteConsigne(QWidget* parent, double gauche, double haut, double largeur, double hauteur);
+// Makes the label's text show whole in its rectangle: while the text, wrapped when the label
+// wraps, is taller or wider than the label, its font is made half a point smaller, down to 7
+// points. The font the label had before (or was given since) is the one it starts from.
+void AjusteTexteAuCadre(QLabel* etiquette);
 // The look of the message label of the drawing exercises: 13.5 points, in RGB 128, 128, 255.
 void StyleCommentaire(QLabel* etiquette);
 
-// Gives the window the common look.
+// Gives the window the common look, and the keys every window shares (core/Clavier.h).
 void HabilleFeuille(QWidget* fenetre);
+
+// Names a box, a list or a drop-down list by the text of the label that stands for it (without
+// its access key and its final " :"), for people who cannot see the label.
+void NommePar(QWidget* controle, const QLabel* etiquette);
+
+// Declares the control a layer that lies over that sibling (over every sibling of that name, or
+// over any sibling when none is given) by design: a frame shown over the page, a word over a
+// picture, a line drawn across its band. A layout check takes their overlap as wanted.
+void DeclareCalque(QWidget* dessus, const QWidget* dessous = nullptr);
+// True when the control is declared a layer over that sibling.
+bool EstCalqueSur(const QWidget* dessus, const QWidget* dessous);
 
 // Keeps the window above all others (-1) or releases it (0), showing it where it is without
 // activating it; any other flag does nothing.

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QKeySequence>
@@ -63,13 +64,27 @@ void DonneImageBouton(QAbstractButton* bouton, const QImage& image, const QImage
     bouton->setIconSize(taille);
     const QString legende = bouton->text();
     if (!legende.isEmpty()) {
-        // The access key of the caption keeps working once the caption has left the face.
+        // The access key of the caption keeps working once the caption has left the face, and
+        // people who cannot see the picture still hear the caption.
         const QKeySequence touche = QKeySequence::mnemonic(legende);
         bouton->setText(QString());
         bouton->setShortcut(touche);
-        if (bouton->accessibleName().isEmpty())
-            bouton->setAccessibleName(QString(legende).remove(QLatin1Char('&')));
+        bouton->setAccessibleName(QString(legende).remove(QLatin1Char('&')));
     }
+}
+
+QString MotImageBouton(const QString& fichier)
+{
+    QString mot = QFileInfo(fichier).completeBaseName();
+    for (const char* prefixe : {"BtnT_", "Btn_", "B_"})
+        if (mot.startsWith(QLatin1String(prefixe))) {
+            mot.remove(0, qstrlen(prefixe));
+            break;
+        }
+    // The pictures' file names are written without accents.
+    if (mot == QLatin1String("Verifier"))
+        return QStringLiteral("Vérifier");
+    return mot;
 }
 
 QIcon IconeOeil()

@@ -20,6 +20,10 @@ QImage ImageGrisee(const QImage& image);
 // caption leaves the face and stays the button's accessible name. Nothing changes when the
 // picture is null.
 void DonneImageBouton(QAbstractButton* bouton, const QImage& image, const QImage& imageDesactivee = QImage());
+// The word a picture button shows, read from its picture's file name ("BtnT_Oui.gif" gives
+// "Oui", "BtnT_Verifier.gif" "Vérifier"): what the button does, for people who cannot see it.
+// "" for a file name that names no word.
+QString MotImageBouton(const QString& fichier);
 
 // The eye that the buttons showing a model again carry (32 x 20 pixels).
 QIcon IconeOeil();

@@ -50,13 +50,16 @@ bool ExerciceDisponible(const QString& type)
     return Registre().contains(type);
 }
 
-bool LanceFenetreExercice(const QString& type, QWidget* parent)
+QDialog* CreeFenetreExercice(const QString& type, QWidget* parent)
 {
     const auto trouve = Registre().constFind(type);
-    if (trouve == Registre().constEnd())
-        return false;
+    return trouve == Registre().constEnd() ? nullptr : (*trouve)(parent);
+}
+
+bool LanceFenetreExercice(const QString& type, QWidget* parent)
+{
     // Deleted here, after exec() has returned, never from inside one of its own handlers.
-    std::unique_ptr<QDialog> fenetre((*trouve)(parent));
+    std::unique_ptr<QDialog> fenetre(CreeFenetreExercice(type, parent));
     if (!fenetre)
         return false;
     fenetre->exec();

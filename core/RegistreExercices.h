@@ -30,6 +30,10 @@ void InscritExercice(const QString& type, FabriqueExercice fabrique);
 // True when a window is registered for the type name (exact, case-sensitive).
 bool ExerciceDisponible(const QString& type);
 
+// Builds and loads the window of the type, without showing it; the caller owns it. nullptr when
+// no window is registered for the type.
+QDialog* CreeFenetreExercice(const QString& type, QWidget* parent);
+
 // Shows the window of the type modally and deletes it after it has closed. False, with nothing
 // shown, when no window is registered for the type.
 bool LanceFenetreExercice(const QString& type, QWidget* parent);

@@ -75,11 +75,19 @@ Tables LitTables(const QString& texte)
     return tables;
 }
 
+// True when the character at i is one that RTF escapes with a backslash: "\\", "{" or "}".
+bool Symbole(const QString& texte, qsizetype i)
+{
+    return i < texte.size()
+        && (texte[i] == QLatin1Char('\\') || texte[i] == QLatin1Char('{') || texte[i] == QLatin1Char('}'));
+}
+
 // The body: after "viewkind" and its digit, outside groups, commands in their short forms
-// ("\u0" underline off, "\st" strike on, "\s0" strike off), line ends made spaces.
+// ("\u0" underline off, "\st" strike on, "\s0" strike off), line ends made spaces. Escaped
+// characters ("\\", "\{", "\}") are text: no command begins inside them.
 QString Corps(const QString& texte, qsizetype longueur)
 {
-    QString corps = TexteHorsGroupes(texte.mid(texte.indexOf(QLatin1String("viewkind")) + 9));
+    const QString source = TexteHorsGroupes(texte.mid(texte.indexOf(QLatin1String("viewkind")) + 9));
     static const std::pair<QLatin1String, QLatin1String> formes[] = {
         {QLatin1String("\\b "), QLatin1String("\\b1 ")},
         {QLatin1String("\\b\\"), QLatin1String("\\b1\\")},
@@ -90,13 +98,39 @@ QString Corps(const QString& texte, qsizetype longueur)
         {QLatin1String("\\strike"), QLatin1String("\\st")},
         {QLatin1String("\\rquote "), QLatin1String("'")},
         {QLatin1String("\\pard"), QLatin1String("")},
-        {QLatin1String("\r\n"), QLatin1String(" ")},
     };
-    for (const auto& [avant, apres] : formes)
-        corps.replace(avant, apres);
-    // A file written with bare line ends has line ends too.
-    corps.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    corps.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QString corps;
+    corps.reserve(source.size());
+    for (qsizetype i = 0; i < source.size();) {
+        const QChar c = source[i];
+        if (c == QLatin1Char('\\') && Symbole(source, i + 1)) {
+            corps += source.mid(i, 2);
+            i += 2;
+            continue;
+        }
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            // A file's line end, CR LF or bare, is a space.
+            corps += QLatin1Char(' ');
+            i += c == QLatin1Char('\r') && i + 1 < source.size() && source[i + 1] == QLatin1Char('\n') ? 2 : 1;
+            continue;
+        }
+        bool remplace = false;
+        if (c == QLatin1Char('\\')) {
+            for (const auto& [avant, apres] : formes)
+                if (QStringView(source).mid(i).startsWith(avant)) {
+                    // The backslash that ends a form begins the next command: it is read again.
+                    const bool finBarre = avant.endsWith(QLatin1Char('\\'));
+                    corps += finBarre ? apres.chopped(1) : apres;
+                    i += finBarre ? avant.size() - 1 : avant.size();
+                    remplace = true;
+                    break;
+                }
+        }
+        if (!remplace) {
+            corps += c;
+            ++i;
+        }
+    }
     return longueur < 0 ? corps : corps.left(longueur);
 }
 
@@ -108,7 +142,12 @@ public:
     {
         for (qsizetype i = 0; i < corps.size(); ++i) {
             const QChar c = corps[i];
-            if (c == QLatin1Char('\\')) {
+            if (c == QLatin1Char('\\') && Symbole(corps, i + 1)) {
+                // "\\", "\{" and "\}" are characters of the text.
+                litteral(corps[++i]);
+            } else if (c == QLatin1Char('\\') && EchappementUnicode(corps, i)) {
+                // i is now on the last character of the escape.
+            } else if (c == QLatin1Char('\\')) {
                 termine();
                 const bool echappement = i + 1 < corps.size() && corps[i + 1] == QLatin1Char('\'');
                 attente_ = echappement ? Attente::Echappement : Attente::Commande;
@@ -138,6 +177,46 @@ public:
 
 private:
     enum class Attente { Rien, Mot, Commande, Echappement };
+
+    // A character of the text written as an escape joins the word being read.
+    void litteral(QChar caractere)
+    {
+        if (attente_ != Attente::Mot) {
+            termine();
+            attente_ = Attente::Mot;
+        }
+        piece_ += caractere;
+    }
+
+    // "\u", a signed 16-bit number and one character that stands for it in readers without
+    // Unicode ("\u8364?"): the character of that number. "\u0" is underline off, not an escape.
+    bool EchappementUnicode(const QString& corps, qsizetype& i)
+    {
+        qsizetype j = i + 1;
+        if (j >= corps.size() || corps[j] != QLatin1Char('u'))
+            return false;
+        ++j;
+        const qsizetype debut = j;
+        if (j < corps.size() && corps[j] == QLatin1Char('-'))
+            ++j;
+        while (j < corps.size() && corps[j].isDigit() && j - debut < 7)
+            ++j;
+        bool lu = false;
+        const int valeur = corps.mid(debut, j - debut).toInt(&lu);
+        if (!lu || valeur == 0 || valeur < -32768 || valeur > 65535)
+            return false;
+        // The control word may end with a space; then comes the stand-in character, itself
+        // perhaps a hexadecimal escape.
+        if (j < corps.size() && corps[j] == QLatin1Char(' '))
+            ++j;
+        if (j + 1 < corps.size() && corps[j] == QLatin1Char('\\') && corps[j + 1] == QLatin1Char('\''))
+            j += 4;
+        else if (j < corps.size() && corps[j] != QLatin1Char('\\'))
+            ++j;
+        litteral(QChar(static_cast<char16_t>(valeur)));
+        i = std::min(j, corps.size()) - 1;
+        return true;
+    }
 
     // Draws the pending word or escape, or runs the pending command.
     void termine()
@@ -238,8 +317,14 @@ QString TexteHorsGroupes(const QString& texte)
     QString garde;
     garde.reserve(texte.size());
     int profondeur = 0;
-    for (const QChar c : texte) {
-        if (c == QLatin1Char('{')) {
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        if (c == QLatin1Char('\\') && Symbole(texte, i + 1)) {
+            // An escaped brace or backslash is text, never a group's edge.
+            if (profondeur == 0)
+                garde += texte.mid(i, 2);
+            ++i;
+        } else if (c == QLatin1Char('{')) {
             ++profondeur;
         } else if (c == QLatin1Char('}')) {
             if (profondeur == 0)

@@ -16,7 +16,8 @@ QString ChargeRTF(const QString& chemin);
 
 // The characters outside brace groups. Each top-level group that closes leaves " ¤ " in its
 // place, unless what is kept so far has at most 2 characters or already ends with " ¤ ".
-// A "}" outside any group is dropped.
+// A "}" outside any group is dropped. An escaped brace or backslash ("\{", "\}", "\\") is text:
+// it is kept outside groups and never opens or closes one.
 QString TexteHorsGroupes(const QString& texte);
 
 // One drawing step.
@@ -53,7 +54,9 @@ inline constexpr qsizetype kCorpsEntier = -1;
 
 // The steps that draw the text, once the drawing has started with black Arial 12, no bold,
 // italic, underline or strike-through. At most the first `longueur` characters of the body are
-// read (3000 unless the caller reads the whole body).
+// read (3000 unless the caller reads the whole body). Characters written as escapes join the
+// word they stand in: "\\", "\{", "\}" and the Unicode escape "\uN" with its stand-in
+// character; a hexadecimal escape "\'hh" is drawn on its own.
 QList<EtapeRTF> LitRTF(const QString& texte, qsizetype longueur = kLongueurLueRTF);
 
 // Clears the picture box and draws the text into it from the height haut (pixels; a negative

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Nombres.h"
 #include "core/Script.h"
+#include "platform/Codec1252.h"
 
 #include <QRegularExpression>
 
@@ -74,7 +75,7 @@ QString CadreTexte(const QString& texte, int n)
 
 namespace {
 
-enum class Forme { Valeur, Rapport, Chemin };
+enum class Forme { Valeur, Chemin };
 
 QString Assainit(const QString& texte, Forme forme)
 {
@@ -92,18 +93,6 @@ QString Assainit(const QString& texte, Forme forme)
             if (forme != Forme::Chemin)
                 c = QLatin1Char(')');
             break;
-        case '{':
-            if (forme == Forme::Rapport)
-                c = QLatin1Char('(');
-            break;
-        case '}':
-            if (forme == Forme::Rapport)
-                c = QLatin1Char(')');
-            break;
-        case '\\':
-            if (forme == Forme::Rapport)
-                c = QLatin1Char('/');
-            break;
         default:
             break;
         }
@@ -120,7 +109,36 @@ QString ValeurSure(const QString& valeur)
 
 QString TexteRapportSur(const QString& texte)
 {
-    return Assainit(texte, Forme::Rapport);
+    QString sur;
+    sur.reserve(texte.size());
+    for (const QChar c : texte) {
+        switch (c.unicode()) {
+        case '\\': case '{': case '}':
+            sur += QLatin1Char('\\');
+            sur += c;
+            continue;
+        // The report is stored on one line in a keyed text: a bracket of the text may not stand
+        // there as it is.
+        case '[': case ']':
+            sur += QStringLiteral("\\'%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+            continue;
+        // "¬" marks the record's line ends, and a text's line breaks: a space in the report.
+        case 0x00AC:
+            sur += QLatin1Char(' ');
+            continue;
+        default:
+            break;
+        }
+        if (c.unicode() < 0x20) {
+            sur += QLatin1Char(' ');
+        } else if (CodeWindows1252(c) < 0) {
+            // RTF's Unicode escape: a signed 16-bit number, then "?" for readers that cannot show it.
+            sur += QStringLiteral("\\u%1?").arg(static_cast<qint16>(c.unicode()));
+        } else {
+            sur += c;
+        }
+    }
+    return sur;
 }
 
 QString CheminSur(const QString& chemin)

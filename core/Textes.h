@@ -32,9 +32,12 @@ QString CadreTexte(const QString& texte, int n);
 // key or a field: CR, LF, "¬" and "|" become spaces, "[" and "]" become "(" and ")", so that
 // it can neither end its line or field nor start a key ("[SC]100" reads "(SC)100").
 QString ValeurSure(const QString& valeur);
-// The same for the run report, which is RTF: "\", "{" and "}" also become "/", "(" and ")", so
-// that the text cannot change the report's layout. Every page or pupil text put into a report
-// goes through it.
+// A text as it stands in the run report, which is RTF stored on one line of a keyed text: RTF's
+// special characters are escaped ("\\", "\{", "\}"), "[" and "]" are written "\'5b" and "\'5d",
+// characters that Windows-1252 cannot hold "\uN?", and the line breaks (CR, LF, "¬") and the
+// other control characters become spaces. The report shows the text as it was written, and the text can neither
+// change the report's layout nor its record. Every page or pupil text put into a report goes
+// through it.
 QString TexteRapportSur(const QString& texte);
 // A full path as the value of a request's key: CR, LF, "¬" and "|" become spaces, so that it
 // stays on its line; "[" and "]" stay, since a school's folder may be named with them. A

@@ -7,6 +7,7 @@
 #include "core/DocumentXml.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -48,8 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
               && !ligne.contains(QChar(0x00AC)) && !ligne.contains(QLatin1Char('|')));
     }
 
-    // Nor can it change the report's layout: no group, and no command but the head's own.
+    // Nor can it change the report's layout: no group, and no command but the head's own; the
+    // text's own braces, backslashes, brackets and other characters stand as RTF escapes.
     QString entete = EnteteRapport(bilan, QDate(2015, 1, 5));
+    entete.remove(QRegularExpression(QStringLiteral("\\\\[\\\\{}]|\\\\'[0-9a-f]{2}|\\\\u-?[0-9]+\\?")));
     EXIGE(!entete.contains(QLatin1Char('{')) && !entete.contains(QLatin1Char('}')));
     for (const char* commande : {"\\par ", "\\fs22", "\\fs20", "\\b0 ", "\\b ", "\\i0 ", "\\i "})
         entete.remove(QLatin1String(commande));

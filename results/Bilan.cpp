@@ -83,14 +83,14 @@ Bilan::Bilan(QWidget* parent, const QDate& aujourdhui)
         ->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Liste_groupes = new QListWidget(this);
     Liste_groupes->setObjectName(QStringLiteral("Liste_groupes"));
-    Liste_groupes->setAccessibleName(QStringLiteral("Liste_groupes"));
+    Liste_groupes->setAccessibleName(QStringLiteral("Groupes"));
     PlaceTwips(Liste_groupes, 1260, 240, 2715, 1200);
     EtiquetteBilan(this, QStringLiteral("Etiq_13"), QStringLiteral("Date de départ :"), arialMoyen, 1020, 1560, 1395,
                    255)
         ->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Liste_jours = new QComboBox(this);
     Liste_jours->setObjectName(QStringLiteral("Liste_jours"));
-    Liste_jours->setAccessibleName(QStringLiteral("Liste_jours"));
+    Liste_jours->setAccessibleName(QStringLiteral("Date de départ"));
     Liste_jours->setEditable(true);
     Liste_jours->setFont(QFont(QStringLiteral("Courier New"), 8));
     TexteBleu(Liste_jours);
@@ -129,6 +129,7 @@ Bilan::Bilan(QWidget* parent, const QDate& aujourdhui)
                                               "précédents."),
                                12240);
     Btn_Quitter = BoutonImage(this, "Btn_Quitter", "B_Quitter", QString(), 12840);
+    Btn_Quitter->setAccessibleName(QStringLiteral("Quitter"));
     // The next-page button shares the quit button's place and lies over it while it shows.
     Btn_Suivante = BoutonImage(this, "Btn_Suivante", "B_FlecheDroite", QStringLiteral("Bilans suivants"), 12840);
 

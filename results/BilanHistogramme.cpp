@@ -75,6 +75,7 @@ Bilan_Histogramme::Bilan_Histogramme(QWidget* parent)
     Btn_CSV = Bouton(this, "Btn_CSV", "B_BilanSynthetique", kBulleCSV, 7620);
     Btn_Imprimer = Bouton(this, "Btn_Imprimer", "Btn_PDFmini", kBulleImprimer, 8220);
     Btn_Quitter = Bouton(this, "Btn_Quitter", "B_Quitter", QString(), 8820);
+    Btn_Quitter->setAccessibleName(QStringLiteral("Quitter"));
     // The next-page button shares the quit button's place and lies over it while it shows.
     Btn_Suivante = Bouton(this, "Btn_Suivante", "B_FlecheDroite", QStringLiteral("Bilans suivants"), 8820);
     Btn_Precedente->hide();

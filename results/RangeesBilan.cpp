@@ -1,5 +1,6 @@
 #include "results/RangeesBilan.h"
 
+#include "core/HabilleFeuille.h"
 #include "core/Twips.h"
 #include "results/ExportsBilan.h"
 
@@ -31,7 +32,6 @@ QLabel* EtiquetteBilan(QWidget* parent, const QString& nom, const QString& texte
 {
     auto* etiquette = new QLabel(texte, parent);
     etiquette->setObjectName(nom);
-    etiquette->setAccessibleName(nom);
     etiquette->setTextFormat(Qt::PlainText);
     etiquette->setFont(police);
     PlaceTwips(etiquette, gauche, haut, largeur, hauteur);
@@ -49,6 +49,7 @@ RangeesBilan::RangeesBilan(QWidget* fenetre, double gauche, double haut, const Q
         auto* ligne = new LigneEchelle(fenetre);
         ligne->setObjectName(QStringLiteral("Ligne_%1").arg(i));
         PlaceTwips(ligne, gauche + 1800 * i, yHaut, 15, yBas - yHaut);
+        DeclareCalque(ligne);
     }
     for (int i = 0; i < kNombre; ++i) {
         auto* barre = new QFrame(fenetre);
@@ -62,6 +63,7 @@ RangeesBilan::RangeesBilan(QWidget* fenetre, double gauche, double haut, const Q
         QLabel* etiquette = EtiquetteBilan(fenetre, QStringLiteral("Etiqu_%1").arg(i), QString(), police, gauche,
                                            Haut(i), kLargeur, kHauteur);
         etiquette->setAttribute(Qt::WA_TranslucentBackground);
+        DeclareCalque(etiquette);
         etiquette->installEventFilter(this);
         etiqu_[i] = etiquette;
     }

@@ -27,6 +27,7 @@
 #include "core/Actualisation.h"
 #include "core/ClesBrouillage.h"
 #include "core/Curseurs.h"
+#include "core/GrilleClavier.h"
 #include "core/FicLanceurApplications.h"
 #include "core/FinProgramme.h"
 #include "core/ModuleMultimedia.h"
@@ -98,7 +99,6 @@ Choix_Elève::Choix_Elève(QWidget* parent)
 
     logo_ = new QLabel(centre);
     logo_->setObjectName(QStringLiteral("LogoRVK"));
-    logo_->setAccessibleName(QStringLiteral("LogoRVK"));
     logo_->setCursor(Qt::PointingHandCursor);
     logo_->installEventFilter(this);
 
@@ -154,9 +154,11 @@ Choix_Elève::Choix_Elève(QWidget* parent)
         btn_nom_[place] = etiquette;
         grille->addWidget(etiquette, place % 8, place / 8);
     }
+    grillePlaces_ = new GrilleClavier(this, QList<QWidget*>(std::begin(btn_nom_), std::end(btn_nom_)), 8,
+                                      [this](int place) { ClicPlace(place); });
     saisieNom_ = new QLineEdit(supportNoms_);
     saisieNom_->setObjectName(QStringLiteral("saisie_nom"));
-    saisieNom_->setAccessibleName(QStringLiteral("saisie_nom"));
+    saisieNom_->setAccessibleName(QStringLiteral("Nom de l'élève"));
     saisieNom_->setFont(policePlace);
     LimiteAuxCaracteres1252(saisieNom_);
     saisieNom_->hide();
@@ -186,11 +188,10 @@ Choix_Elève::Choix_Elève(QWidget* parent)
     etiqCommentaire_->setWordWrap(true);
     dessinMethode_ = new QLabel(centre);
     dessinMethode_->setObjectName(QStringLiteral("DessinMéthode"));
-    dessinMethode_->setAccessibleName(QStringLiteral("DessinMéthode"));
     dessinMethode_->setAlignment(Qt::AlignCenter);
     listeLecons_ = new QListWidget(centre);
     listeLecons_->setObjectName(QStringLiteral("Liste_leçons"));
-    listeLecons_->setAccessibleName(QStringLiteral("Liste_leçons"));
+    listeLecons_->setAccessibleName(QStringLiteral("Leçons"));
     QFont policeLecons(QStringLiteral("Courier New"), 10);
     policeLecons.setStyleHint(QFont::TypeWriter);
     listeLecons_->setFont(policeLecons);
@@ -430,7 +431,15 @@ void Choix_Elève::AfficheNoms()
         etiquette->setToolTip(QString());
         etiquette->setEnabled(true);
         etiquette->setText(NomEleve(GroupeCourant, place));
+        NommePlace(place);
     }
+}
+
+void Choix_Elève::NommePlace(int place)
+{
+    // A slot is read by the name it shows; an empty one by what it is.
+    QLabel* etiquette = btn_nom_[place];
+    etiquette->setAccessibleName(etiquette->text().trimmed().isEmpty() ? QStringLiteral("Place libre") : QString());
 }
 
 void Choix_Elève::ColorePlace(int place, bool selectionnee)
@@ -615,6 +624,7 @@ void Choix_Elève::SuppressionEleve()
         || !ConnexionProfesseur())
         return;
     btn_nom_[EleveCourant]->clear();
+    NommePlace(EleveCourant);
     SupprimeEleve(FichierEleveCourant);
     FichierEleveCourant.clear();
     EleveCourant = -1;
@@ -774,7 +784,10 @@ bool Choix_Elève::ToucheFenetre(int touche)
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // Taken whatever the state: no control receives Enter.
+        // Enter commits the name being typed; otherwise it presses the focused control (a
+        // button, a pupil slot).
+        if (saisieNom_->isHidden())
+            return false;
         ValideSaisieNom();
         break;
     case Qt::Key_Down:

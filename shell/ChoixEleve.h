@@ -23,6 +23,8 @@ class ServiceSons;
 
 // Without Q_OBJECT: moc cannot read a class name with an accent, and the window needs neither
 // signals nor slots of its own (its connections are lambdas).
+class GrilleClavier;
+
 class Choix_Elève : public QMainWindow {
 public:
     explicit Choix_Elève(QWidget* parent = nullptr);
@@ -111,6 +113,7 @@ private:
     void MontreSplash(int delai);
     void DeconnecteEleve();
     void ChangeDeGroupe();
+    void NommePlace(int place);
     void ColorePlace(int place, bool selectionnee);
     void PlaceSaisie(int place, int decalage);
     QString NomPlace(int place) const;
@@ -127,6 +130,8 @@ private:
     QCheckBox* cocheDeconnexion_ = nullptr;
     QFrame* supportNoms_ = nullptr;
     QLabel* btn_nom_[32] = {};
+    // The slots as one control of the keyboard: the arrows move among them, Enter picks one.
+    GrilleClavier* grillePlaces_ = nullptr;
     QLineEdit* saisieNom_ = nullptr;
     QMenu* menuEdition_ = nullptr;
     QPushButton* classePrecedente_ = nullptr;

@@ -51,7 +51,7 @@ ChoixExercice::ChoixExercice(QWidget* parent)
 
     listeExercices_ = new QListWidget(this);
     listeExercices_->setObjectName(QStringLiteral("Liste_Exercices"));
-    listeExercices_->setAccessibleName(QStringLiteral("Liste_Exercices"));
+    listeExercices_->setAccessibleName(QStringLiteral("Exercices"));
     QFont fixe(QStringLiteral("Courier New"), 9);
     fixe.setStyleHint(QFont::TypeWriter);
     listeExercices_->setFont(fixe);
@@ -81,6 +81,8 @@ ChoixExercice::ChoixExercice(QWidget* parent)
     ok_ = BoutonTag(this, QStringLiteral("Btn_Ok"), QStringLiteral("B_Suivant"),
                     QStringLiteral("Lancer l'activité sélectionnée."));
     ok_->setEnabled(false);
+    // Enter in the list launches the exercise chosen.
+    ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &ChoixExercice::Lance);
 
     auto* haut = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #pragma once
-// Controls of the teacher's windows, each named after its role: the name is both the object's
-// name (found by tests and by the window look) and the accessible name.
+// Controls of the teacher's windows, each named after its role: the object's name, found by
+// tests and by the window look. People read their texts; a box or a list is named by the label
+// that stands for it (NommePar).
 #include "core/HabilleFeuille.h"
 #include "core/Twips.h"
 
@@ -13,7 +14,6 @@ template <class Controle>
 Controle* Nomme(Controle* controle, const QString& nom)
 {
     controle->setObjectName(nom);
-    controle->setAccessibleName(nom);
     return controle;
 }
 
@@ -27,7 +27,8 @@ inline QLabel* EtiquetteNommee(QWidget* parent, const QString& nom, const QStrin
     return etiquette;
 }
 
-// A button that Enter does not press unless it has the focus, placed in twips.
+// A button placed in twips. Enter presses it while it has the focus (the window's keys,
+// core/Clavier.h); it never becomes the window's default button by taking the focus.
 inline QPushButton* BoutonNomme(QWidget* parent, const QString& nom, const QString& texte, double gauche, double haut,
                                 double largeur, double hauteur, const QString& bulle = QString())
 {

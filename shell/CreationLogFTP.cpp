@@ -34,7 +34,6 @@ CréationLogFTP::CréationLogFTP(QWidget* parent)
     : FenetreFixe(parent)
 {
     setObjectName(QStringLiteral("CréationLogFTP"));
-    setAccessibleName(QStringLiteral("CréationLogFTP"));
     setFont(QFont(QStringLiteral("Arial"), 8));
     setWindowFlag(Qt::Tool, true);
 

@@ -67,7 +67,6 @@ DossiersInstall::DossiersInstall(QWidget* parent)
     : FenetreFixe(parent)
 {
     setObjectName(QStringLiteral("DossiersInstall"));
-    setAccessibleName(QStringLiteral("DossiersInstall"));
     setFont(QFont(QStringLiteral("Arial"), 8));
 
     auto* explication = EtiquetteNommee(

@@ -33,8 +33,8 @@ EditScript::EditScript(QWidget* parent)
     : FenetreFixe(parent)
 {
     setObjectName(QStringLiteral("EditScript"));
-    setAccessibleName(QStringLiteral("EditScript"));
     Saisie = Nomme(new QPlainTextEdit(this), QStringLiteral("Text1"));
+    Saisie->setAccessibleName(QStringLiteral("Paramétrage"));
     Saisie->setLineWrapMode(QPlainTextEdit::NoWrap);
     PlaceTwips(Saisie, 120, 120, 5835, 2775);
     // A plain text box shows line ends as LF; the file's are CR LF.

@@ -44,7 +44,6 @@ template <class Controle>
 Controle* Nomme(Controle* controle, const QString& nom)
 {
     controle->setObjectName(nom);
-    controle->setAccessibleName(nom);
     return controle;
 }
 
@@ -92,8 +91,9 @@ QListWidget* ListeTitres(QWidget* parent, const QString& nom, double largeur, do
 QLineEdit* Ligne(QWidget* parent, const QString& nom, const QString& libelle, double haut, double gauche, double largeur,
                  const QString& tag = QString())
 {
-    Etiquette(parent, QStringLiteral("Libelle_") + nom, libelle, gauche - 1380, haut + 30, 1350, 285);
+    const QLabel* etiquette = Etiquette(parent, QStringLiteral("Libelle_") + nom, libelle, gauche - 1380, haut + 30, 1350, 285);
     auto* saisie = Nomme(new QLineEdit(parent), nom);
+    NommePar(saisie, etiquette);
     LimiteAuxCaracteres1252(saisie);
     FixeTag(saisie, tag);
     PlaceTwips(saisie, gauche, haut, largeur, 315);
@@ -103,11 +103,11 @@ QLineEdit* Ligne(QWidget* parent, const QString& nom, const QString& libelle, do
 QPlainTextEdit* Texte(QWidget* parent, const QString& nom, const QString& libelle, double gauche, double haut,
                       double largeur, double hauteur, const QString& tag, bool libelleDessus = false)
 {
-    if (libelleDessus)
-        Etiquette(parent, QStringLiteral("Libelle_") + nom, libelle, gauche, haut - 270, 1500, 255);
-    else
-        Etiquette(parent, QStringLiteral("Libelle_") + nom, libelle, gauche - 1380, haut + 30, 1350, 285);
+    const QLabel* etiquette = libelleDessus
+        ? Etiquette(parent, QStringLiteral("Libelle_") + nom, libelle, gauche, haut - 270, 1500, 255)
+        : Etiquette(parent, QStringLiteral("Libelle_") + nom, libelle, gauche - 1380, haut + 30, 1350, 285);
     auto* saisie = Nomme(new QPlainTextEdit(parent), nom);
+    NommePar(saisie, etiquette);
     FixeTag(saisie, tag);
     PlaceTwips(saisie, gauche, haut, largeur, hauteur);
     return saisie;
@@ -129,6 +129,7 @@ QComboBox* BoiteCode(QWidget* parent, const QString& nom, const QString& titre, 
     italique.setItalic(true);
     entete->setFont(italique);
     auto* boite = Nomme(new QComboBox(parent), nom);
+    NommePar(boite, entete);
     boite->setFont(QFont(QStringLiteral("Arial"), 9.75));
     boite->setEnabled(false);
     PlaceTwips(boite, gauche, 2130, 900, 360);
@@ -174,6 +175,7 @@ void Editeur::ConstruitMéthodes()
     Titre(p, QStringLiteral("etiq_3"), QStringLiteral("Manuel ou progression"));
     Etiq_NbreMéthodes = Compte(p, QStringLiteral("Etiq_NbreMéthodes"), 4395);
     Liste_Méthodes = ListeTitres(p, QStringLiteral("Liste_Méthodes"), 4395, 2550);
+    Liste_Méthodes->setAccessibleName(QStringLiteral("Manuel ou progression"));
     Etiq_MéthodeDossier = Etiquette(p, QStringLiteral("Etiq_MéthodeDossier"), QString(), 4680, 60, 7455, 285);
     Etiq_MéthodeDossier->setFont(QFont(QStringLiteral("Arial"), 8.25));
     ColoreEtiquette(Etiq_MéthodeDossier, QColor(128, 128, 128));
@@ -224,6 +226,7 @@ void Editeur::ConstruitLeçons()
     Titre(p, QStringLiteral("etiq_4"), QStringLiteral("Leçons"));
     Etiq_NbreLeçons = Compte(p, QStringLiteral("Etiq_NbreLeçons"), 5415);
     Liste_Leçons = ListeTitres(p, QStringLiteral("Liste_Leçons"), 5415, 2130);
+    Liste_Leçons->setAccessibleName(QStringLiteral("Leçons"));
 
     Saisie_NomficLeçon = Ligne(p, QStringLiteral("Saisie_NomficLeçon"), QStringLiteral("Fichier :"), 420, 6930, 1500);
     Saisie_NomficLeçon->setMaxLength(9);

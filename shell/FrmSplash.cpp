@@ -52,7 +52,6 @@ FrmSplash::FrmSplash(QWidget* parent)
 
     imgLogo_ = new QLabel(support);
     imgLogo_->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo_->setAccessibleName(QStringLiteral("imgLogo"));
     imgLogo_->setCursor(CurseurPerso(QStringLiteral("CURSEURDOIGTPOINTE")));
     imgLogo_->setAlignment(Qt::AlignCenter);
     const QString logo = DossierRessources + QStringLiteral("LogoKorvelin.gif");

@@ -16,7 +16,7 @@ Info::Info(const QString& texte, QWidget* parent)
 
     auto* etiqTexte = new QPlainTextEdit(this);
     etiqTexte->setObjectName(QStringLiteral("etiq_texte"));
-    etiqTexte->setAccessibleName(QStringLiteral("etiq_texte"));
+    etiqTexte->setAccessibleName(QStringLiteral("Texte"));
     etiqTexte->setReadOnly(true);
     etiqTexte->setFrameShape(QFrame::NoFrame);
     etiqTexte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

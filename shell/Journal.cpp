@@ -64,19 +64,18 @@ Journal::Journal(QWidget* parent)
     // The report scrolls in its box: a long run's report shows to its end.
     defilement_ = new QScrollArea(this);
     defilement_->setObjectName(QStringLiteral("Defilement_Texte"));
+    defilement_->setAccessibleName(QStringLiteral("Bilan de l'exercice"));
     defilement_->setFrameShape(QFrame::NoFrame);
     defilement_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     defilement_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     saisieTexte_ = new BoiteImage;
     saisieTexte_->setObjectName(QStringLiteral("Saisie_Texte"));
-    saisieTexte_->setAccessibleName(QStringLiteral("Saisie_Texte"));
     saisieTexte_->setFixedSize(TwipsVersPixels(kLargeurTexte), TwipsVersPixels(kHauteurTexte));
     defilement_->setWidget(saisieTexte_);
     defilement_->setFixedSize(TwipsVersPixels(kLargeurTexte) + defilement_->verticalScrollBar()->sizeHint().width(),
                               TwipsVersPixels(kHauteurTexte));
     imageScore_ = new QLabel(this);
     imageScore_->setObjectName(QStringLiteral("image_score"));
-    imageScore_->setAccessibleName(QStringLiteral("image_score"));
     imageScore_->setFixedSize(TwipsVersPixels(480), TwipsVersPixels(480));
     imageScore_->setScaledContents(true);
 

@@ -62,7 +62,6 @@ Menu_Professeur::Menu_Professeur(QWidget* parent)
     for (int i = 1; i <= NombreCommandes; ++i) {
         auto* bouton = new QPushButton(QString::fromUtf8(kCommandes[i].libelle), this);
         bouton->setObjectName(QStringLiteral("Btn_Choix_%1").arg(i));
-        bouton->setAccessibleName(QString(bouton->text()).remove(QLatin1Char('&')));
         bouton->setAutoDefault(false);
         PlaceTwips(bouton, 180, kCommandes[i].haut, 2535, 435);
         if (i < NombreCommandes)
@@ -74,7 +73,6 @@ Menu_Professeur::Menu_Professeur(QWidget* parent)
     for (const int haut : {1020, 3000}) {
         auto* ligne = new QFrame(this);
         ligne->setObjectName(QStringLiteral("Line1"));
-        ligne->setAccessibleName(QStringLiteral("Line1"));
         ligne->setFrameShape(QFrame::NoFrame);
         ligne->setAutoFillBackground(true);
         QPalette palette = ligne->palette();
@@ -84,7 +82,6 @@ Menu_Professeur::Menu_Professeur(QWidget* parent)
     }
     etiqLibelle_ = new QLabel(this);
     etiqLibelle_->setObjectName(QStringLiteral("etiq_libelle"));
-    etiqLibelle_->setAccessibleName(QStringLiteral("etiq_libelle"));
     etiqLibelle_->setTextFormat(Qt::PlainText);
     etiqLibelle_->setWordWrap(true);
     etiqLibelle_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -103,8 +100,9 @@ Menu_Professeur::Menu_Professeur(QWidget* parent)
 
 bool Menu_Professeur::eventFilter(QObject* objet, QEvent* evenement)
 {
+    // The help line follows the pointer, and the keyboard's focus as well.
     if (evenement->type() == QEvent::Enter || evenement->type() == QEvent::HoverMove
-        || evenement->type() == QEvent::MouseMove) {
+        || evenement->type() == QEvent::MouseMove || evenement->type() == QEvent::FocusIn) {
         for (int i = 1; i <= NombreCommandes; ++i)
             if (objet == btnChoix_[i])
                 etiqLibelle_->setText(TagDe(btnChoix_[i]));

@@ -34,7 +34,8 @@ QPushButton* Bouton(QWidget* parent, const QString& nom, const QString& legende,
     auto* bouton = new QPushButton(legende, parent);
     bouton->setObjectName(nom);
     bouton->setToolTip(bulle);
-    bouton->setAccessibleName(bulle.isEmpty() ? nom : bulle);
+    if (!bulle.isEmpty())
+        bouton->setAccessibleName(bulle);
     bouton->setFocusPolicy(Qt::NoFocus);
     bouton->setAutoDefault(false);
     return bouton;

@@ -1,6 +1,7 @@
 #include "shell/ParametresGeneraux.h"
 
 #include "core/Globals.h"
+#include "core/GrilleClavier.h"
 #include "core/HabilleFeuille.h"
 #include "core/Messages.h"
 #include "core/Nombres.h"
@@ -49,7 +50,6 @@ Parametres_Generaux::Parametres_Generaux(QWidget* parent)
     : FenetreFixe(parent)
 {
     setObjectName(QStringLiteral("Parametres_Generaux"));
-    setAccessibleName(QStringLiteral("Parametres_Generaux"));
     // Texts measured for the window's size in twips.
     setFont(QFont(QStringLiteral("Arial"), 8));
 
@@ -61,9 +61,11 @@ Parametres_Generaux::Parametres_Generaux(QWidget* parent)
     const QString libelles[2] = {QStringLiteral("Protéger l'accès professeur par un mot de passe (conseillé) :"),
                                  QStringLiteral("Confirmation du mot de passe :")};
     for (int i = 0; i < 2; ++i) {
-        EtiquetteNommee(this, QStringLiteral("Label_MotPasse_%1").arg(i), libelles[i], 240, 840 + 480 * i, 3960, 420)
-            ->setWordWrap(true);
+        QLabel* libelle =
+            EtiquetteNommee(this, QStringLiteral("Label_MotPasse_%1").arg(i), libelles[i], 240, 840 + 480 * i, 3960, 420);
+        libelle->setWordWrap(true);
         auto* saisie = Nomme(new QLineEdit(this), QStringLiteral("Saisie_MotPasse_%1").arg(i));
+        NommePar(saisie, libelle);
         saisie->setEchoMode(QLineEdit::Password);
         saisie->setMaxLength(15);
         LimiteAuxCaracteres1252(saisie);
@@ -82,9 +84,10 @@ Parametres_Generaux::Parametres_Generaux(QWidget* parent)
                                          QStringLiteral("Consultation des listes et des bilans pour l' impression"), 240,
                                          2880, 5640, 255);
     consultation->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
-    EtiquetteNommee(this, QStringLiteral("Label_Separateur"), QStringLiteral("Séparateur CSV du tableur par défaut :"), 240,
-                    3300, 3600, 255);
+    const QLabel* separateur = EtiquetteNommee(this, QStringLiteral("Label_Separateur"),
+                                               QStringLiteral("Séparateur CSV du tableur par défaut :"), 240, 3300, 3600, 255);
     Liste_separateurs = Nomme(new QComboBox(this), QStringLiteral("Liste_separateurs"));
+    NommePar(Liste_separateurs, separateur);
     PlaceTwips(Liste_separateurs, 3960, 3240, 1920, 315);
     Separateur(this, 4, 3780);
     auto* couleur = EtiquetteNommee(this, QStringLiteral("Label_Couleur"), QStringLiteral("Couleur du fond des fenêtres"),
@@ -105,8 +108,12 @@ Parametres_Generaux::Parametres_Generaux(QWidget* parent)
                             + QStringLiteral(" B :") + NombreSigne(c.blue()));
         const QPoint place = PlaceCellule(i);
         PlaceTwips(cellule, place.x(), place.y(), 315, 315);
+        cellule->setAccessibleName(cellule->toolTip());
         Palet[i] = cellule;
     }
+    // The cells stand column after column, three to a column: the arrows go from one to the
+    // next, Enter or Space picks one as a click does.
+    new GrilleClavier(this, QList<QWidget*>(std::begin(Palet), std::end(Palet)), 3, [this](int i) { Palet_Click(i); });
     PointeurCouleur = Nomme(new QFrame(this), QStringLiteral("PointeurCouleur"));
     PointeurCouleur->setStyleSheet(QStringLiteral("QFrame { border: 2px solid red; background: transparent; }"));
     PointeurCouleur->setAttribute(Qt::WA_TransparentForMouseEvents);

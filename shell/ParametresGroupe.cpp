@@ -31,12 +31,13 @@ Parametres_Groupe::Parametres_Groupe(QWidget* parent)
     : FenetreFixe(parent)
 {
     setObjectName(QStringLiteral("Parametres_Groupe"));
-    setAccessibleName(QStringLiteral("Parametres_Groupe"));
     // Texts measured for the window's size in twips.
     setFont(QFont(QStringLiteral("Arial"), 8));
 
-    EtiquetteNommee(this, QStringLiteral("Label1"), QStringLiteral("Ordre d'apparition des groupes"), 720, 120, 3300, 255);
+    const QLabel* ordre = EtiquetteNommee(this, QStringLiteral("Label1"), QStringLiteral("Ordre d'apparition des groupes"),
+                                          720, 120, 3300, 255);
     Liste_groupes = Nomme(new QListWidget(this), QStringLiteral("Liste_groupes"));
+    NommePar(Liste_groupes, ordre);
     PlaceTwips(Liste_groupes, 720, 390, 3300, 3030);
     Btn_MonterGroupe = BoutonNomme(this, QStringLiteral("Btn_MonterGroupe"), QStringLiteral("▲"), 120, 1320, 480, 480,
                                    QStringLiteral("Remonter le groupe"));
@@ -50,13 +51,17 @@ Parametres_Groupe::Parametres_Groupe(QWidget* parent)
     auto* cadre = Nomme(new QFrame(this), QStringLiteral("Shape1"));
     cadre->setFrameShape(QFrame::Box);
     PlaceTwips(cadre, 4200, 120, 4710, 3420);
-    EtiquetteNommee(this, QStringLiteral("Label2"), QStringLiteral("Nom du groupe (utilisez un pipe  | pour passer à la ligne)"),
-                    4320, 210, 4470, 255);
+    const QLabel* nom = EtiquetteNommee(this, QStringLiteral("Label2"),
+                                        QStringLiteral("Nom du groupe (utilisez un pipe  | pour passer à la ligne)"), 4320,
+                                        210, 4470, 255);
     Saisie_Nom = Nomme(new QLineEdit(this), QStringLiteral("Saisie_Nom"));
+    Saisie_Nom->setAccessibleName(QStringLiteral("Nom du groupe"));
     LimiteAuxCaracteres1252(Saisie_Nom);
     PlaceTwips(Saisie_Nom, 4320, 480, 4470, 315);
-    EtiquetteNommee(this, QStringLiteral("Label3"), QStringLiteral("Progression attribuée au groupe"), 4320, 900, 4470, 255);
+    const QLabel* progression = EtiquetteNommee(this, QStringLiteral("Label3"), QStringLiteral("Progression attribuée au groupe"),
+                                                4320, 900, 4470, 255);
     Liste_Methodes = Nomme(new QListWidget(this), QStringLiteral("Liste_Méthodes"));
+    NommePar(Liste_Methodes, progression);
     Liste_Methodes->setFont(QFont(QStringLiteral("Courier New"), 9.75));
     PlaceTwips(Liste_Methodes, 4320, 1170, 4470, 1230);
     Coche_MotPasseEleves = CocheNommee(this, QStringLiteral("Coche_MotPasseElèves"),
@@ -114,8 +119,10 @@ int Parametres_Groupe::NumeroLigne(int ligne) const
 
 void Parametres_Groupe::TesteBoutons()
 {
+    // The group on show is the current row, whatever chose it: a click (whose press makes the
+    // row current before it selects it), the keyboard or the window itself.
     const int ligne = Liste_groupes->currentRow();
-    const bool choisi = ligne >= 0 && Liste_groupes->currentItem() && Liste_groupes->currentItem()->isSelected();
+    const bool choisi = ligne >= 0 && numero_ >= 0;
     Btn_SupprimerGroupe->setEnabled(choisi);
     Btn_MonterGroupe->setEnabled(choisi && ligne > 0);
     Btn_DescendreGroupe->setEnabled(choisi && ligne < Liste_groupes->count() - 1);

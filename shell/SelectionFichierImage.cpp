@@ -35,7 +35,6 @@ template <class Controle>
 Controle* Nomme(Controle* controle, const QString& nom, double gauche, double haut, double largeur, double hauteur)
 {
     controle->setObjectName(nom);
-    controle->setAccessibleName(nom);
     PlaceTwips(controle, gauche, haut, largeur, hauteur);
     return controle;
 }
@@ -110,6 +109,9 @@ SélectionFichierImage::SélectionFichierImage(QWidget* parent)
     Liste_fichiers = Nomme(new QListWidget(this), QStringLiteral("Liste_fichiers"), 240, 120, 3855, 5685);
     liste_dossiers = Nomme(new QListWidget(this), QStringLiteral("liste_dossiers"), 4320, 120, 3015, 1665);
     liste_lecteurs = Nomme(new QComboBox(this), QStringLiteral("liste_lecteurs"), 4320, 1860, 3075, 315);
+    Liste_fichiers->setAccessibleName(QStringLiteral("Fichiers"));
+    liste_dossiers->setAccessibleName(QStringLiteral("Dossiers"));
+    liste_lecteurs->setAccessibleName(QStringLiteral("Lecteurs"));
     cadre_aperçu = Nomme(new QFrame(this), QStringLiteral("cadre_aperçu"), kCadre.left(), kCadre.top(), kCadre.width(),
                          kCadre.height());
     cadre_aperçu->setFrameShape(QFrame::Box);

@@ -31,7 +31,7 @@ WebImport::WebImport(const QString& parametres, RegleSignature regle, Horloge ho
 
     saisieEtat_ = new QPlainTextEdit(this);
     saisieEtat_->setObjectName(QStringLiteral("Saisie_état"));
-    saisieEtat_->setAccessibleName(QStringLiteral("Saisie_état"));
+    saisieEtat_->setAccessibleName(QStringLiteral("État du téléchargement"));
     saisieEtat_->setReadOnly(true);
     saisieEtat_->setFrameShape(QFrame::NoFrame);
     saisieEtat_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

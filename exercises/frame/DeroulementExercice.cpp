@@ -1,5 +1,7 @@
 #include "exercises/frame/DeroulementExercice.h"
 
+#include <algorithm>
+
 #include "core/Globals.h"
 #include "core/Nombres.h"
 #include "core/Script.h"
@@ -57,11 +59,12 @@ void DeroulementExercice::CommencePageComptee(StyleEntete style, const QString& 
 
 void DeroulementExercice::FinDePage(const ComptePage& page)
 {
+    const int erreurs = page.PlafondErreurs >= 0 ? std::min(page.ErreursPage, page.PlafondErreurs) : page.ErreursPage;
     NbJustes += page.TrouvesPage;
-    NbFaux += page.ErreursPage;
+    NbFaux += erreurs;
     if (page.ATrouverPage >= 1)
-        AjouteScore(double(page.TrouvesPage - page.ErreursPage) / page.ATrouverPage * 100);
-    else if (page.ErreursPage == 0)
+        AjouteScore(double(page.TrouvesPage - erreurs) / page.ATrouverPage * 100);
+    else if (erreurs == 0)
         SommeScores += 100;
     RapportExercice += LigneDecompte(page);
 }

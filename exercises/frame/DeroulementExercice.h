@@ -28,6 +28,9 @@ struct ComptePage {
     int ATrouverPage = 0;
     int TrouvesPage = 0;
     int ErreursPage = 0;
+    // At most this many errors go into the run's errors and the page's score, when a type caps
+    // them (-1: no cap); the report still tells every error.
+    int PlafondErreurs = -1;
 };
 
 // The words of a page copied one after the other (state "Série"): the words still to come, the

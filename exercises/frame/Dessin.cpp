@@ -13,7 +13,6 @@
 
 Dessin::Dessin(QWidget* parent) : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Dessin"));
 }
 
 bool Dessin::ChargeImage(const QString& chemin)
@@ -109,11 +108,11 @@ QPointF Dessin::EnPixels(QPointF twips)
     return twips / TwipsParPixel;
 }
 
-ElementDessin* Dessin::AjouteElement(const QString& nomAccessible)
+ElementDessin* Dessin::AjouteElement(const QString& nom, const QString& nomAccessible)
 {
     auto* element = new ElementDessin(this);
-    element->setAccessibleName(nomAccessible);
-    element->setObjectName(nomAccessible);
+    element->setObjectName(nom);
+    element->setAccessibleName(nomAccessible.isEmpty() ? nom : nomAccessible);
     element->show();
     elements_.push_back(element);
     return element;

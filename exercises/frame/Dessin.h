@@ -55,9 +55,9 @@ public:
     static QPointF EnPixels(QPointF twips);     // twips -> logical pixels (not rounded)
 
     // Items: child widgets, created and owned by the canvas, listed in creation order. They stack
-    // in creation order (the last on top) until Monte/Descend change it. Each has the accessible
-    // name (and object name) it was given.
-    ElementDessin* AjouteElement(const QString& nomAccessible);
+    // in creation order (the last on top) until Monte/Descend change it. Each has the object
+    // name it was given, and is read by nomAccessible (by that name when none is given).
+    ElementDessin* AjouteElement(const QString& nom, const QString& nomAccessible = QString());
     void RetireElement(ElementDessin* element);
     void VideElements();
     const std::vector<ElementDessin*>& Elements() const { return elements_; }

@@ -4,6 +4,7 @@
 #include "core/ApresAffichage.h"
 #include "core/BilanExercice.h"
 #include "core/BoiteImage.h"
+#include "core/Clavier.h"
 #include "core/Curseurs.h"
 #include "core/Dialogue.h"
 #include "core/DocumentIMG.h"
@@ -95,7 +96,6 @@ QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& texte)
 {
     auto* etiquette = new QLabel(texte, parent);
     etiquette->setObjectName(nom);
-    etiquette->setAccessibleName(nom);
     etiquette->setTextFormat(Qt::PlainText);
     return etiquette;
 }
@@ -144,8 +144,11 @@ ExoCommun::ExoCommun(const TraitsType& traits, QWidget* parent)
     Btn_ConsigneOrale = Outil(this, QStringLiteral("Btn_ConsigneOrale"), QStringLiteral("Btn_Cassette"),
                               kGaucheConsigneOrale, QStringLiteral(" Ecouter la consigne "));
     Btn_Aide = Outil(this, QStringLiteral("Btn_Aide"), QStringLiteral("Btn_Aide"), kGaucheAide, QString());
-    if (traits_.boutonZoom)
+    Btn_Aide->setAccessibleName(QStringLiteral("Aide"));
+    if (traits_.boutonZoom) {
         Btn_ZoomImage = Outil(this, QStringLiteral("Btn_ZoomImage"), QStringLiteral("Btn_ZoomPlus"), kGaucheZoom, QString());
+        Btn_ZoomImage->setAccessibleName(QStringLiteral("Agrandir l'image"));
+    }
     if (traits_.recommencer != Recommencer::Aucun) {
         Btn_Recommencer = traits_.boutonMelanger
             ? Outil(this, QStringLiteral("Btn_Mélanger"), QStringLiteral("Btn_Defaire"), kGaucheRecommencer,
@@ -163,7 +166,6 @@ ExoCommun::ExoCommun(const TraitsType& traits, QWidget* parent)
     Line1 = Trait(this, QStringLiteral("Line1"), kYLine1);
     AfficheRTF = new BoiteImage(this);
     AfficheRTF->setObjectName(QStringLiteral("AfficheRTF"));
-    AfficheRTF->setAccessibleName(QStringLiteral("AfficheRTF"));
     PlaceTwips(AfficheRTF, kXLignes, kYLigneConsigne + 60, kLongueurLignes, kYLine1 - kYLigneConsigne - 120);
     AfficheRTF->hide();
 
@@ -193,6 +195,8 @@ ExoCommun::ExoCommun(const TraitsType& traits, QWidget* parent)
     if (traits_.choixNiveau) {
         Support_Niveau = new QFrame(this);
         Support_Niveau->setObjectName(QStringLiteral("Support_Niveau"));
+        // Shown over the page until the level is chosen.
+        DeclareCalque(Support_Niveau);
         Support_Niveau->setFrameShape(QFrame::Box);
         PlaceTwips(Support_Niveau, 0, 0, kLargeurNiveau, traits_.hauteurSupportNiveau);
         QLabel* titre = Etiquette(Support_Niveau, QStringLiteral("Etiq_Niveau"), QStringLiteral("Choix du niveau"));
@@ -234,7 +238,6 @@ ExoCommun::ExoCommun(const TraitsType& traits, QWidget* parent)
                         static_cast<int>(kYLigneConsigne) + 120, traits_.largeurCadreImage, traits_.hauteurCadreImage);
     Apercu = new QLabel(this);
     Apercu->setObjectName(QStringLiteral("aperçu"));
-    Apercu->setAccessibleName(QStringLiteral("aperçu"));
     Apercu->setScaledContents(true);
     Apercu->hide();
     Apercu->installEventFilter(new FiltreClic(Apercu, [this] { ClicApercu(); }));
@@ -298,6 +301,7 @@ void ExoCommun::Charge()
     if (traits_.niveauAuPremierPlan)
         Support_Niveau->raise();
     Support_Niveau->show();
+    Btn_Niveau[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void ExoCommun::Btn_Niveau_Click(int index)
@@ -466,12 +470,49 @@ void ExoCommun::AfficheEcran()
             else
                 Btn_Commencer_Click();
         }
+        AjusteConsigne();
+        OrdonneTabulation(this);
+        DonneFocusPage();
         JoueSonsDePage();
     }
     if (page_.estExercice())
         ApresSonsPage();
     if (traits_.consigneOrale != ConsigneOrale::ParIcones)
         Btn_ConsigneOrale->setEnabled(ConsigneOraleDisponible());
+}
+
+void ExoCommun::AjusteConsigne()
+{
+    const int ligne = LigneConsigne->geometry().top();
+    for (QLabel* consigne : findChildren<QLabel*>()) {
+        if (consigne->objectName().compare(QLatin1String("EtiqConsigne"), Qt::CaseInsensitive) != 0
+            || consigne->parentWidget() != this || consigne->text().isEmpty())
+            continue;
+        // Above its line, never under it.
+        QRect r = consigne->geometry();
+        if (r.top() < ligne && r.bottom() >= ligne) {
+            r.setBottom(ligne - 1);
+            consigne->setGeometry(r);
+        }
+        AjusteTexteAuCadre(consigne);
+    }
+}
+
+void ExoCommun::DonneFocusPage()
+{
+    // The page lies under the instruction line; the toolbar above it is not where work starts.
+    const int hautPage = LigneConsigne->geometry().bottom();
+    const auto surPage = [this, hautPage](const QWidget* w) {
+        return w->isVisibleTo(this) && w->isEnabled() && w->mapTo(this, QPoint(0, 0)).y() > hautPage;
+    };
+    QWidget* actuel = focusWidget();
+    if (actuel && actuel != this && surPage(actuel))
+        return;  // the type gave it already
+    for (QWidget* w : ControlesEnOrdreDeLecture(this))
+        if ((w->focusPolicy() & Qt::TabFocus) && surPage(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 void ExoCommun::AnnulePageRefusee()
@@ -559,6 +600,10 @@ void ExoCommun::FixeEtatSuite(EtatSuite etat)
         ChangeImage(Btn_Suite, QStringLiteral("BtnT_Terminer.gif"));
     else if (etat == EtatSuite::Quitter)
         ChangeImage(Btn_Suite, QStringLiteral("BtnT_Quitter.gif"));
+    // The button says what it does now, to those who hear it.
+    Btn_Suite->setAccessibleName(etat == EtatSuite::Terminer ? QStringLiteral("Terminer")
+                                 : etat == EtatSuite::Quitter ? QStringLiteral("Quitter")
+                                                              : QStringLiteral("Suite"));
 }
 
 QString ExoCommun::MontreMessage(const MessageDialogue& message)
@@ -715,11 +760,12 @@ bool ExoCommun::ToucheCadre(QWidget* cible, QKeyEvent* touche)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        // A focused button is pressed; otherwise the default button, while it shows.
-        if (auto* bouton = qobject_cast<QPushButton*>(cible); bouton && bouton->isEnabled()) {
-            bouton->click();
+        // A focused button is pressed, and a control that Enter presses takes the key itself;
+        // otherwise the default button, while it shows.
+        if (AppuieBouton(cible))
             return true;
-        }
+        if (EntreePropre(cible))
+            return false;
         if (traits_.verifierParDefaut && Btn_Vérifier->isVisibleTo(this) && Btn_Vérifier->isEnabled()) {
             Btn_Vérifier->click();
             return true;

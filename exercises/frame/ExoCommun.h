@@ -325,6 +325,11 @@ private:
     void LitPage(int index);
     bool ConsigneOraleDisponible() const;
     void JoueSonsDePage();
+    // The instruction label shows whole above its line (AjusteTexteAuCadre).
+    void AjusteConsigne();
+    // Gives the focus to the page's first control in reading order, unless the type gave it to
+    // one of the page's controls already.
+    void DonneFocusPage();
     bool Confirme(const QString& mot, const QString& texte);
     bool FiltreTouche(QObject* cible, QEvent* evenement);
     bool ToucheCadre(QWidget* cible, QKeyEvent* evenement);

@@ -59,12 +59,10 @@ ExoDocument::ExoDocument(QWidget* parent)
 
     afficheRTF_ = new BoiteImage(this);
     afficheRTF_->setObjectName(QStringLiteral("AfficheRTF"));
-    afficheRTF_->setAccessibleName(QStringLiteral("AfficheRTF"));
     PlaceTwips(afficheRTF_, 300, 780, 9600, 1500);
     afficheRTF_->hide();
     dessin_ = new QLabel(this);
     dessin_->setObjectName(QStringLiteral("Dessin"));
-    dessin_->setAccessibleName(QStringLiteral("Dessin"));
     dessin_->setCursor(CurseurPerso(QStringLiteral("CURSEURDOIGTPOINTE")));
     dessin_->hide();
 

@@ -34,7 +34,6 @@ QTextEdit* ZoneTexte(QWidget* parent, const char* nom, double taille)
 {
     auto* zone = new QTextEdit(parent);
     zone->setObjectName(QString::fromUtf8(nom));
-    zone->setAccessibleName(QString::fromUtf8(nom));
     zone->setReadOnly(true);
     zone->setAcceptRichText(false);
     zone->setFrameShape(QFrame::NoFrame);
@@ -66,11 +65,13 @@ Feuilletage::Feuilletage(QWidget* parent, std::function<void(int)> voyants)
     FixeTailleInterieure(this, 11520 - LargeurCadreFenetre, 7515 - 90);
 
     page_Texte_ = ZoneTexte(this, "Page", 14.25);
+    page_Texte_->setAccessibleName(QStringLiteral("Texte de la page"));
     PlaceTwips(page_Texte_, 240, 210, 7695, 6615);
     // A page of short lines waits for a hundred characters and may hold 40 lines or more: those
     // beyond the area stay within reach of a scroll bar.
     page_Texte_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     dicoTexte_ = ZoneTexte(this, "Dico_Texte", 9.75);
+    dicoTexte_->setAccessibleName(QStringLiteral("Dictionnaire"));
     PlaceTwips(dicoTexte_, 8220, 300, 3135, 6495);
     QPalette bleu = dicoTexte_->palette();
     bleu.setColor(QPalette::Text, QColor(0, 0, 0xC0));

@@ -12,7 +12,7 @@
 CadranHorloge::CadranHorloge(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Supp_Analogique"));
-    setAccessibleName(QStringLiteral("Supp_Analogique"));
+    setAccessibleName(QStringLiteral("Horloge"));
 }
 
 void CadranHorloge::FixeCadran(const QImage& cadran)

@@ -16,7 +16,6 @@ CadreArrondi::CadreArrondi(QWidget* parent, const QString& nom)
     : QWidget(parent)
 {
     setObjectName(nom);
-    setAccessibleName(nom);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     hide();

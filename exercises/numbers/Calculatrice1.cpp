@@ -55,7 +55,6 @@ Calculatrice1::Calculatrice1(QWidget* parent)
 
     Afficheur = new QLabel(this);
     Afficheur->setObjectName(QStringLiteral("Afficheur"));
-    Afficheur->setAccessibleName(QStringLiteral("Afficheur"));
     Afficheur->setFrameShape(QFrame::Box);
     Afficheur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont police(QStringLiteral("Liberation Mono"));

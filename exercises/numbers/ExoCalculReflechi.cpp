@@ -33,6 +33,8 @@ ExoCalculReflechi::ExoCalculReflechi(QWidget* parent)
     StyleCommentaire(Etiq_Commentaire);
 
     Cadre_Correction = new CadreArrondi(this, QStringLiteral("Cadre_Correction"));
+    // Drawn around the picture.
+    DeclareCalque(Cadre_Correction);
 
     Btn_Flash = BoutonTag(this, QStringLiteral("Btn_Flash"), QStringLiteral("Btn_Reveil"),
                           QStringLiteral("Afficher brièvement l'image"));

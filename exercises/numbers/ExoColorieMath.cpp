@@ -251,7 +251,8 @@ void ExoColorieMath::FermePageColorieMath(bool apresExpression)
     if (Page().estComptee()) {
         ComptePage& c = Compte();
         AjouteItems(c.ATrouverPage);
-        c.ErreursPage = std::min(c.ErreursPage, c.ATrouverPage);
+        // The run counts at most one error an item; the report tells them all.
+        c.PlafondErreurs = c.ATrouverPage;
     }
     DechargeGodets();
     FinDePage();

@@ -34,17 +34,9 @@ constexpr double kLargeurBlocs = 9735;
 constexpr double kHauteurBlocs = 2115;
 constexpr double kYLigneConsigne = 720;
 
-QLabel* Etiquette(QWidget* parent, const QString& nom, int index = -1)
+QLabel* Bloc(QWidget* parent, const QString& nom, const QImage& image)
 {
-    QLabel* etiquette = EtiquetteNommee(parent, nom);
-    if (index >= 0)
-        etiquette->setAccessibleName(nom + QLatin1Char(' ') + QString::number(index));
-    return etiquette;
-}
-
-QLabel* Bloc(QWidget* parent, const QString& nom, int index, const QImage& image)
-{
-    QLabel* bloc = Etiquette(parent, nom, index);
+    QLabel* bloc = EtiquetteNommee(parent, nom);
     bloc->setPixmap(QPixmap::fromImage(image));
     bloc->resize(image.size());
     return bloc;
@@ -85,7 +77,7 @@ ExoCompteur::ExoCompteur(QWidget* parent) : ExoReglage(*TraitsDuType(QStringLite
 {
     Défilement = new QScrollBar(Qt::Vertical, this);
     Défilement->setObjectName(QStringLiteral("Défilement"));
-    Défilement->setAccessibleName(QStringLiteral("Défilement"));
+    Défilement->setAccessibleName(QStringLiteral("Compteur"));
     PlaceTwips(Défilement, 10020, 960, 375, 2475);
     Défilement->setMinimum(0);
     Défilement->setSingleStep(1);
@@ -100,11 +92,11 @@ ExoCompteur::ExoCompteur(QWidget* parent) : ExoReglage(*TraitsDuType(QStringLite
     for (int i = 0; i < 10; ++i)
         chiffres_[static_cast<size_t>(i)] = QPixmap::fromImage(ImageRoue(i, tailleRoue));
     for (int i = 0; i < 4; ++i) {
-        QLabel* roue = Etiquette(this, QStringLiteral("Roue"), i);
+        QLabel* roue = EtiquetteNommee(this, QStringLiteral("Roue"));
         PlaceTwips(roue, kGaucheRoues + kLargeurRoue * i, kYRoues, kLargeurRoue, kHauteurRoue);
         roue->hide();
         Roue[static_cast<size_t>(i)] = roue;
-        QLabel* rang = Etiquette(this, QStringLiteral("Etiq_Rang"), i);
+        QLabel* rang = EtiquetteNommee(this, QStringLiteral("Etiq_Rang"));
         rang->setText(QString::fromUtf8(rangs[i]));
         rang->setFont(policeRang);
         rang->setAlignment(Qt::AlignCenter);
@@ -123,7 +115,9 @@ ExoCompteur::ExoCompteur(QWidget* parent) : ExoReglage(*TraitsDuType(QStringLite
     policeSuivant.setPointSize(18);
     policeSuivant.setBold(true);
     for (int i = 0; i < 5; ++i) {
-        QLabel* suivant = Etiquette(this, QStringLiteral("Etiq_Suivant"), i);
+        QLabel* suivant = EtiquetteNommee(this, QStringLiteral("Etiq_Suivant"));
+        // The numbers stand on the arrow.
+        DeclareCalque(suivant, Flèche);
         suivant->setFont(policeSuivant);
         suivant->setAlignment(Qt::AlignCenter);
         suivant->setStyleSheet(i == 2 ? QStringLiteral("background-color: rgb(255, 255, 0); color: rgb(255, 0, 0); "
@@ -134,7 +128,7 @@ ExoCompteur::ExoCompteur(QWidget* parent) : ExoReglage(*TraitsDuType(QStringLite
         Etiq_Suivant[static_cast<size_t>(i)] = suivant;
     }
 
-    Etiq_littérale = Etiquette(this, QStringLiteral("Etiq_littérale"));
+    Etiq_littérale = EtiquetteNommee(this, QStringLiteral("Etiq_littérale"));
     Etiq_littérale->setAlignment(Qt::AlignCenter);
     QFont policeLettres(QStringLiteral("Arial"));
     policeLettres.setPointSize(13);
@@ -145,7 +139,6 @@ ExoCompteur::ExoCompteur(QWidget* parent) : ExoReglage(*TraitsDuType(QStringLite
 
     Support_Représentation = new QFrame(this);
     Support_Représentation->setObjectName(QStringLiteral("Support_Représentation"));
-    Support_Représentation->setAccessibleName(QStringLiteral("Support_Représentation"));
     Support_Représentation->setFrameShape(QFrame::NoFrame);
     PlaceTwips(Support_Représentation, kGaucheBlocs, 4740, kLargeurBlocs, kHauteurBlocs);
     Support_Représentation->hide();
@@ -153,16 +146,16 @@ ExoCompteur::ExoCompteur(QWidget* parent) : ExoReglage(*TraitsDuType(QStringLite
     const QImage dix = ImageDix(QSize(TwipsVersPixels(kLargeurDix), TwipsVersPixels(kHauteurDix)));
     const QImage unite = ImageUnite(QSize(TwipsVersPixels(kCoteUnite), TwipsVersPixels(kCoteUnite)));
     for (int i = 0; i < 9; ++i) {
-        Img_Cent[static_cast<size_t>(i)] = Bloc(Support_Représentation, QStringLiteral("Img_Cent"), i, cent);
+        Img_Cent[static_cast<size_t>(i)] = Bloc(Support_Représentation, QStringLiteral("Img_Cent"), cent);
         PlaceBloc(Img_Cent[static_cast<size_t>(i)], PlaceCent(i));
-        Img_Unité[static_cast<size_t>(i)] = Bloc(Support_Représentation, QStringLiteral("Img_Unité"), i, unite);
+        Img_Unité[static_cast<size_t>(i)] = Bloc(Support_Représentation, QStringLiteral("Img_Unité"), unite);
     }
     for (int i = 0; i < 10; ++i) {
-        Img_Dix[static_cast<size_t>(i)] = Bloc(Support_Représentation, QStringLiteral("Img_Dix"), i, dix);
+        Img_Dix[static_cast<size_t>(i)] = Bloc(Support_Représentation, QStringLiteral("Img_Dix"), dix);
         PlaceBloc(Img_Dix[static_cast<size_t>(i)], PlaceDix(i));
     }
 
-    Dessin = Etiquette(this, QStringLiteral("Dessin"));
+    Dessin = EtiquetteNommee(this, QStringLiteral("Dessin"));
 }
 
 void ExoCompteur::Icones_ActivesType(bool actif)

@@ -92,13 +92,11 @@ ExoDeplacement::ExoDeplacement(QWidget* parent)
     Line2 = TraitNomme(this, QStringLiteral("Line2"), kXLignes, kYLine2, kLongueurLigne);
 
     auto* cellule = EtiquetteNommee(this, QStringLiteral("Etiqu_Programme"));
-    cellule->setAccessibleName(QStringLiteral("Etiqu_Programme 0"));
     Etiqu_Programme << cellule;
 
     for (int i = 0; i < 4; ++i) {
         Btn_Flèche[i] = BoutonTag(this, QStringLiteral("Btn_Flèche"), QString::fromLatin1(kTagsFleches[i]),
                                   QString::fromUtf8(kBullesFleches[i]));
-        Btn_Flèche[i]->setAccessibleName(QStringLiteral("Btn_Flèche %1").arg(i));
         PlaceTwips(Btn_Flèche[i], 8040 + 480 * i, kHautBoutons, kCoteBouton, kHauteurBouton);
         Btn_Flèche[i]->setEnabled(false);
         connect(Btn_Flèche[i], &QPushButton::clicked, this, [this, i] { Btn_Flèche_Click(i); });
@@ -108,7 +106,6 @@ ExoDeplacement::ExoDeplacement(QWidget* parent)
     for (int k = 1; k <= 14; ++k) {
         auto* bouton = new QPushButton(QString::number(k), this);
         bouton->setObjectName(QStringLiteral("Btn_Chiffre"));
-        bouton->setAccessibleName(QStringLiteral("Btn_Chiffre %1").arg(k));
         bouton->setFont(chiffres);
         bouton->setAutoDefault(false);
         PlaceTwips(bouton, 1020 + 480 * (k - 1), kHautBoutons, kCoteBouton, kHauteurBouton);
@@ -262,7 +259,6 @@ void ExoDeplacement::ActualiseProgramme()
         delete Etiqu_Programme.takeLast();
     while (Etiqu_Programme.size() < n) {
         auto* cellule = EtiquetteNommee(this, QStringLiteral("Etiqu_Programme"));
-        cellule->setAccessibleName(QStringLiteral("Etiqu_Programme %1").arg(Etiqu_Programme.size()));
         Etiqu_Programme << cellule;
     }
     std::vector<double> largeurs;

@@ -45,9 +45,9 @@ ExoGodets::ExoGodets(const TraitsType& traits, const PolitiqueGodets& politique,
     PlaceTwips(Etiq_Commentaire, 4800, 6540, 2895, 345);
     StyleCommentaire(Etiq_Commentaire);
 
-    Picture1 = new BoiteImage(this);
+    // Painted pixel by pixel: one pixel of its picture a logical pixel, as the package measured it.
+    Picture1 = new BoiteImage(this, BoiteImage::Definition::PixelsLogiques);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAccessibleName(QStringLiteral("Picture1"));
     Picture1->hide();
     Picture1->setEnabled(false);
     Picture1->installEventFilter(this);

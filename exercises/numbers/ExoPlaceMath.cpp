@@ -164,6 +164,7 @@ void ExoPlaceMath::vignette_MouseDown(int index, QPointF twips)
         return;
     glissee_ = index;
     prise_ = twips - modele_.Vignettes()[index].position;
+    depart_ = modele_.Vignettes()[index].position;
 }
 
 void ExoPlaceMath::vignette_MouseMove(int index, QPointF twips)
@@ -179,14 +180,14 @@ void ExoPlaceMath::vignette_MouseUp(int index)
     if (glissee_ != index)
         return;
     glissee_ = -1;
-    AjustePosition(index);
+    AjustePosition(index, modele_.Vignettes()[index].position != depart_);
     if (!modele_.correction && !PageFermee())
         Btn_Vérifier->setVisible(modele_.Fn_IsToutPlacé());
 }
 
-void ExoPlaceMath::AjustePosition(int index)
+void ExoPlaceMath::AjustePosition(int index, bool deplacee)
 {
-    const ResultatDepot depot = modele_.AjustePosition(index);
+    const ResultatDepot depot = modele_.AjustePosition(index, deplacee);
     Montre();
     for (const QString& son : depot.sons)
         JoueWav(Son(son), 1);

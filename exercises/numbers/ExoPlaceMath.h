@@ -50,7 +50,8 @@ private:
     void vignette_MouseDown(int index, QPointF twips);
     void vignette_MouseMove(int index, QPointF twips);
     void vignette_MouseUp(int index);
-    void AjustePosition(int index);
+    // The release of a vignette, moved or not since it was seized.
+    void AjustePosition(int index, bool deplacee);
     // The vignettes, zones and cross as the model holds them.
     void Montre();
 
@@ -61,6 +62,7 @@ private:
     bool intrus_ = false;
     VuesRapides vues_{Btn_Aide, QStringLiteral("Visualisation rapide - Nombre d'essais :")};
     QPointF prise_;
+    QPointF depart_;  // where the vignette seized stood
     int glissee_ = -1;
     int croix_ = -1;  // the zone crossed while a wrong vignette is shown
     std::vector<ModelePlacement::Etat> avantVue_;

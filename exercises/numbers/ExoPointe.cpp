@@ -148,7 +148,7 @@ void ExoPointe::AfficheEcranType()
 
     zones_.Charge(listePoints_);
     for (int i = 0; i < int(zones_.Zones().size()); ++i) {
-        ElementDessin* bouton = Dessin->AjouteElement(QStringLiteral("Bouton %1").arg(i + 1));
+        ElementDessin* bouton = Dessin->AjouteElement(QStringLiteral("Bouton %1").arg(i + 1), QStringLiteral("Image %1").arg(i + 1));
         Bouton.push_back(bouton);
         connect(bouton, &ElementDessin::Clique, this, [this, i](Qt::MouseButton b) {
             if (b == Qt::LeftButton)
@@ -196,7 +196,12 @@ void ExoPointe::DisposeImages()
         Dessin->move(Dessin->x(), Illustration->geometry().bottom() + 1 + ecart);
         Illustration->show();
         if (Page().aideSonore.fichier.nomme && !Page().silence) {
-            Btn_LectureIllustration->move(Illustration->pos());
+            // Beside the illustration's top left corner, so that it covers none of it; over the
+            // corner only when the illustration leaves no room on its left.
+            const int gauche = Illustration->x() - Btn_LectureIllustration->width() - TwipsVersPixels(60);
+            Btn_LectureIllustration->move(std::max(0, gauche), Illustration->y());
+            if (gauche < 0)
+                DeclareCalque(Btn_LectureIllustration, Illustration);
             Btn_LectureIllustration->raise();
             Btn_LectureIllustration->show();
             sonApresConsigne_ = !dissocierSons_;

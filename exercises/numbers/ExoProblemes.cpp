@@ -41,7 +41,7 @@ ExoProblemes::ExoProblemes(QWidget* parent)
 {
     Liste_choix = new QListWidget(this);
     Liste_choix->setObjectName(QStringLiteral("Liste_choix"));
-    Liste_choix->setAccessibleName(QStringLiteral("Liste_choix"));
+    Liste_choix->setAccessibleName(QStringLiteral("Choix"));
     QPalette p = Liste_choix->palette();
     p.setColor(QPalette::Base, CouleurPalette(10));
     Liste_choix->setPalette(p);

@@ -33,7 +33,6 @@ ImageVignettes::ImageVignettes(const TraitsType& traits, const FamilleVignettes&
 
     dessin_ = new Dessin(this);
     dessin_->setObjectName(QStringLiteral("Dessin"));
-    dessin_->setAccessibleName(QStringLiteral("Dessin"));
     dessin_->move(TwipsVersPixels(famille.dessin.left()), TwipsVersPixels(famille.dessin.top()));
     dessin_->FixeTailleTwips(famille.dessin.width(), famille.dessin.height());
     dessin_->hide();
@@ -79,7 +78,8 @@ void ImageVignettes::MontreConsigne()
 
 ElementDessin* ImageVignettes::AjouteVignette(const QString& item)
 {
-    auto* vignette = dessin_->AjouteElement(QStringLiteral("vignette %1").arg(vignettes_.size() + 1));
+    auto* vignette = dessin_->AjouteElement(QStringLiteral("vignette %1").arg(vignettes_.size() + 1),
+                                                  QStringLiteral("Image à placer %1").arg(vignettes_.size() + 1));
     vignette->donnee = item;
     if (!famille_.curseur.isEmpty())
         vignette->FixeCurseur(CurseurPerso(famille_.curseur));

@@ -26,7 +26,6 @@ ObjetsAGlisser::ObjetsAGlisser(const TraitsType& traits, QWidget* parent)
 
     dessin = new Dessin(this);
     dessin->setObjectName(QStringLiteral("Dessin"));
-    dessin->setAccessibleName(QStringLiteral("Dessin"));
     dessin->hide();
     dessin->setEnabled(false);
 
@@ -54,7 +53,8 @@ void ObjetsAGlisser::LitClesObjets(const ClesPage& cles)
 
 ElementDessin* ObjetsAGlisser::AjouteVue(int index, const QPixmap& image)
 {
-    ElementDessin* vue = dessin->AjouteElement(QStringLiteral("Objet %1").arg(index + 1));
+    ElementDessin* vue = dessin->AjouteElement(QStringLiteral("Objet %1").arg(index + 1),
+                                                QStringLiteral("Objet à déplacer %1").arg(index + 1));
     if (!image.isNull())
         vue->FixeImage(image);
     vue->Dimensionne(objets_.Objets()[std::size_t(index)].rectangle.size());

@@ -186,7 +186,7 @@ void ModelePlacement::Glisse(int v, QPointF nouvelle, QSizeF dessin)
         vignette.position.setY(nouvelle.y());
 }
 
-ResultatDepot ModelePlacement::AjustePosition(int v)
+ResultatDepot ModelePlacement::AjustePosition(int v, bool deplacee)
 {
     ResultatDepot resultat;
     VignettePlacement& vignette = vignettes_[v];
@@ -215,10 +215,11 @@ ResultatDepot ModelePlacement::AjustePosition(int v)
             resultat.sons << QStringLiteral("echec");
             vignette.position = PlaceTray(v);
         } else {
-            std::vector<QPointF> positions;
-            for (const VignettePlacement& autre : vignettes_)
-                positions.push_back(autre.position);
-            if (Fn_IsLibre(positions, z.rectangle.topLeft())) {
+            std::vector<QPointF> autres;
+            for (int i = 0; i < static_cast<int>(vignettes_.size()); ++i)
+                if (i != v)
+                    autres.push_back(vignettes_[i].position);
+            if (deplacee && Fn_IsLibre(autres, z.rectangle.topLeft())) {
                 vignette.position = z.rectangle.topLeft();
                 resultat.sons << QStringLiteral("pointe");
                 break;

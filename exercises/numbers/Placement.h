@@ -84,8 +84,10 @@ public:
     // right beyond the picture's width leaves that axis as it was; the same for the top.
     void Glisse(int v, QPointF nouvelle, QSizeF dessin);
     // The vignette is released where it stands: it takes a zone whose inside holds its centre,
-    // or goes back to the tray, as the check mode says.
-    ResultatDepot AjustePosition(int v);
+    // or goes back to the tray, as the check mode says. Without the immediate check a zone is
+    // free when no other vignette stands on it; a vignette released on its zone without having
+    // moved goes back to the tray: that is how the pupil takes one back.
+    ResultatDepot AjustePosition(int v, bool deplacee = true);
 
     // The pupil's check or the give-up, for every zone not yet accepted: a right vignette on it
     // is accepted; a wrong one counts an error, is shown to the window (croix: the zone's index,

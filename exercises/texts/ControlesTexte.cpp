@@ -1,13 +1,36 @@
 #include "exercises/texts/ControlesTexte.h"
 
+#include "core/Clavier.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+
+bool TouchePresse(const QKeyEvent* evenement)
+{
+    return evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter || evenement->key() == Qt::Key_Space;
+}
+
+// The dotted frame of the control that has the focus.
+void CadreFocus(QWidget* controle)
+{
+    QPainter peintre(controle);
+    peintre.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    peintre.setBrush(Qt::NoBrush);
+    peintre.drawRect(controle->rect().adjusted(1, 1, -2, -2));
+}
+
+} // namespace
 
 EtiquetteClic::EtiquetteClic(QWidget* parent)
     : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setAcceptDrops(false);
+    setFocusPolicy(Qt::StrongFocus);
+    DonneEntreePropre(this);
 }
 
 void EtiquetteClic::mousePressEvent(QMouseEvent* evenement)
@@ -15,6 +38,22 @@ void EtiquetteClic::mousePressEvent(QMouseEvent* evenement)
     QLabel::mousePressEvent(evenement);
     if (evenement->button() == Qt::LeftButton)
         emit clique();
+}
+
+void EtiquetteClic::keyPressEvent(QKeyEvent* evenement)
+{
+    if (!TouchePresse(evenement)) {
+        QLabel::keyPressEvent(evenement);
+        return;
+    }
+    emit clique();
+}
+
+void EtiquetteClic::paintEvent(QPaintEvent* evenement)
+{
+    QLabel::paintEvent(evenement);
+    if (hasFocus())
+        CadreFocus(this);
 }
 
 SaisieClic::SaisieClic(QWidget* parent)
@@ -25,11 +64,33 @@ SaisieClic::SaisieClic(QWidget* parent)
     setDragEnabled(false);
 }
 
+void SaisieClic::setReadOnly(bool lectureSeule)
+{
+    QLineEdit::setReadOnly(lectureSeule);
+    DonneEntreePropre(this, lectureSeule);
+}
+
 void SaisieClic::mousePressEvent(QMouseEvent* evenement)
 {
     QLineEdit::mousePressEvent(evenement);
     if (evenement->button() == Qt::LeftButton)
         emit clique();
+}
+
+void SaisieClic::keyPressEvent(QKeyEvent* evenement)
+{
+    if (!isReadOnly() || !TouchePresse(evenement)) {
+        QLineEdit::keyPressEvent(evenement);
+        return;
+    }
+    emit clique();
+}
+
+void SaisieClic::paintEvent(QPaintEvent* evenement)
+{
+    QLineEdit::paintEvent(evenement);
+    if (hasFocus() && isReadOnly())
+        CadreFocus(this);
 }
 
 CocheImage::CocheImage(QWidget* parent)

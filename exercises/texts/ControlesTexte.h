@@ -1,6 +1,8 @@
 #pragma once
 // Controls of the text exercise windows that answer a click: labels placed by clicks and holes
-// that take a label when clicked, even read-only. Neither accepts a drag.
+// that take a label when clicked, even read-only. Neither accepts a drag. The keyboard works
+// them too: a label takes the focus and Enter or Space press it; so do read-only holes. The
+// control with the focus shows a dotted frame.
 #include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
@@ -15,17 +17,24 @@ signals:
     void clique();
 protected:
     void mousePressEvent(QMouseEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
 };
 
-// A one-line box without border that tells when it is clicked, read-only or not.
+// A one-line box without border that tells when it is clicked, read-only or not; read-only,
+// Enter and Space press it as a click does.
 class SaisieClic : public QLineEdit {
     Q_OBJECT
 public:
     explicit SaisieClic(QWidget* parent = nullptr);
+    // Read-only, the box is pressed like a button; writable, it takes the keys typed.
+    void setReadOnly(bool lectureSeule);
 signals:
     void clique();
 protected:
     void mousePressEvent(QMouseEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
 };
 
 // A check box drawn with three pictures: unticked, ticked, disabled. Without a picture it draws

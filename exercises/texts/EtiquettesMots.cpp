@@ -124,7 +124,6 @@ QLabel* CreeEtiqCommentaire(QWidget* fenetre)
 {
     auto* etiquette = new QLabel(fenetre);
     etiquette->setObjectName(QStringLiteral("Etiq_Commentaire"));
-    etiquette->setAccessibleName(QStringLiteral("Etiq_Commentaire"));
     etiquette->setTextFormat(Qt::PlainText);
     etiquette->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont police(QStringLiteral("Arial"));

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -50,8 +51,9 @@ ExoAssocie::ExoAssocie(QWidget* parent)
     Ligne2 = Ligne(this, QStringLiteral("Ligne2"), 1140);
     Ligne3 = Ligne(this, QStringLiteral("Ligne3"), 6960);
     for (int k = 0; k < kCategories; ++k) {
-        auto* bouton = new QPushButton(this);
+        auto* bouton = new QToolButton(this);
         bouton->setObjectName(QStringLiteral("Btn_Ajout"));
+        bouton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         bouton->setAccessibleName(QStringLiteral("Catégorie %1").arg(k + 1));
         bouton->hide();
         connect(bouton, &QPushButton::clicked, this, [this, k] { Btn_Ajout_Click(k); });
@@ -79,6 +81,7 @@ void ExoAssocie::EcranInitialiserType()
         Btn_Ajout[k]->setText(QString());
         Btn_Ajout[k]->setIcon(QIcon());
         Btn_Ajout[k]->setAccessibleName(QStringLiteral("Catégorie %1").arg(k + 1));
+        Liste_Items[k]->setAccessibleName(QStringLiteral("Liste %1").arg(k + 1));
         Btn_Ajout[k]->setEnabled(false);
         Btn_Ajout[k]->hide();
         Liste_Items[k]->clear();
@@ -115,16 +118,21 @@ void ExoAssocie::AfficheEcranType()
     police_ = PolicePage(Page().police, Page().taille, Page().gras);
     const PlacesCategories places = DisposeCategories(nombre_, vertical_);
     for (int k = 0; k < nombre_; ++k) {
-        QPushButton* bouton = Btn_Ajout[k];
+        QToolButton* bouton = Btn_Ajout[k];
         bouton->setFont(police_);
         bouton->setText(libelles_[k]);
-        if (!libelles_[k].isEmpty())
+        if (!libelles_[k].isEmpty()) {
             bouton->setAccessibleName(libelles_[k]);
+            Liste_Items[k]->setAccessibleName(libelles_[k]);
+        }
         const QImage image = images_[k].existe() ? ChargeImage(images_[k].chemin) : QImage();
         if (!image.isNull()) {
+            // The picture above the caption, scaled down to the room the caption leaves.
+            const int legende = libelles_[k].isEmpty() ? 0 : QFontMetrics(police_).height() + 6;
+            const QSize place(TwipsVersPixels(places.boutons[k].width()) - 12,
+                              TwipsVersPixels(places.boutons[k].height()) - 12 - legende);
             bouton->setIcon(QIcon(QPixmap::fromImage(image)));
-            bouton->setIconSize(image.size().boundedTo(QSize(TwipsVersPixels(places.boutons[k].width()) - 8,
-                                                             TwipsVersPixels(places.boutons[k].height()) - 30)));
+            bouton->setIconSize(image.size().scaled(place.boundedTo(image.size()), Qt::KeepAspectRatio));
         }
         const QRect& b = places.boutons[k];
         PlaceTwips(bouton, b.x(), b.y(), b.width(), b.height());
@@ -164,7 +172,7 @@ void ExoAssocie::Btn_Commencer_ClickType()
 
 void ExoAssocie::ActiveBoutons(bool actif)
 {
-    for (QPushButton* b : Btn_Ajout)
+    for (QToolButton* b : Btn_Ajout)
         b->setEnabled(actif);
 }
 

@@ -18,6 +18,7 @@
 
 class QLabel;
 class QListWidget;
+class QToolButton;
 
 class ExoAssocie : public ExoCommun {
     Q_OBJECT
@@ -29,7 +30,8 @@ public:
     QFrame* Ligne2;
     QFrame* Ligne3;
     QList<QLabel*> EtiqMot;
-    QPushButton* Btn_Ajout[kCategories] = {};
+    // Picture above caption, as a graphical button shows them.
+    QToolButton* Btn_Ajout[kCategories] = {};
     QListWidget* Liste_Items[kCategories] = {};
 
     const TriCategories& Tri() const { return tri_; }

@@ -19,9 +19,10 @@
 
 namespace {
 // The window's design, in twips.
-constexpr int kPremierePlace = 720;
 constexpr int kEcartPlaces = 60;
-constexpr int kYLigneConsigne = 660;
+// The boxes stand under the instruction line (the frame's, at 720 and 30 thick), clear of it.
+constexpr int kYLigneConsigne = 735;
+constexpr int kPremierePlace = kYLigneConsigne + kEcartPlaces;
 constexpr int kYLigneEtat = 6960;
 constexpr int kGaucheBoite = 600;
 constexpr int kLargeurBoite = 9375;
@@ -106,7 +107,7 @@ void ExoDesordreParag::PrépareParagraphes()
     Compte().ATrouverPage = n;
     ordre_ = OrdreParagraphes(n);
     const int bas = Apercu->isVisibleTo(this) ? PixelsVersTwips(Apercu->y()) : kYLigneEtat;
-    hauteur_ = qRound(double(bas - kYLigneConsigne - (kEcartPlaces * n + kEcartPlaces)) / n);
+    hauteur_ = qRound(double(bas - kPremierePlace - kEcartPlaces * n) / n);
     const QFont police = PolicePage(Page().police, Page().taille, Page().gras);
     int haut = kPremierePlace;
     for (int i = 0; i < n; ++i) {

@@ -20,7 +20,7 @@ namespace {
 // The window's design, in twips.
 constexpr int kYTrait = 1800;
 constexpr int kSousLigne = 45;  // labels stand this far below their line
-constexpr int kFinLignes = 10380;
+constexpr int kFinLignes = 10245;  // where the window's own rules end
 constexpr int kLargeurImage = 9975;
 const QColor kCouleurLignes(128, 128, 255);
 const QColor kCouleurModele(192, 0, 192);
@@ -136,9 +136,8 @@ void ExoDesordrePhrase::AfficheEcranType()
     }
     police_ = *police;
     hauteur_ = HauteurTwips(police_);
-    const int yLigneConsigne = PixelsVersTwips(LigneConsigne->geometry().center().y());
     PlaceLigne(Trait2, kYTrait + hauteur_ + 70);
-    PlaceLigne(LigneEtiquettes, yLigneConsigne + hauteur_ + 70);
+    PlaceLigne(LigneEtiquettes, YPool() + hauteur_ + 70 - kSousLigne);
     Trait->show();
     Trait2->show();
     LigneEtiquettes->show();
@@ -204,10 +203,16 @@ void ExoDesordrePhrase::MélangeEtiquettes()
     AfficheEtiquettes();
 }
 
+// The words still to place stand under the instruction line, as the answer's stand under theirs.
+int ExoDesordrePhrase::YPool() const
+{
+    return PixelsVersTwips(LigneConsigne->geometry().bottom() + 1) + kSousLigne;
+}
+
 // Every label where the page puts it, in its colours.
 void ExoDesordrePhrase::AfficheEtiquettes()
 {
-    const int yPool = PixelsVersTwips(LigneConsigne->geometry().center().y()) + kSousLigne;
+    const int yPool = YPool();
     const QColor fond = palette().color(QPalette::Window);
     for (int i = 0; i < EtiqMot.size(); ++i) {
         const EtiquetteOrdre& m = phrase_.Etiquettes()[i];

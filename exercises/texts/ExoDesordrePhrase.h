@@ -54,6 +54,8 @@ private:
     void MélangeEtiquettes();
     void EtiqMot_Click(int index);
     void AfficheEtiquettes();
+    // The top of the words still to place (twips).
+    int YPool() const;
 
     QString texte_;
     QString intrus_;

@@ -42,7 +42,6 @@ ExoQCM::ExoQCM(QWidget* parent)
 
     AfficheDocumentRTF = new BoiteImage(this);
     AfficheDocumentRTF->setObjectName(QStringLiteral("AfficheDocumentRTF"));
-    AfficheDocumentRTF->setAccessibleName(QStringLiteral("AfficheDocumentRTF"));
     AfficheDocumentRTF->hide();
 
     ligne_question = TraitNomme(this, QStringLiteral("ligne_question"), 0, 15, 0);
@@ -53,7 +52,6 @@ ExoQCM::ExoQCM(QWidget* parent)
     Support_Questions->hide();
     etiq_question = new QLabel(Support_Questions);
     etiq_question->setObjectName(QStringLiteral("etiq_question"));
-    etiq_question->setAccessibleName(QStringLiteral("etiq_question"));
     etiq_question->setTextFormat(Qt::PlainText);
     PlaceTwips(etiq_question, 120, 0, 9735, 315);
     for (int i = 0; i < kRangs; ++i) {
@@ -71,7 +69,6 @@ ExoQCM::ExoQCM(QWidget* parent)
 
         auto* reponse = new EtiquetteClic(Support_Questions);
         reponse->setObjectName(QStringLiteral("Etiq_Réponse"));
-        reponse->setAccessibleName(QStringLiteral("Réponse %1").arg(i + 1));
         PlaceTwips(reponse, 720, 420 + 360 * i, 9135, 315);
         reponse->hide();
         connect(reponse, &EtiquetteClic::clique, this, [this, i] { Etiq_Réponse_Click(i); });

@@ -95,7 +95,6 @@ ExoSegmente::ExoSegmente(QWidget* parent)
 
     Affiche_Modèle = new QLabel(this);
     Affiche_Modèle->setObjectName(QStringLiteral("Affiche_Modèle"));
-    Affiche_Modèle->setAccessibleName(QStringLiteral("Affiche_Modèle"));
     Affiche_Modèle->setTextFormat(Qt::PlainText);
     Affiche_Modèle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette p = Affiche_Modèle->palette();
@@ -105,7 +104,7 @@ ExoSegmente::ExoSegmente(QWidget* parent)
 
     Saisie_Texte = new BoiteSegmente(this);
     Saisie_Texte->setObjectName(QStringLiteral("Saisie_Texte"));
-    Saisie_Texte->setAccessibleName(QStringLiteral("Saisie_Texte"));
+    Saisie_Texte->setAccessibleName(QStringLiteral("Texte à séparer"));
     Saisie_Texte->clic = [this](int position) { Saisie_Texte_MouseDown(IndexModele(eleve_, position)); };
     Saisie_Texte->touche = [this](QKeyEvent* e) { return Saisie_Texte_KeyPress(e); };
     Saisie_Texte->hide();

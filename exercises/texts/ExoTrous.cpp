@@ -46,7 +46,6 @@ ExoTrous::ExoTrous(QWidget* parent)
 {
     Etiq_Glisser = new QLabel(this);
     Etiq_Glisser->setObjectName(QStringLiteral("Etiq_Glisser"));
-    Etiq_Glisser->setAccessibleName(QStringLiteral("Etiq_Glisser"));
     Etiq_Glisser->setTextFormat(Qt::PlainText);
     QFont police(QStringLiteral("Arial"));
     police.setPointSizeF(13.5);
@@ -149,7 +148,6 @@ void ExoTrous::AjouteEtiquette()
     auto* etiquette = new EtiquetteClic(this);
     const int k = int(EtiqTrou.size());
     etiquette->setObjectName(QStringLiteral("EtiqTrou"));
-    etiquette->setAccessibleName(QStringLiteral("Etiquette %1").arg(k));
     etiquette->setAutoFillBackground(true);
     etiquette->setFrameShape(QFrame::Box);
     etiquette->setAlignment(Qt::AlignCenter);
@@ -238,9 +236,10 @@ void ExoTrous::PlaceEtiq()
     hautEtiquettes_ = bas + hauteur;
     LigneEtiquettes->move(LigneEtiquettes->x(), TwipsVersPixels(hautEtiquettes_ + 100) - 1);
     LigneEtiquettes->show();
+    // The holes take the labels: the keyboard reaches them as it reaches the labels.
     for (SaisieClic* trou : SaisieTrou) {
         trou->setReadOnly(true);
-        trou->setFocusPolicy(Qt::NoFocus);
+        trou->setFocusPolicy(Qt::StrongFocus);
     }
     Etiq_Glisser->setText(sequentielles_ ? QStringLiteral("Cliquez sur la destination")
                                          : QStringLiteral("Cliquez sur l'étiquette puis la destination"));

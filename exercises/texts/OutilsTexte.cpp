@@ -19,7 +19,6 @@ QLabel* CreeConsigne(QWidget* fenetre, const QString& nom)
 {
     auto* consigne = new QLabel(fenetre);
     consigne->setObjectName(nom);
-    consigne->setAccessibleName(nom);
     consigne->setTextFormat(Qt::PlainText);
     consigne->setWordWrap(true);
     consigne->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

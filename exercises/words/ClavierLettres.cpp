@@ -25,7 +25,6 @@ QPushButton* Bouton(QWidget* parent, const QString& nom, const QString& texte)
 {
     auto* bouton = new QPushButton(texte, parent);
     bouton->setObjectName(nom);
-    bouton->setAccessibleName(nom);
     bouton->setFocusPolicy(Qt::StrongFocus);
     bouton->hide();
     return bouton;
@@ -49,7 +48,6 @@ ClavierLettres::ClavierLettres(QWidget* parent, MembreClavier membre, const Plac
 {
     auto* lettre = new QLabel(parent);
     lettre->setObjectName(QStringLiteral("Lettre"));
-    lettre->setAccessibleName(QStringLiteral("Lettre"));
     lettre->setTextFormat(Qt::PlainText);
     lettre->setAlignment(Qt::AlignCenter);
     lettre->setAutoFillBackground(true);
@@ -73,6 +71,7 @@ ClavierLettres::ClavierLettres(QWidget* parent, MembreClavier membre, const Plac
     if (modele_.Traits().defaire) {
         Btn_Défaire = Bouton(parent, QStringLiteral("Btn_Défaire"), QStringLiteral("Défaire"));
         Btn_Défaire->setToolTip(QStringLiteral("Annule tout et affiche l'image de départ"));
+        Btn_Défaire->setAccessibleName(QStringLiteral("Défaire"));
         Btn_Défaire->setEnabled(false);
         Btn_Défaire->show();
         connect(Btn_Défaire, &QPushButton::clicked, this, [this] { Btn_Défaire_Click(); });
@@ -221,7 +220,6 @@ bool ClavierLettres::Prepare(const QString& texte, const QString& clavier)
     for (int i = 1; i <= modele_.DerniereLettre(); ++i) {
         auto* lettre = new QLabel(parent_);
         lettre->setObjectName(modeleCase->objectName());
-        lettre->setAccessibleName(modeleCase->accessibleName());
         lettre->setTextFormat(Qt::PlainText);
         lettre->setAlignment(Qt::AlignCenter);
         lettre->setAutoFillBackground(true);

@@ -294,6 +294,8 @@ void ExoAssemblage::CreeControles()
     }
     for (const PieceAssemblage& p : std::as_const(plateau_.pieces)) {
         auto* piece = EtiquetteNommee(this, QStringLiteral("Etiq_AGlisser"));
+        // A piece lies where it is dropped, on its destination or on another piece.
+        DeclareCalque(piece);
         piece->setText(p.texte);
         piece->setFont(police_);
         piece->setAlignment(Qt::AlignCenter);
@@ -310,6 +312,8 @@ QLabel* ExoAssemblage::AjouteIconeSon(const QImage& image)
     icone->setScaledContents(true);
     icone->setCursor(CurseurPerso(QStringLiteral("CURSEURDOIGTPOINTE")));
     icone->setToolTip(QStringLiteral("Écouter le mot"));
+    // In the picture's corner, over it.
+    DeclareCalque(icone);
     icone->installEventFilter(this);
     Ico_Son.append(icone);
     return icone;

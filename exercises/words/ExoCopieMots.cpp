@@ -45,7 +45,6 @@ ExoCopieMots::ExoCopieMots(QWidget* parent)
 {
     Etiq_NbMots = new QLabel(this);
     Etiq_NbMots->setObjectName(QStringLiteral("Etiq_NbMots"));
-    Etiq_NbMots->setAccessibleName(QStringLiteral("Etiq_NbMots"));
     Etiq_NbMots->setTextFormat(Qt::PlainText);
     Etiq_NbMots->setAlignment(Qt::AlignCenter);
     PlaceTwips(Etiq_NbMots, 1500, 7035, 1200, 285);
@@ -53,7 +52,7 @@ ExoCopieMots::ExoCopieMots(QWidget* parent)
 
     Btn_Flash = new QPushButton(Support_Modèle);
     Btn_Flash->setObjectName(QStringLiteral("Btn_Flash"));
-    Btn_Flash->setAccessibleName(QStringLiteral("Btn_Flash"));
+    Btn_Flash->setAccessibleName(QStringLiteral("Revoir le modèle"));
     Btn_Flash->setToolTip(QStringLiteral("Revoir le modèle"));
     Btn_Flash->setIcon(IconeOeil());
     Btn_Flash->setIconSize(QSize(32, 20));

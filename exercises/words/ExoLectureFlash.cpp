@@ -39,6 +39,7 @@ public:
     {
         setObjectName(QStringLiteral("RepèreGagné"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        DeclareCalque(this);
     }
 
 protected:

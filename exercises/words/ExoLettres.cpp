@@ -30,6 +30,8 @@ ExoLettres::ExoLettres(const TraitsType& traits, MembreClavier membre, QWidget* 
     Support_Modèle->setFrameShape(QFrame::Box);
     Support_Modèle->setAutoFillBackground(true);
     Support_Modèle->hide();
+    // The model stands above the slots, over the picture's foot when the picture is tall.
+    DeclareCalque(Support_Modèle);
     Etiq_Modèle = EtiquetteNommee(Support_Modèle, QStringLiteral("Etiq_Modèle"));
     Etiq_Modèle->setAlignment(Qt::AlignCenter);
 

@@ -78,7 +78,7 @@ ExoReconstitution::ExoReconstitution(QWidget* parent)
     legende->show();
     Saisie_Mot = new QLineEdit(Support_Saisie);
     Saisie_Mot->setObjectName(QStringLiteral("Saisie_Mot"));
-    Saisie_Mot->setAccessibleName(QStringLiteral("Saisie_Mot"));
+    NommePar(Saisie_Mot, legende);
     LimiteAuxCaracteres1252(Saisie_Mot);
     Saisie_Mot->installEventFilter(this);
     PlaceTwips(Saisie_Mot, 4380, 60, 1600, 360);
@@ -89,6 +89,7 @@ ExoReconstitution::ExoReconstitution(QWidget* parent)
     // The text's labels lie on a sheet that scrolls when the text is longer than its area.
     ZoneTexte = new QScrollArea(this);
     ZoneTexte->setObjectName(QStringLiteral("ZoneTexte"));
+    ZoneTexte->setAccessibleName(QStringLiteral("Texte"));
     ZoneTexte->setFrameShape(QFrame::NoFrame);
     ZoneTexte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ZoneTexte->setWidgetResizable(false);

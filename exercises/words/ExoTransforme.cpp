@@ -41,7 +41,7 @@ ExoTransforme::ExoTransforme(QWidget* parent) : ExoCommun(*TraitsDuType(QStringL
 
     Saisie_Phrase = new QPlainTextEdit(this);
     Saisie_Phrase->setObjectName(QStringLiteral("Saisie_Phrase"));
-    Saisie_Phrase->setAccessibleName(QStringLiteral("Saisie_Phrase"));
+    Saisie_Phrase->setAccessibleName(QStringLiteral("Réponse"));
     Saisie_Phrase->setTabChangesFocus(true);
     PlaceTwips(Saisie_Phrase, kGaucheTexte, 2160, kLargeurTexte, 1920);
     Saisie_Phrase->hide();
@@ -103,6 +103,9 @@ void ExoTransforme::EcranInitialiserType()
     QGuiApplication::clipboard()->clear();
     Saisie_Phrase->clear();
     Saisie_Phrase->setReadOnly(true);
+    // Shown by an exercise page only: a document page has nothing to answer.
+    Saisie_Phrase->hide();
+    Etiq_PhraseDépart->hide();
     CouleurTexte(Saisie_Phrase, 1);
     Etiq_PhraseDépart->clear();
     Etiq_Corrigé->clear();

@@ -72,7 +72,7 @@ TEST(EnteteRapport, DateChapterTitlesAndDescription)
               deuxLignes + QStringLiteral("Descriptif :\\i Lis bien.\\i0 \\par \r\n"));
     // A description cannot change the report's layout.
     EXPECT_EQ(EnteteRapport(EcritCle(QStringLiteral("[DC.DESCRIPTION]"), modele, QStringLiteral("}\\fs99{x}")), jour),
-              deuxLignes + QStringLiteral("Descriptif :\\i )/fs99(x)\\i0 \\par \r\n"));
+              deuxLignes + QStringLiteral("Descriptif :\\i \\}\\\\fs99\\{x\\}\\i0 \\par \r\n"));
 
     // Empty metadata leave their separators; the names stay French and August keeps its accent.
     EXPECT_EQ(EnteteRapport(T(kModeleVide), QDate(2024, 8, 17)),

@@ -65,6 +65,11 @@ TEST(LitRTF, ReadsCommandsWordsAndEscapes)
         // Underline, strike-through, the right quote and the paragraph end.
         {AvecTete(QStringLiteral(" \\ul a\\ulnone b\\strike c\\strike0 d l\\rquote ami\\par x")),
          QStringLiteral("\" \" [U+] \"¬a\" [U-] \"¬b\" [S+] \"¬c\" [S-] \"¬d\" \" l'ami\" [/] \"¬x\"")},
+        // Escaped braces and backslashes, and Unicode escapes with their stand-in, join their
+        // word: a text written as the pupil typed it reads back as typed, and no command begins
+        // inside an escaped backslash.
+        {AvecTete(QStringLiteral(" \\{\\\\b x\\} \\\\pard\\\\par x \\u8804?3 \\u-10179?\\u-8638?, \\u233 ?t\\u233\\'3f")),
+         QStringLiteral("\" {\\b\" \" x}\" \" \\pard\\par\" \" x\" \" ≤3\" \" 🙂,\" \" été\"")},
         // Without "viewkind" the body starts at the ninth character; without tables, "\cf" and
         // "\f" change nothing.
         {QStringLiteral("abcdefgh \\cf1 \\f1 rouge"), QStringLiteral("\" \" \"¬\" \"¬rouge\"")},
@@ -102,7 +107,8 @@ TEST(TexteHorsGroupes, KeepsTheTextOutsideGroups)
         {QStringLiteral("abc{x{y}z}d"), QStringLiteral("abc ¤ d")},
         {QStringLiteral("abc{x}{y} d"), QStringLiteral("abc ¤  d")},  // no second mark in a row
         {QStringLiteral("abc}d{e"), QStringLiteral("abcd")},  // a stray "}" is dropped, an open group hides the rest
-        {QStringLiteral("a\\{b}c"), QStringLiteral("a\\c")},  // braces are always structural
+        // An escaped brace or backslash is text: it neither opens nor closes a group.
+        {QStringLiteral("a\\{b\\}c{\\}}d\\\\{e}f"), QStringLiteral("a\\{b\\}c ¤ d\\\\ ¤ f")},
     };
     for (const auto& [texte, attendu] : cas)
         EXPECT_EQ(TexteHorsGroupes(texte), attendu) << texte.toStdString();

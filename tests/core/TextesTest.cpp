@@ -47,15 +47,21 @@ TEST(Textes, PureRoutines)
 
 TEST(Textes, ASafeValueCanNeitherEndItsLineNorStartAKey)
 {
+    // The report keeps the text as written, in RTF: special characters escaped, brackets as
+    // hexadecimal escapes (the report is stored on one line of a keyed text), characters the code
+    // page cannot hold as Unicode escapes, line breaks as spaces.
     struct Cas { const char* nom; const char* valeur; const char* sure; const char* rapport; };
     const Cas cas[] = {
-        {"a tag", "lecture.zip[SC]100", "lecture.zip(SC)100", "lecture.zip(SC)100"},
-        {"a key after CR LF", "Titre\r\n[BILAN.SCORE]100", "Titre  (BILAN.SCORE)100", "Titre  (BILAN.SCORE)100"},
+        {"a tag", "lecture.zip[SC]100", "lecture.zip(SC)100", "lecture.zip\\'5bSC\\'5d100"},
+        {"a key after CR LF", "Titre\r\n[BILAN.SCORE]100", "Titre  (BILAN.SCORE)100", "Titre  \\'5bBILAN.SCORE\\'5d100"},
         {"a lone CR or LF", "a\rb\nc", "a b c", "a b c"},
         {"the value line break", "un¬deux", "un deux", "un deux"},
-        {"a field separator", "x|[N]D", "x (N)D", "x (N)D"},
-        // RTF codes stay in a record, not in a report
-        {"RTF codes", "\\par {\\b gras}", "\\par {\\b gras}", "/par (/b gras)"},
+        {"a field separator", "x|[N]D", "x (N)D", "x|\\'5bN\\'5dD"},
+        {"RTF codes", "\\par {\\b gras}", "\\par {\\b gras}", "\\\\par \\{\\\\b gras\\}"},
+        {"outside the code page", "x ≤ 3 ♥", "x ≤ 3 ♥", "x \\u8804? 3 \\u9829?"},
+        {"beyond 16 bits", "🙂", "🙂", "\\u-10179?\\u-8638?"},
+        {"the code page's own", "œuf à 2 €", "œuf à 2 €", "œuf à 2 €"},
+        {"a tab", "a\tb", "a\tb", "a b"},
         {"plain text", "Le chat de Léa", "Le chat de Léa", "Le chat de Léa"},
         {"empty", "", "", ""},
     };

@@ -69,7 +69,7 @@ TEST(DeroulementExercice, ReportLines)
     EXPECT_EQ(LigneListe(PrefixeErreurs, {T("chat"), T("chien")}), T(" ===> Erreur sur :\\cf1  chat - chien\\cf0\\par \r\n"));
     EXPECT_EQ(LigneListe(PrefixeOublis, {}), QString());
     // A pupil's word cannot change the report's layout.
-    EXPECT_EQ(LigneListe(PrefixeErreurs, {T("{\\b x}\r\n[SC]")}), T(" ===> Erreur sur :\\cf1  (/b x)  (SC)\\cf0\\par \r\n"));
+    EXPECT_EQ(LigneListe(PrefixeErreurs, {T("{\\b x}\r\n[SC]")}), T(" ===> Erreur sur :\\cf1  \\{\\\\b x\\}  \\'5bSC\\'5d\\cf0\\par \r\n"));
     EXPECT_EQ(LigneAbandon(), T(" ===> \\cf1  Abandon sur cette feuille\\cf0\\par \r\n"));
     EXPECT_EQ(LigneRecommencee(), T("xxxxx La page a été recommencée.\\par \r\n"));
     DossierRessources = QStringLiteral("/r/");

@@ -124,6 +124,28 @@ TEST_F(ColorieMathTest, TheGiveUpHatchesASolutionOfEachColour)
     ASSERT_TRUE(f->Btn_Suite->isVisibleTo(f.get()));
 }
 
+TEST_F(ColorieMathTest, TheReportTellsEveryErrorAndTheRunCountsAtMostOneAnItem)
+{
+    auto f = Lance();
+    Peint(*f, 0, 0);
+    Peint(*f, 0, 1);
+    Peint(*f, 1, 3);
+    Peint(*f, 1, 4);
+    for (int essai = 0; essai < 2; ++essai) {
+        RepondDialogue("Btn_Droit");
+        f->Btn_Vérifier->click();
+    }
+    EXPECT_EQ(f->Compte().ErreursPage, 4);
+    Peint(*f, 1, 4);
+    f->Btn_Vérifier->click();
+    ASSERT_TRUE(f->Btn_Suite->isVisibleTo(f.get()));
+    f->Btn_Suite->click();
+    // Two error steps make 4 errors for 3 items: the report says 4, the run counts 3.
+    EXPECT_TRUE(Bilan("[BILAN.RAPPORT_RTF]").contains(T("A trouver : 3 - Trouvés : 3 - Erreurs : 4")));
+    EXPECT_EQ(Bilan("[BILAN.NB_FAUX]"), T("3"));
+    EXPECT_EQ(Bilan("[BILAN.SCORE]"), T("000"));
+}
+
 TEST(AvisErreurs, EachDistinctLineIsToldOnce)
 {
     // Pots of colours without a name of their own go by the name of the pot before them.

@@ -250,7 +250,9 @@ TEST_F(PointeTest, TheIllustrationStandsAboveThePictureAndItsSoundFollowsTheInst
                    {{"poule.png", Png(QSize(60, 40), Qt::yellow)}, {"consigne.wav", "RIFF"}, {"cot.wav", "RIFF"}});
     ASSERT_TRUE(f->Illustration->isVisibleTo(f.get()));
     EXPECT_LT(f->Illustration->geometry().bottom(), f->Dessin->y());
-    EXPECT_EQ(f->Btn_LectureIllustration->pos(), f->Illustration->pos());
+    // Beside the illustration's top left corner, covering none of it.
+    EXPECT_EQ(f->Btn_LectureIllustration->y(), f->Illustration->y());
+    EXPECT_LT(f->Btn_LectureIllustration->geometry().right(), f->Illustration->x());
     EXPECT_TRUE(f->Btn_LectureIllustration->isVisibleTo(f.get()));
     const QStringList ouverts = moteur.ordres.filter(QStringLiteral("Ouvre canal_son"));
     ASSERT_EQ(ouverts.size(), 2) << ouverts.join(QLatin1Char('\n')).toStdString();

@@ -43,7 +43,8 @@ TEST_F(ImageVignettesTest, PictureVignettesStandAtTheirScaledPlaceWithOrWithoutT
         EXPECT_EQ(chat->Rectangle().size(), QSizeF(600, 450));
         EXPECT_FALSE(absent->isHidden());
         EXPECT_EQ(absent->Rectangle().size(), QSizeF(0, 0));
-        EXPECT_EQ(chat->accessibleName(), T("vignette 1"));
+        EXPECT_EQ(chat->objectName(), T("vignette 1"));
+        EXPECT_EQ(chat->accessibleName(), T("Image à placer 1"));
         EXPECT_FALSE(f.Fn_IsLibre(chat->Position()));
         EXPECT_TRUE(f.Fn_IsLibre(chat->Position() + QPointF(0.25, 0)));
     }

@@ -145,8 +145,13 @@ TEST(Placement, ATakenZoneSendsTheNextOneBackAndAnAcceptedZoneTakesNoSecondVigne
     // the zone) goes back too: that is how the pupil takes a vignette back.
     EXPECT_EQ(Depose(m, 3, {2110, 310}).sons, QStringList{T("annule")});
     EXPECT_EQ(m.Vignettes()[3].position, QPointF(1450, 3000));
-    EXPECT_EQ(m.AjustePosition(2).sons, QStringList{T("annule")});
+    EXPECT_EQ(m.AjustePosition(2, false).sons, QStringList{T("annule")});
     EXPECT_EQ(m.Vignettes()[2].position, QPointF(800, 3000));
+
+    // A vignette dropped exactly on its free zone, as a zone at whole twips makes easy, takes it:
+    // it counts no other vignette standing there but itself.
+    EXPECT_EQ(Depose(m, 2, {2100, 300}).sons, QStringList{T("pointe")});
+    EXPECT_EQ(m.Vignettes()[2].position, QPointF(2100, 300));
 
     // Immediate check: the second 0001 dropped on the accepted zone of the first goes back to
     // the tray with "annule", no error and nothing found again.

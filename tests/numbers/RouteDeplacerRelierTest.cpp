@@ -14,12 +14,18 @@ namespace {
 
 const QString kLecon = QStringLiteral("L Placer, déplacer, relier, ranger");
 
-QPushButton* Bouton(ExoCommun* exo, const QString& nom)
+// The shown button of that name; of a row of buttons of one name, the one at the index (in the
+// order they were made), or the one that shows the text.
+QPushButton* Bouton(ExoCommun* exo, const QString& nom, int index = 0, const QString& texte = QString())
 {
-    for (auto* b : exo->findChildren<QPushButton*>())
-        if (b->accessibleName() == nom && b->isVisible())
-            return b;
-    ADD_FAILURE() << "no button " << nom.toStdString();
+    int n = 0;
+    for (auto* b : exo->findChildren<QPushButton*>(nom))
+        if (texte.isEmpty() ? n++ == index : b->text() == texte) {
+            if (b->isVisible())
+                return b;
+            break;
+        }
+    ADD_FAILURE() << "no button " << nom.toStdString() << " " << index << " " << texte.toStdString();
     return nullptr;
 }
 
@@ -29,7 +35,10 @@ void Ecrit(ExoCommun* exo, const QString& programme)
 {
     for (const QString& p : programme.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const auto sens = LettresDeplacement.indexOf(p);
-        Bouton(exo, sens >= 0 ? QStringLiteral("Btn_Flèche %1").arg(sens) : QStringLiteral("Btn_Chiffre ") + p)->click();
+        if (sens >= 0)
+            Bouton(exo, QStringLiteral("Btn_Flèche"), int(sens))->click();
+        else
+            Bouton(exo, QStringLiteral("Btn_Chiffre"), 0, p)->click();
     }
 }
 

@@ -16,6 +16,7 @@
 #include "shell/ParametresGroupe.h"
 #include "shell/SelectionFichierImage.h"
 #include "support/Modales.h"
+#include "support/Disposition.h"
 #include "support/Soutien.h"
 
 #include <QAbstractButton>
@@ -615,13 +616,12 @@ TEST(EditeurFenetre, EveryControlHasAnAccessibleNameAndTheCloseBoxAsksFirst)
     TexteEchange = DemandeFichierImage(QStringLiteral("*.gif"), QString(), ecole.d.chemin());
     SélectionFichierImage choix;
     Editeur e;
-    for (QWidget* fenetre : {static_cast<QWidget*>(&e), static_cast<QWidget*>(&choix)})
-        for (QWidget* controle : fenetre->findChildren<QWidget*>())
-            if (qobject_cast<QLabel*>(controle) || qobject_cast<QAbstractButton*>(controle)
-                || qobject_cast<QLineEdit*>(controle) || qobject_cast<QPlainTextEdit*>(controle)
-                || qobject_cast<QListWidget*>(controle) || qobject_cast<QComboBox*>(controle)) {
-                EXPECT_FALSE(controle->accessibleName().isEmpty()) << controle->objectName().toStdString();
-            }
+    for (QWidget* fenetre : {static_cast<QWidget*>(&e), static_cast<QWidget*>(&choix)}) {
+        fenetre->show();
+        EXPECT_EQ(DefautsNomsAccessibles(fenetre), QStringList());
+    }
+    e.Btn_MéthodeModifierLeçons_Click();
+    EXPECT_EQ(DefautsNomsAccessibles(&e), QStringList());
 
     e.show();
     ChoisitMethode(e, QStringLiteral("M001"));

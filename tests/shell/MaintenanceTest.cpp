@@ -7,6 +7,7 @@
 #include "shell/ChoixEleve.h"
 #include "shell/Maintenance.h"
 #include "shell/MenuProfesseur.h"
+#include "support/Disposition.h"
 #include "support/Soutien.h"
 
 #include <QCheckBox>
@@ -219,11 +220,10 @@ TEST(MenuProfesseur, HandsTheGroupToEachWindowAndShowsTheHelpTexts)
     TexteEchange = QStringLiteral("04");
     Menu_Professeur menu;
     EXPECT_EQ(menu.windowTitle(), QStringLiteral("Accès Professeur"));
-    for (int i = 1; i <= Menu_Professeur::NombreCommandes; ++i) {
-        auto* bouton = menu.findChild<QPushButton*>(QStringLiteral("Btn_Choix_%1").arg(i));
-        ASSERT_TRUE(bouton);
-        EXPECT_FALSE(bouton->accessibleName().isEmpty());
-    }
+    for (int i = 1; i <= Menu_Professeur::NombreCommandes; ++i)
+        ASSERT_TRUE(menu.findChild<QPushButton*>(QStringLiteral("Btn_Choix_%1").arg(i)));
+    menu.show();
+    EXPECT_EQ(DefautsNomsAccessibles(&menu), QStringList());
     TexteEchange = QStringLiteral("autre chose");
     menu.Btn_Choix_Click(3);
     EXPECT_EQ(ouvertures, QStringList{QStringLiteral("04")});

@@ -5,6 +5,7 @@
 #include "core/Script.h"
 #include "shell/CreationLogFTP.h"
 #include "shell/EditScript.h"
+#include "support/Disposition.h"
 #include "support/Soutien.h"
 
 #include <QCheckBox>
@@ -200,15 +201,9 @@ TEST(FenetresProfesseur, RegisteredByNameAndEveryControlNamed)
     DossiersInstall installation;
     CréationLogFTP ftp;
     EditScript script;
+    // People hear each window's title and each control's text, or what it does; never a code name.
     for (QWidget* fenetre : std::initializer_list<QWidget*>{&generaux, &groupes, &installation, &ftp, &script}) {
-        EXPECT_FALSE(fenetre->accessibleName().isEmpty());
-        for (QWidget* controle : fenetre->findChildren<QWidget*>()) {
-            if (qobject_cast<QLabel*>(controle) || qobject_cast<QAbstractButton*>(controle)
-                || qobject_cast<QLineEdit*>(controle) || qobject_cast<QPlainTextEdit*>(controle)
-                || qobject_cast<QListWidget*>(controle) || qobject_cast<QComboBox*>(controle)) {
-                EXPECT_FALSE(controle->accessibleName().isEmpty())
-                    << fenetre->objectName().toStdString() << " " << controle->objectName().toStdString();
-            }
-        }
+        fenetre->show();
+        EXPECT_EQ(DefautsNomsAccessibles(fenetre), QStringList()) << fenetre->objectName().toStdString();
     }
 }

@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -126,4 +127,30 @@ TEST(ParametresGeneraux, APreviewEndsWithTheWindow)
         EXPECT_EQ(CouleurFondFeuilles(), QColor(255, 255, 255)) << fermeture;
         EXPECT_EQ(LitOctets(e.param()), avant);
     }
+}
+
+TEST(ParametresGeneraux, AColourIsPickedWithTheKeyboardAndPasswordsShowStars)
+{
+    Ecole e;
+    Parametres_Generaux f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    // Tab reaches the palette once, on its first cell; the arrows go down a column and across
+    // to the next one; Enter picks the cell, which shows the focus with a thicker frame.
+    auto* premiere = f.findChild<QFrame*>(QStringLiteral("Palet_0"));
+    ASSERT_TRUE(TabuleJusqua(premiere));
+    AppuieTouche(Qt::Key_Down);
+    AppuieTouche(Qt::Key_Right);
+    auto* cellule = f.findChild<QFrame*>(QStringLiteral("Palet_4"));
+    EXPECT_TRUE(cellule->hasFocus());
+    EXPECT_EQ(cellule->lineWidth(), 3);
+    AppuieTouche(Qt::Key_Return);
+    EXPECT_EQ(f.palette().color(QPalette::Window), CouleurCellule(4));
+    EXPECT_EQ(f.CelluleMarquee(), 4);
+    EXPECT_EQ(TexteEchange, EchangeCouleur(CouleurCellule(4)));
+
+    // A password shows a star for each character.
+    auto* motPasse = f.findChild<QLineEdit*>(QStringLiteral("Saisie_MotPasse_0"));
+    EXPECT_EQ(motPasse->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, motPasse), int('*'));
+    TexteEchange.clear();
 }

@@ -192,3 +192,43 @@ TEST(ParametresGroupe, TheWindowMovesDeletesAndSettlesEdits)
         EXPECT_FALSE(bouton(nom)->isEnabled()) << nom;
     EXPECT_FALSE(QFileInfo::exists(e.d.fichier(QStringLiteral("02___grp.txt"))));
 }
+
+TEST(ParametresGroupe, AGroupClickedWithTheMouseIsMovedAndDeletedByMouse)
+{
+    EcoleGroupes e;
+    DossierLecons = e.d.chemin() + QStringLiteral("Lecons/");
+    e.d.ecrit(QStringLiteral("Lecons/DEFA/descriptif.txt"), "[TITRE]Progression\r\n");
+    e.groupe(0, {0});
+    e.groupe(1, {0, 2});
+    e.groupe(2, {1});
+    EnregistreurMessages messages(ReponseMessage::Oui);
+    Parametres_Groupe f;
+    f.show();
+    auto* groupes = f.findChild<QListWidget*>(QStringLiteral("Liste_groupes"));
+    auto bouton = [&f](const char* nom) { return f.findChild<QPushButton*>(QString::fromLatin1(nom)); };
+    // The press makes the row current before it selects it: the commands follow the current row.
+    const auto clique = [groupes](int ligne) {
+        QTest::mouseClick(groupes->viewport(), Qt::LeftButton, {}, groupes->visualItemRect(groupes->item(ligne)).center());
+    };
+
+    clique(1);
+    EXPECT_EQ(f.GroupeAffiche(), 1);
+    for (const char* nom : {"Btn_SupprimerGroupe", "Btn_MonterGroupe", "Btn_DescendreGroupe", "Btn_SupprimerMotPasse"})
+        EXPECT_TRUE(bouton(nom)->isEnabled()) << nom;
+    EXPECT_TRUE(f.findChild<QListWidget*>(QStringLiteral("Liste_Méthodes"))->isEnabled());
+
+    QTest::mouseClick(bouton("Btn_DescendreGroupe"), Qt::LeftButton);
+    EXPECT_EQ(groupes->item(2)->text(), QStringLiteral("G1"));
+    EXPECT_EQ(f.GroupeAffiche(), 2);
+    EXPECT_FALSE(bouton("Btn_DescendreGroupe")->isEnabled());
+    EXPECT_TRUE(bouton("Btn_MonterGroupe")->isEnabled());
+    EXPECT_EQ(NomEleve(2, 2), QStringLiteral("E0102"));
+
+    clique(0);
+    QTest::mouseClick(bouton("Btn_SupprimerGroupe"), Qt::LeftButton);
+    ASSERT_EQ(groupes->count(), 2);
+    EXPECT_EQ(groupes->item(0)->text(), QStringLiteral("G2"));
+    EXPECT_EQ(f.GroupeAffiche(), 0);
+    EXPECT_TRUE(bouton("Btn_SupprimerGroupe")->isEnabled());
+    EXPECT_EQ(NomEleve(0, 1), QStringLiteral("E0201"));
+}

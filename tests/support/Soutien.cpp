@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
@@ -154,6 +155,19 @@ void TapeCaracteres(QWidget* cible, const QString& texte)
         QTest::sendKeyEvent(QTest::KeyAction::Click, cible, Qt::Key_unknown, caractere, Qt::NoModifier);
         i += n - 1;
     }
+}
+
+void AppuieTouche(int touche, Qt::KeyboardModifiers modificateurs)
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        QTest::keyClick(focus, static_cast<Qt::Key>(touche), modificateurs);
+}
+
+bool TabuleJusqua(const QWidget* cible, int essais)
+{
+    for (int i = 0; i < essais && QApplication::focusWidget() != cible; ++i)
+        AppuieTouche(Qt::Key_Tab);
+    return QApplication::focusWidget() == cible;
 }
 
 void SauveCapture(QWidget* widget, const QString& nom)

@@ -87,6 +87,11 @@ class QWidget;
 // key event carries its character (a character beyond 16 bits as its two units), with no key code.
 void TapeCaracteres(QWidget* cible, const QString& texte);
 
+// Presses the key on the control that has the focus, as a person does (nothing when no control has it).
+void AppuieTouche(int touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier);
+// Presses Tab until the control has the focus; false when it never comes (after essais presses).
+bool TabuleJusqua(const QWidget* cible, int essais = 120);
+
 // Saves a picture of the widget as "<nom>.png" in the folder named by the environment variable
 // LUMESTRA_CAPTURES, when it is set (to look at a window a test has built); nothing otherwise.
 void SauveCapture(QWidget* widget, const QString& nom);

@@ -5,9 +5,12 @@
 #include "core/Globals.h"
 #include "exercises/texts/ExoAssocie.h"
 #include "exercises/texts/LogiqueAssocie.h"
+#include "support/Disposition.h"
+#include "support/FabriqueZip.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QToolButton>
 
 #include <map>
 
@@ -110,8 +113,9 @@ TEST_F(ExoAssocieTest, TwoWrongItemsMakeOneLineAndComeBackThenThePageScoresTwoTh
     EXPECT_EQ(Bilan("[BILAN.SCORE]"), T("067"));
     const QString rapport = Bilan("[BILAN.RAPPORT_RTF]");
     EXPECT_EQ(rapport.count(T("Erreur sur")), 1);
-    // Brackets are kept out of the report's codes.
-    EXPECT_TRUE(rapport.contains(T(" ===> Erreur sur :\\cf1  (Poils) : poule - (Plumes) : chat\\cf0\\par ¬"))) << rapport.toStdString();
+    // Brackets are kept out of the record's keys: the report writes them as escapes.
+    EXPECT_TRUE(rapport.contains(T(" ===> Erreur sur :\\cf1  \\'5bPoils\\'5d : poule - \\'5bPlumes\\'5d : chat\\cf0\\par ¬")))
+        << rapport.toStdString();
     EXPECT_TRUE(rapport.contains(T("A trouver : 6 - Trouvés : 6 - Erreurs : 2\\par ¬")));
 }
 
@@ -160,4 +164,35 @@ TEST_F(ExoAssocieTest, AnUncountedPageWritesNothingAndAPageWithoutItemsEndsAtIts
     const QString rapport = Bilan("[BILAN.RAPPORT_RTF]");
     EXPECT_FALSE(rapport.contains(T("Erreur sur"))) << rapport.toStdString();
     EXPECT_FALSE(rapport.contains(T("Abandon")));
+}
+
+TEST_F(ExoAssocieTest, PicturesStandAboveTheirCaptionsInTheNarrowestColumns)
+{
+    // Four columns, each button with a picture wider than the column and a caption.
+    QByteArray cles = "<Data.NombreCategories>4</Data.NombreCategories><Flag.DispositionVerticale>1</Flag.DispositionVerticale>";
+    QList<EntreeZip> entrees;
+    const char* libelles[] = {"LÉGUMES", "ANIMAUX", "Fruits", "Couleurs"};
+    for (int k = 1; k <= 4; ++k) {
+        const QByteArray i = QByteArray::number(k);
+        cles += "<Texte.Table" + i + ">mot" + i + "</Texte.Table" + i + "><Texte.Libelle" + i + ">" + libelles[k - 1]
+            + "</Texte.Libelle" + i + "><Data.ImageFichier" + i + ">image" + i + ".png</Data.ImageFichier" + i + ">";
+        entrees.append({"image" + i + ".png", Png(QSize(300, 120))});
+    }
+    entrees.prepend({"Lu_Exercice.xml", Description({Ecran(cles)})});
+    const QString paquet = d.fichier(QStringLiteral("images.zip"));
+    EcritZip(paquet, entrees);
+    TexteEchange = QStringLiteral("[CHFICHIER_EXERCICE_ZIP]") + paquet + QStringLiteral("\r\n");
+    ExoAssocie exo;
+    exo.Charge();
+    exo.show();
+    for (QToolButton* bouton : exo.Btn_Ajout) {
+        ASSERT_TRUE(bouton->isVisible());
+        EXPECT_EQ(bouton->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        EXPECT_LE(bouton->iconSize().width(), bouton->width());
+    }
+    QStringList coupes;
+    for (const QString& defaut : DefautsDisposition(&exo))
+        if (defaut.contains(QLatin1String("Btn_Ajout")))
+            coupes.append(defaut);
+    EXPECT_EQ(coupes, QStringList());
 }

@@ -242,6 +242,6 @@ TEST_F(ExoTrousTest, WhatThePupilTypesEntersTheReportAsPlainText)
     Tape(*exo, 0, "chat");
     Verifie(*exo);
     Termine(*exo);
-    EXPECT_TRUE(Rapport().contains(T(" ===> Erreur sur :\\cf1  (BILAN.NMPM)9/par (x)\\cf0"))) << Rapport().toStdString();
+    EXPECT_TRUE(Rapport().contains(T(" ===> Erreur sur :\\cf1  \\'5bBILAN.NMPM\\'5d9\\\\par \\{x\\}\\cf0"))) << Rapport().toStdString();
     EXPECT_EQ(Bilan("[BILAN.NMPM]"), QString());
 }

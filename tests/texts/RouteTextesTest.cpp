@@ -29,6 +29,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <functional>
 

@@ -127,7 +127,7 @@ TEST_F(CopieTest, AnErrorThenACorrectionAreReportedAfterTheWord)
     Copie_(*f, T("ux"));
     Copie_(*f, T("n"));
     EXPECT_TRUE(f->Deroulement().RapportExercice.endsWith(
-        T("Un (mot) -  ===> Erreur sur :\\cf1  ux\\cf0\\par \r\nA trouver : 2 - Trouvés : 2 - Erreurs : 1\\par \r\n")));
+        T("Un \\{mot\\} -  ===> Erreur sur :\\cf1  ux\\cf0\\par \r\nA trouver : 2 - Trouvés : 2 - Erreurs : 1\\par \r\n")));
     EXPECT_EQ(f->Deroulement().NbFaux, 1);
     EXPECT_EQ(f->Clavier()->Lettre(0)->text(), T("un"));
     f->Btn_Suite->click();

@@ -189,19 +189,33 @@ TEST_F(DicteeTest, ShowFirstWaitsForTheStartAndMayBeRestarted)
     EXPECT_FALSE(g->Btn_Recommencer->isEnabled());
 }
 
-TEST_F(DicteeTest, EscClosesWithoutAResultAndEnterMovesTheFocus)
+TEST_F(DicteeTest, EscClosesWithoutAResultAndEnterPressesTheFocusedKey)
 {
     auto f = Lance(Page("le"));
     const QString demande = TexteEchange;
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    QWidget* avant = f->focusWidget();
-    ASSERT_NE(avant, nullptr);
-    QTest::keyClick(avant, Qt::Key_Return);
-    EXPECT_NE(f->focusWidget(), avant);
-    EXPECT_EQ(f->Clavier()->Lettre(0)->text(), T("_"));
+    // The page's first key has the focus: Enter presses it as Space would.
+    auto* touche = qobject_cast<QPushButton*>(f->focusWidget());
+    ASSERT_NE(touche, nullptr);
+    QTest::keyClick(touche, Qt::Key_Return);
+    EXPECT_TRUE((f->Clavier()->Lettre(0)->text() + f->Clavier()->Lettre(1)->text()).contains(touche->text()));
     QTest::keyClick(f->focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(f->result(), QDialog::Rejected);
     EXPECT_EQ(TexteEchange, demande);
+}
+
+TEST_F(DicteeTest, TheSlotRowStandsInTheMiddleOfTheWindow)
+{
+    auto f = Lance(Page("<le> cheval blanc"));
+    f->show();
+    const ClavierLettres& c = *f->Clavier();
+    int gauche = f->width(), droite = 0;
+    for (int i = 0; c.Lettre(i); ++i)
+        if (c.Lettre(i)->isVisibleTo(f.get())) {
+            gauche = std::min(gauche, c.Lettre(i)->geometry().left());
+            droite = std::max(droite, c.Lettre(i)->geometry().right() + 1);
+        }
+    EXPECT_LE(std::abs(gauche - (f->width() - droite)), 2) << gauche << " " << droite << " " << f->width();
 }

@@ -182,7 +182,7 @@ TEST_F(ReconstitutionTest, ScoresAndReportLinesOfAFinishedAndAGivenUpPage)
         f->Place(T(mot));
     EXPECT_EQ(f->Deroulement().SommeScores, 80);
     EXPECT_TRUE(f->Deroulement().RapportExercice.endsWith(
-        T("A trouver : 10 - Trouvés : 10 - Erreurs : 2\\par \r\n ===> Erreur sur :\\cf1  (/b) - zéro\\cf0\\par \r\n")));
+        T("A trouver : 10 - Trouvés : 10 - Erreurs : 2\\par \r\n ===> Erreur sur :\\cf1  \\{\\\\b\\} - zéro\\cf0\\par \r\n")));
     EXPECT_FALSE(f->Support_Saisie->isVisibleTo(f.get()));
 
     // Given up with 6 found, 1 rejected and 4 missed: 5 errors, (6 - 5) / 10.

@@ -1,6 +1,7 @@
 #include "MotsEssai.h"
 
 #include "core/Dialogue.h"
+#include "core/RtfRestreint.h"
 #include "core/Script.h"
 #include "exercises/words/ExoTransforme.h"
 
@@ -162,4 +163,36 @@ TEST_F(TransformeTest, AClickQueuedWhileTheSuccessSoundPlaysJudgesThePageOnce)
     EXPECT_EQ(f->Deroulement().NbJustes, 1);
     EXPECT_EQ(f->Deroulement().RapportExercice.count(T("A trouver")), 1);
     EXPECT_EQ(f->Deroulement().SommeScores, 100);
+}
+
+TEST_F(TransformeTest, TheReportShowsThePupilsTextAsTypedAndStaysWellFormed)
+{
+    auto f = Lance({Page("<Texte.ExerciceExact>Les chats dorment.</Texte.ExerciceExact><Data.NbPoints>1</Data.NbPoints>")});
+    f->Saisie_Phrase->selectAll();
+    QTest::keyClicks(f->Saisie_Phrase, QStringLiteral("{\\b x}"));
+    f->Btn_Vérifier->click();
+    const QString rapport = f->Deroulement().RapportExercice;
+    EXPECT_TRUE(rapport.contains(QStringLiteral(" ===> Erreur sur :\\cf1  \\{\\\\b x\\}\\cf0"))) << rapport.toStdString();
+
+    // The report as the viewer completes it: its groups balance, escaped braces aside...
+    const QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
+                                       "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue0;}\\viewkind4\\uc1\\pard\\f0\\fs18 ")
+        + rapport + QLatin1Char('}');
+    int profondeur = 0;
+    bool equilibre = true;
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == QLatin1Char('\\'))
+            ++i;
+        else if (rtf[i] == QLatin1Char('{'))
+            ++profondeur;
+        else if (rtf[i] == QLatin1Char('}') && --profondeur < 0)
+            equilibre = false;
+    }
+    EXPECT_TRUE(equilibre && profondeur == 0);
+    // ... and it draws the text as the pupil typed it.
+    QString dessine;
+    for (const EtapeRTF& etape : LitRTF(rtf))
+        if (etape.genre == EtapeRTF::Genre::Mot || etape.genre == EtapeRTF::Genre::Caractere)
+            dessine += QString(etape.texte).remove(MarqueFinCommande);
+    EXPECT_TRUE(dessine.contains(QStringLiteral("Erreur sur : {\\b x}"))) << dessine.toStdString();
 }

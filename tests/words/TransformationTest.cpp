@@ -98,5 +98,5 @@ TEST(Transformation, PageScoresAndReportLines)
 
     // Typed text cannot change the report's layout, and its lines become one.
     PagePoints page{.points = 1};
-    EXPECT_EQ(page.Essai(V::Fausse, T("{\\b} x\nsuite")), erreur + T("(/b) x suite") + fin);
+    EXPECT_EQ(page.Essai(V::Fausse, T("{\\b} x\nsuite")), erreur + T("\\{\\\\b\\} x suite") + fin);
 }

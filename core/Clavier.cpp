@@ -1,0 +1,137 @@
+#include "core/Clavier.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+const char* const kEntreePropre = "entreePropre";
+const QString kNomFiltre = QStringLiteral("FiltreClavier");
+
+// Sees the keys of one window before its controls do.
+class FiltreClavier : public QObject {
+public:
+    explicit FiltreClavier(QWidget* fenetre) : QObject(fenetre), fenetre_(fenetre) { setObjectName(kNomFiltre); }
+
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (!fenetre_)
+            return false;
+        if (objet == fenetre_ && evenement->type() == QEvent::Show) {
+            OrdonneTabulation(fenetre_);
+            return false;
+        }
+        if (evenement->type() != QEvent::KeyPress)
+            return false;
+        const int touche = static_cast<QKeyEvent*>(evenement)->key();
+        if (touche != Qt::Key_Return && touche != Qt::Key_Enter)
+            return false;
+        // Only the first delivery, to the focused control of this window.
+        auto* controle = qobject_cast<QWidget*>(objet);
+        if (!controle || controle != QApplication::focusWidget() || controle->window() != fenetre_)
+            return false;
+        return AppuieBouton(controle);
+    }
+
+private:
+    QPointer<QWidget> fenetre_;
+};
+
+// A control whose children are its own parts: they are not put in order one by one.
+bool Compose(const QWidget* w)
+{
+    return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QComboBox*>(w)
+        || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QLineEdit*>(w);
+}
+
+void Focalisables(QWidget* parent, QList<QWidget*>& liste)
+{
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow())
+            continue;
+        if (w->focusPolicy() != Qt::NoFocus && !w->objectName().startsWith(QLatin1String("qt_")))
+            liste.append(w);
+        if (!Compose(w))
+            Focalisables(w, liste);
+    }
+}
+
+} // namespace
+
+bool AppuieBouton(QWidget* controle)
+{
+    if (!qobject_cast<QPushButton*>(controle) && !qobject_cast<QToolButton*>(controle))
+        return false;
+    auto* bouton = static_cast<QAbstractButton*>(controle);
+    if (!bouton->isEnabled() || !bouton->isVisible())
+        return false;
+    bouton->click();
+    return true;
+}
+
+void DonneEntreePropre(QWidget* controle, bool propre)
+{
+    controle->setProperty(kEntreePropre, propre);
+}
+
+bool EntreePropre(const QWidget* controle)
+{
+    return controle && controle->property(kEntreePropre).toBool();
+}
+
+void ActiveClavier(QWidget* fenetre)
+{
+    if (fenetre->findChild<QObject*>(kNomFiltre, Qt::FindDirectChildrenOnly))
+        return;
+    qApp->installEventFilter(new FiltreClavier(fenetre));
+}
+
+QList<QWidget*> ControlesEnOrdreDeLecture(QWidget* fenetre)
+{
+    QList<QWidget*> controles;
+    Focalisables(fenetre, controles);
+    struct Place {
+        QWidget* controle;
+        QRect rectangle;
+    };
+    QList<Place> places;
+    for (QWidget* w : controles)
+        places.append({w, QRect(w->mapTo(fenetre, QPoint(0, 0)), w->size())});
+    std::stable_sort(places.begin(), places.end(),
+                     [](const Place& a, const Place& b) { return a.rectangle.center().y() < b.rectangle.center().y(); });
+    QList<QWidget*> ordre;
+    for (qsizetype debut = 0; debut < places.size();) {
+        qsizetype fin = debut + 1;
+        const Place& tete = places[debut];
+        while (fin < places.size()
+               && places[fin].rectangle.center().y() - tete.rectangle.center().y()
+                   <= std::min(tete.rectangle.height(), places[fin].rectangle.height()) / 2)
+            ++fin;
+        QList<Place> rangee = places.mid(debut, fin - debut);
+        std::stable_sort(rangee.begin(), rangee.end(),
+                         [](const Place& a, const Place& b) { return a.rectangle.left() < b.rectangle.left(); });
+        for (const Place& p : rangee)
+            ordre.append(p.controle);
+        debut = fin;
+    }
+    return ordre;
+}
+
+void OrdonneTabulation(QWidget* fenetre)
+{
+    const QList<QWidget*> ordre = ControlesEnOrdreDeLecture(fenetre);
+    for (qsizetype i = 0; i + 1 < ordre.size(); ++i)
+        QWidget::setTabOrder(ordre[i], ordre[i + 1]);
+}

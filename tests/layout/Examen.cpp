@@ -1,0 +1,126 @@
+#include "Examen.h"
+
+#include "support/Soutien.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+// Faults found and not mended yet, by window type and controls (rectangles, numbers and texts
+// left out): they are told on the test's output without failing it. Mend one, take its line out.
+const char* const kDefautsAMender[] = {
+    "Bilan : chevauche : Etiq_Complet / Btn_Actualiser",
+    "Bilan : texte coupé : Etiq_ «»",
+    "Bilan_Histogramme : hors fenêtre : Etiq_Complet dans",
+    "Calculatrice1 : texte coupé : Afficheur «»",
+    "Calculatrice1 : texte coupé : Btn_Touche «»",
+    "Dialogue : texte coupé : etiq_texte «»",
+    "DossiersInstall : texte coupé : Btn_CleUSB «»",
+    "ExoAssocie : texte coupé : EtiqMot «»",
+    "Editeur : Tab va de Btn_Quitter à Saisie_CheminMéthode",
+    "Editeur : chevauche : etiq_ / Etiq_NbreMéthodes",
+    "ExoCalculReflechi : texte coupé : Btn_clavier «»",
+    "ExoColoriage : Tab va de Btn_Commencer à Godet",
+    "ExoCopieMots : texte coupé : Btn_clavier «»",
+    "ExoDesordreParag : Tab va de Btn_Suite à Saisie_Paragraphe",
+    "ExoDesordreParag : Tab va de Saisie_Paragraphe à Saisie_Paragraphe",
+    "ExoDesordrePhrase : Tab va de EtiqMot à EtiqMot",
+    "ExoDicteeMots : texte coupé : Btn_clavier «»",
+    "ExoHorloge : texte coupé : etiq «»",
+    "ExoProblemes : chevauche : EtiqMot / EtiqMot",
+    "ExoProblemes : chevauche : SaisieTrou / EtiqMot",
+    "ExoQCM : chevauche : ligne_question / Support_Questions",
+    "ExoRegroupeMath : texte coupé : etiq_texte «»",
+    "ExoSegmente : chevauche : aperçu / Etiq_Commentaire",
+    "ExoSurligne : texte coupé : EtiqMot «»",
+    "ExoSurligne : texte coupé : etiq_texte «»",
+    "ExoTrous : chevauche : EtiqMot / EtiqMot",
+    "ExoTrous : chevauche : EtiqTrou / EtiqTrou",
+    "ExoTrous : chevauche : Etiq_NbPages / Etiq_Glisser",
+    "ExoTrous : chevauche : SaisieTrou / EtiqMot",
+    "Menu_Professeur : hors fenêtre : Line dans",
+    "Parametres_Groupe : Tab va de Btn_Ok à Saisie_Nom",
+    "SélectionFichierImage : Tab va de Btn_Annuler à liste_dossiers",
+    "aide : chevauche : AfficheRTF / Btn_Fermer",
+    // The walk cannot yet work the expression window that the check of these pages opens.
+    "ExoBalance : aucun moyen de passer à la page suivante",
+    "ExoRegroupeMath : aucun moyen de passer à la page suivante",
+};
+
+QString Forme(const QString& contexte, const QString& defaut)
+{
+    QString forme = defaut;
+    forme.replace(QRegularExpression(QStringLiteral("\\([-0-9, x]+\\)")), QString());
+    forme.replace(QRegularExpression(QStringLiteral("« .* »"), QRegularExpression::DotMatchesEverythingOption),
+                  QStringLiteral("«»"));
+    forme.replace(QRegularExpression(QStringLiteral("demande .*$"), QRegularExpression::DotMatchesEverythingOption),
+                  QString());
+    forme.remove(QRegularExpression(QStringLiteral("[0-9]+")));
+    forme = forme.simplified();
+    QString type = contexte.section(QLatin1Char(' '), 0, 0);
+    while (type.endsWith(QLatin1Char(',')))
+        type.chop(1);
+    return type + QStringLiteral(" : ") + forme;
+}
+
+bool AMender(const QString& contexte, const QString& defaut)
+{
+    const QString forme = Forme(contexte, defaut);
+    for (const char* connu : kDefautsAMender)
+        if (forme == QString::fromUtf8(connu))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void AjouteDefaut(const QString& contexte, const QString& defaut, QStringList& defauts)
+{
+    if (!AMender(contexte, defaut))
+        defauts.append(contexte + QStringLiteral(" : ") + defaut);
+    else
+        std::fprintf(stderr, "à reprendre : %s : %s\n", qPrintable(contexte), qPrintable(defaut));
+}
+
+void Examine(QWidget* fenetre, const QString& contexte, QStringList& defauts)
+{
+    QStringList trouves = DefautsDisposition(fenetre);
+    trouves += DefautsNomsAccessibles(fenetre);
+    trouves += DefautsTabulation(fenetre);
+    for (const QString& defaut : std::as_const(trouves))
+        AjouteDefaut(contexte, defaut, defauts);
+    QString nom = contexte;
+    nom.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]+")), QStringLiteral("_"));
+    SauveCapture(fenetre, nom);
+}
+
+Repondeur::Repondeur(const QString& contexte, QStringList& defauts)
+    : contexte_(contexte), defauts_(defauts), minuterie_(new QTimer(this))
+{
+    minuterie_->setInterval(5);
+    connect(minuterie_, &QTimer::timeout, this, [this] { regarde(); });
+    minuterie_->start();
+}
+
+void Repondeur::regarde()
+{
+    QWidget* fenetre = QApplication::activeModalWidget();
+    if (!fenetre || !fenetre->isVisible() || fenetre == vue_)
+        return;
+    // Only the windows opened above the one walked: a window shown without exec() is not modal.
+    vue_ = fenetre;
+    Examine(fenetre, contexte_ + QStringLiteral(", ") + fenetre->objectName(), defauts_);
+    auto* gauche = fenetre->findChild<QPushButton*>(QStringLiteral("Btn_Gauche"));
+    auto* droit = fenetre->findChild<QPushButton*>(QStringLiteral("Btn_Droit"));
+    if (gauche && droit) {
+        QTimer::singleShot(0, gauche->isVisible() ? gauche : droit, &QPushButton::click);
+        return;
+    }
+    QTimer::singleShot(0, fenetre, &QWidget::close);
+}

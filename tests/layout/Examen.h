@@ -1,0 +1,37 @@
+#pragma once
+// What the layout tests share: one look at a window as it stands, and the modal windows that a
+// window opens on its own (messages, the expression window) looked at and answered as they come.
+#include "support/Disposition.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QTimer;
+class QWidget;
+
+// Looks at the window: its layout faults and its accessible names, each line prefixed by what
+// is being looked at ("ExoTrous trous_matin, page 2, après vérification"), are added to the list.
+// A picture of the window is kept when LUMESTRA_CAPTURES names a folder.
+void Examine(QWidget* fenetre, const QString& contexte, QStringList& defauts);
+
+// Adds one fault found in the window looked at, unless it is one of those known and still to mend
+// (told on the output then).
+void AjouteDefaut(const QString& contexte, const QString& defaut, QStringList& defauts);
+
+// While it lives, every modal window that comes up above the window being walked is looked at
+// once, then answered: the message window by its left button when it shows one ("Oui" to the
+// give-up), else by its right one; any other window is closed.
+class Repondeur : public QObject {
+public:
+    Repondeur(const QString& contexte, QStringList& defauts);
+    void fixeContexte(const QString& contexte) { contexte_ = contexte; }
+
+private:
+    void regarde();
+    QString contexte_;
+    QStringList& defauts_;
+    QTimer* minuterie_;
+    QPointer<QWidget> vue_;
+};

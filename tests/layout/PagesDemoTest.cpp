@@ -1,0 +1,181 @@
+// Every page of every package of the demo school, at each level it offers, as a pupil meets it:
+// the level choice, each page shown, started, after a check and after a give-up; the message
+// and expression windows that come up on the way are looked at too. Nothing of the page may be
+// cut, covered or out of the window, and every control has a name people read.
+#include "Examen.h"
+
+#include "core/Globals.h"
+#include "core/RegistreExercices.h"
+#include "core/Script.h"
+#include "exercises/frame/Inscription.h"
+#include "exercises/numbers/InscriptionNombres.h"
+#include "exercises/texts/InscriptionTextes.h"
+#include "exercises/words/InscriptionMots.h"
+#include "support/MoteurMediaFactice.h"
+#include "support/Soutien.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The packages of the demo method, by file name.
+std::vector<std::string> PaquetsDemo()
+{
+    std::vector<std::string> paquets;
+    const QDir dossier(QStringLiteral(LUMESTRA_RESOURCES) + QStringLiteral("Bases/DEFA"));
+    for (const QString& nom : dossier.entryList({QStringLiteral("*.zip")}, QDir::Files, QDir::Name))
+        paquets.push_back(nom.toStdString());
+    return paquets;
+}
+
+// The exercise type the catalogue gives the package.
+QString TypeDuPaquet(const QString& paquet)
+{
+    const QString catalogue = ChargeFichierTexte(DossierBases + QStringLiteral("Acces_Rapide.dat"));
+    for (const QString& ligne : catalogue.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const QString cles = QString(ligne).replace(CarSautValeur, QStringLiteral("\r\n"));
+        if (LitCle(QStringLiteral("[DC.IDENTIFIER]"), cles) == paquet)
+            return LitCle(QStringLiteral("[EXERCICE]"), cles);
+    }
+    return {};
+}
+
+QPushButton* Bouton(QWidget* fenetre, const char* nom)
+{
+    return fenetre->findChild<QPushButton*>(QString::fromUtf8(nom));
+}
+
+bool Pressable(QPushButton* bouton)
+{
+    return bouton && bouton->isVisible() && bouton->isEnabled();
+}
+
+// Lets the page's timers run (flashes, pairs shown for a while) until it waits for the pupil.
+void LaissePasser(QWidget* fenetre, int ms)
+{
+    QElapsedTimer duree;
+    duree.start();
+    while (duree.elapsed() < ms && fenetre->isVisible()) {
+        QTest::qWait(10);
+        if (Pressable(Bouton(fenetre, "Btn_Vérifier")) || Pressable(Bouton(fenetre, "Btn_Suite")))
+            return;
+    }
+}
+
+class PagesDemo : public ::testing::TestWithParam<std::string> {
+protected:
+    PagesDemo()
+    {
+        media.finAussitot = true;
+        CopieEcoleDemo(d.fichier(QStringLiteral("prog/")));
+        InscritExercicesCadre();
+        InscritExercicesMots();
+        InscritExercicesTextes();
+        InscritExercicesNombres();
+    }
+
+    // Walks the run from its first page to its last; niveau is the level button pressed when
+    // the package asks for one (-1: the level screen itself is only looked at).
+    void Parcourt(const QString& type, const QString& paquet, int niveau)
+    {
+        static const char* const kNiveaux[] = {"Facile", "Moyen", "Difficile"};
+        TexteEchange = DemandeExercice(DossierBases + QStringLiteral("DEFA/") + paquet);
+        std::unique_ptr<QDialog> fenetre(CreeFenetreExercice(type, nullptr));
+        ASSERT_TRUE(fenetre) << type.toStdString();
+        fenetre->show();
+        QString contexte = type + QLatin1Char(' ') + paquet;
+        Repondeur repondeur(contexte, defauts);
+        LaissePasser(fenetre.get(), 50);
+
+        auto* niveaux = fenetre->findChild<QWidget*>(QStringLiteral("Support_Niveau"));
+        if (niveaux && niveaux->isVisible()) {
+            if (niveau < 0) {
+                Examine(fenetre.get(), contexte + QStringLiteral(", choix du niveau"), defauts);
+                return;
+            }
+            for (QPushButton* b : niveaux->findChildren<QPushButton*>())
+                if (b->accessibleName() == QLatin1String(kNiveaux[niveau]))
+                    b->click();
+            contexte += QStringLiteral(" (") + QLatin1String(kNiveaux[niveau]) + QLatin1Char(')');
+            ++niveauxVus;
+        } else if (niveau >= 0) {
+            return;  // one walk without a level is enough
+        }
+
+        for (int page = 1; page <= 40 && fenetre->isVisible(); ++page) {
+            const QString ici = contexte + QStringLiteral(", page %1").arg(page);
+            repondeur.fixeContexte(ici);
+            LaissePasser(fenetre.get(), 50);
+            Examine(fenetre.get(), ici, defauts);
+            ++pages;
+            if (Pressable(Bouton(fenetre.get(), "Btn_Commencer"))) {
+                Bouton(fenetre.get(), "Btn_Commencer")->click();
+                LaissePasser(fenetre.get(), 3000);
+                Examine(fenetre.get(), ici + QStringLiteral(", commencée"), defauts);
+            }
+            if (Pressable(Bouton(fenetre.get(), "Btn_Vérifier")) && !Bouton(fenetre.get(), "Btn_Suite")->isVisible()) {
+                Bouton(fenetre.get(), "Btn_Vérifier")->click();
+                LaissePasser(fenetre.get(), 50);
+                Examine(fenetre.get(), ici + QStringLiteral(", après vérification"), defauts);
+            }
+            if (!Bouton(fenetre.get(), "Btn_Suite")->isVisible() && Pressable(Bouton(fenetre.get(), "Btn_Passer"))) {
+                Bouton(fenetre.get(), "Btn_Passer")->click();
+                LaissePasser(fenetre.get(), 50);
+                Examine(fenetre.get(), ici + QStringLiteral(", après langue au chat"), defauts);
+            }
+            QPushButton* suite = Bouton(fenetre.get(), "Btn_Suite");
+            if (!fenetre->isVisible())
+                break;
+            if (!suite->isVisible()) {
+                AjouteDefaut(ici, QStringLiteral("aucun moyen de passer à la page suivante"), defauts);
+                break;
+            }
+            suite->click();
+        }
+    }
+
+    MoteurMediaFactice media;
+    DossierTest d;
+    DossiersEssai dossiers{d.chemin()};
+    QStringList defauts;
+    int pages = 0;
+    int niveauxVus = 0;
+};
+
+} // namespace
+
+TEST_P(PagesDemo, EveryPageAtEveryLevelShowsWholeAndNamed)
+{
+    const QString paquet = QString::fromStdString(GetParam());
+    const QString type = TypeDuPaquet(paquet);
+    ASSERT_FALSE(type.isEmpty()) << "not in the catalogue";
+    if (type == QLatin1String("ExoDocument")) {
+        // The document reader is one page, with the page-turner above it; its own test looks at it.
+        TexteEchange = DemandeExercice(DossierBases + QStringLiteral("DEFA/") + paquet);
+        std::unique_ptr<QDialog> fenetre(CreeFenetreExercice(type, nullptr));
+        ASSERT_TRUE(fenetre);
+        fenetre->show();
+        QTest::qWait(20);
+        Examine(fenetre.get(), type + QLatin1Char(' ') + paquet, defauts);
+    } else {
+        for (int niveau = -1; niveau < 3; ++niveau)
+            Parcourt(type, paquet, niveau);
+        EXPECT_GT(pages, 0);
+    }
+    EXPECT_TRUE(defauts.isEmpty()) << defauts.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, PagesDemo, ::testing::ValuesIn(PaquetsDemo()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string nom = info.param.substr(0, info.param.find('.'));
+                             for (char& c : nom)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return nom;
+                         });

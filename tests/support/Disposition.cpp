@@ -1,0 +1,344 @@
+#include "support/Disposition.h"
+
+#include "core/HabilleFeuille.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QToolButton>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// Qt's own parts of a control ("qt_scrollarea_viewport"...) are not controls of the window.
+bool PartieInterne(const QWidget* w)
+{
+    return w->objectName().startsWith(QLatin1String("qt_"));
+}
+
+// A control whose children are its own parts.
+bool Compose(const QWidget* w)
+{
+    return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QComboBox*>(w)
+        || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QLineEdit*>(w)
+        || qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractSlider*>(w);
+}
+
+QList<QWidget*> EnfantsVisibles(QWidget* parent)
+{
+    QList<QWidget*> enfants;
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && !w->isWindow() && w->isVisible() && !PartieInterne(w))
+            enfants.append(w);
+    }
+    return enfants;
+}
+
+void Controles(QWidget* parent, QList<QWidget*>& liste)
+{
+    for (QWidget* w : EnfantsVisibles(parent)) {
+        liste.append(w);
+        if (!Compose(w))
+            Controles(w, liste);
+    }
+}
+
+QString Rectangle(const QRect& r)
+{
+    return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QRect DansFenetre(const QWidget* w, const QWidget* fenetre)
+{
+    return QRect(w->mapTo(fenetre, QPoint(0, 0)), w->size());
+}
+
+QString Nom(const QWidget* w, const QWidget* fenetre)
+{
+    const QString nom = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    return nom + QLatin1Char(' ') + Rectangle(DansFenetre(w, fenetre));
+}
+
+QString SansMnemonique(QString texte)
+{
+    texte.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    texte.remove(QLatin1Char('&'));
+    texte.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return texte;
+}
+
+// The text's lines, without the spaces that end them: they show nothing.
+QString Lignes(QString texte)
+{
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lignes = texte.split(QLatin1Char('\n'));
+    for (QString& ligne : lignes)
+        while (ligne.endsWith(QLatin1Char(' ')))
+            ligne.chop(1);
+    return lignes.join(QLatin1Char('\n'));
+}
+
+// A font's height holds the lowest descender and the highest accent: a glyph seldom reaches
+// both, so one pixel less still shows it whole.
+constexpr int kTolerance = 1;
+
+// Text is measured as the screen draws it, in device pixels: the font at the screen's device
+// pixel ratio, where each glyph is hinted to whole device pixels (at 1.5 a text may need more
+// room than its logical measure says), and the room in device pixels too.
+QFont PoliceEcran(const QWidget* w)
+{
+    QFont police = w->font();
+    const qreal ratio = w->devicePixelRatioF();
+    if (police.pointSizeF() > 0)
+        police.setPointSizeF(police.pointSizeF() * ratio);
+    else
+        police.setPixelSize(qRound(police.pixelSize() * ratio));
+    return police;
+}
+
+QRect Ecran(const QRect& r, qreal ratio)
+{
+    return QRect(qRound(r.x() * ratio), qRound(r.y() * ratio), int(r.width() * ratio), int(r.height() * ratio));
+}
+
+// The size the label's text needs, and the room it has (device pixels).
+bool TexteLabelTient(const QLabel* etiquette, QSize* besoin, QRect* place)
+{
+    const qreal ratio = etiquette->devicePixelRatioF();
+    QRect r = etiquette->contentsRect();
+    const int marge = etiquette->margin();
+    r = Ecran(r.adjusted(marge, marge, -marge, -marge), ratio);
+    const QFontMetrics fm(PoliceEcran(etiquette));
+    const QString texte = Lignes(etiquette->text());
+    if (etiquette->wordWrap()) {
+        const QRect enveloppe = fm.boundingRect(QRect(0, 0, std::max(1, r.width()), 1 << 20),
+                                                Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, texte);
+        *besoin = enveloppe.size();
+    } else {
+        *besoin = fm.size(0, texte);
+    }
+    *place = r;
+    const int tolerance = qRound(kTolerance * ratio);
+    return besoin->width() <= r.width() + tolerance && besoin->height() <= r.height() + tolerance;
+}
+
+bool TexteBoutonTient(const QAbstractButton* bouton, QSize* besoin, QRect* place)
+{
+    const qreal ratio = bouton->devicePixelRatioF();
+    const QFontMetrics fm(PoliceEcran(bouton));
+    QSize texte = fm.size(Qt::TextShowMnemonic, Lignes(bouton->text()));
+    QStyleOptionButton option;
+    option.initFrom(bouton);
+    option.text = bouton->text();
+    option.icon = bouton->icon();
+    option.iconSize = bouton->iconSize();
+    if (const auto* outil = qobject_cast<const QToolButton*>(bouton);
+        outil && outil->toolButtonStyle() == Qt::ToolButtonTextUnderIcon && !outil->icon().isNull()) {
+        // The picture above the caption, both within the face's margins.
+        *place = Ecran(bouton->rect().adjusted(3, 3, -3, -3), ratio);
+        *besoin = QSize(std::max(texte.width(), qRound(outil->iconSize().width() * ratio)),
+                        texte.height() + qRound((outil->iconSize().height() + 4) * ratio));
+        return besoin->width() <= place->width() && besoin->height() <= place->height() + qRound(kTolerance * ratio);
+    }
+    QStyle::SubElement contenu = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(bouton))
+        contenu = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(bouton))
+        contenu = QStyle::SE_RadioButtonContents;
+    else if (const auto* poussoir = qobject_cast<const QPushButton*>(bouton); poussoir && poussoir->autoDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    QRect r = bouton->style()->subElementRect(contenu, &option, bouton);
+    if (contenu == QStyle::SE_PushButtonContents) {
+        if (!bouton->icon().isNull())
+            texte.rwidth() += qRound((bouton->iconSize().width() + 4) * ratio);
+        // The face keeps a little room at each end, so that the text never touches its edges.
+        r.adjust(2, 0, -2, 0);
+    }
+    *place = Ecran(r, ratio);
+    *besoin = texte;
+    return texte.width() <= place->width() && texte.height() <= place->height() + qRound(kTolerance * ratio);
+}
+
+// A box drawn around controls (a frame with no control of its own inside) holds them.
+bool Entoure(const QWidget* cadre, const QWidget* controle)
+{
+    const auto* forme = qobject_cast<const QFrame*>(cadre);
+    if (!forme || qstrcmp(cadre->metaObject()->className(), "QFrame") != 0 || !EnfantsVisibles(const_cast<QWidget*>(cadre)).isEmpty())
+        return false;
+    const QFrame::Shape f = forme->frameShape();
+    return (f == QFrame::Box || f == QFrame::Panel || f == QFrame::StyledPanel || f == QFrame::WinPanel || f == QFrame::NoFrame)
+        && cadre->geometry().contains(controle->geometry());
+}
+
+} // namespace
+
+QStringList DefautsDisposition(QWidget* fenetre)
+{
+    QStringList defauts;
+    QList<QWidget*> controles;
+    Controles(fenetre, controles);
+
+    for (QWidget* w : controles) {
+        QSize besoin;
+        QRect place;
+        bool coupe = false;
+        if (auto* etiquette = qobject_cast<QLabel*>(w)) {
+            const bool image = !etiquette->pixmap().isNull();
+            coupe = !image && !etiquette->text().isEmpty() && !TexteLabelTient(etiquette, &besoin, &place);
+        } else if (auto* bouton = qobject_cast<QAbstractButton*>(w)) {
+            coupe = !bouton->text().isEmpty() && !TexteBoutonTient(bouton, &besoin, &place);
+        }
+        if (coupe)
+            defauts.append(QStringLiteral("texte coupé : %1 « %2 » demande %3 x %4 dans %5 x %6 pixels de l'écran")
+                               .arg(Nom(w, fenetre),
+                                    qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
+                                                             : qobject_cast<QAbstractButton*>(w)->text())
+                               .arg(besoin.width())
+                               .arg(besoin.height())
+                               .arg(place.width())
+                               .arg(place.height()));
+
+        if (!fenetre->rect().contains(DansFenetre(w, fenetre)))
+            defauts.append(QStringLiteral("hors fenêtre : ") + Nom(w, fenetre) + QStringLiteral(" dans ")
+                           + Rectangle(fenetre->rect()));
+        else if (QWidget* parent = w->parentWidget(); parent != fenetre && !parent->rect().contains(w->geometry()))
+            defauts.append(QStringLiteral("hors cadre : ") + Nom(w, fenetre) + QStringLiteral(" dans ") + Nom(parent, fenetre));
+    }
+
+    // Overlaps, among the visible controls of each parent.
+    QList<QWidget*> parents{fenetre};
+    for (QWidget* w : controles)
+        if (!Compose(w))
+            parents.append(w);
+    for (QWidget* parent : parents) {
+        const QList<QWidget*> enfants = EnfantsVisibles(parent);
+        for (int i = 0; i < enfants.size(); ++i)
+            for (int j = i + 1; j < enfants.size(); ++j) {
+                QWidget* a = enfants[i];
+                QWidget* b = enfants[j];
+                if (a->geometry().isEmpty() || b->geometry().isEmpty() || !a->geometry().intersects(b->geometry()))
+                    continue;
+                // Rectangles placed in twips may share their edge pixel once rounded: no one sees
+                // that as one control covering the other.
+                const QRect commun = a->geometry().intersected(b->geometry());
+                if (commun.width() <= 1 || commun.height() <= 1)
+                    continue;
+                if (EstCalqueSur(a, b) || EstCalqueSur(b, a) || Entoure(a, b) || Entoure(b, a))
+                    continue;
+                defauts.append(QStringLiteral("chevauche : ") + Nom(a, fenetre) + QStringLiteral(" / ") + Nom(b, fenetre));
+            }
+    }
+    return defauts;
+}
+
+namespace {
+
+QString NomAccessible(QObject* objet)
+{
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(objet);
+    return interface ? interface->text(QAccessible::Name) : QString();
+}
+
+// A control that a person works with: one that takes the focus or is pressed, typed into or
+// chosen from.
+bool Manipulable(const QWidget* w)
+{
+    return w->focusPolicy() != Qt::NoFocus || qobject_cast<const QAbstractButton*>(w)
+        || qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QComboBox*>(w)
+        || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSlider*>(w);
+}
+
+} // namespace
+
+QStringList DefautsNomsAccessibles(QWidget* fenetre)
+{
+    QStringList defauts;
+    const QString nomFenetre = NomAccessible(fenetre);
+    if (nomFenetre != fenetre->windowTitle())
+        defauts.append(QStringLiteral("fenêtre nommée « %1 » au lieu de son titre « %2 »")
+                           .arg(nomFenetre, fenetre->windowTitle()));
+    QList<QWidget*> controles;
+    Controles(fenetre, controles);
+    for (QWidget* w : controles) {
+        const QString nom = NomAccessible(w);
+        QString texte;
+        if (const auto* etiquette = qobject_cast<const QLabel*>(w))
+            texte = etiquette->text();
+        else if (const auto* bouton = qobject_cast<const QAbstractButton*>(w))
+            texte = SansMnemonique(bouton->text());
+        if (!w->objectName().isEmpty() && nom == w->objectName())
+            defauts.append(QStringLiteral("nom de code lu : ") + Nom(w, fenetre));
+        else if (nom.trimmed().isEmpty() && Manipulable(w))
+            defauts.append(QStringLiteral("sans nom : ") + Nom(w, fenetre));
+        else if (nom.contains(QLatin1Char('_')) && nom != texte)
+            defauts.append(QStringLiteral("nom de code lu (« %1 ») : ").arg(nom) + Nom(w, fenetre));
+        // A word shown must be read as shown; a sign or a letter ("+", "D") may be read as what it does.
+        else if (texte.count(QRegularExpression(QStringLiteral("[^\\W\\d_]"))) >= 3
+                 && !nom.simplified().contains(texte.simplified()))
+            defauts.append(QStringLiteral("nommé « %1 » au lieu de son texte : ").arg(nom) + Nom(w, fenetre));
+    }
+    return defauts;
+}
+
+namespace {
+
+bool DansComposite(const QWidget* w, const QWidget* fenetre)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != fenetre; p = p->parentWidget())
+        if (Compose(p))
+            return true;
+    return false;
+}
+
+} // namespace
+
+QStringList DefautsTabulation(QWidget* fenetre)
+{
+    QList<QWidget*> chaine;
+    for (QWidget* w = fenetre->nextInFocusChain(); w && w != fenetre; w = w->nextInFocusChain()) {
+        if (chaine.contains(w))
+            break;
+        if (w->window() == fenetre && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+            && !PartieInterne(w) && !DansComposite(w, fenetre))
+            chaine.append(w);
+    }
+    if (chaine.size() < 2)
+        return {};
+    const auto place = [fenetre](const QWidget* w) { return DansFenetre(w, fenetre); };
+    // The cycle read from its control first in reading order.
+    qsizetype premier = 0;
+    for (qsizetype i = 1; i < chaine.size(); ++i) {
+        const QRect a = place(chaine[i]), b = place(chaine[premier]);
+        if (std::pair(a.top(), a.left()) < std::pair(b.top(), b.left()))
+            premier = i;
+    }
+    std::rotate(chaine.begin(), chaine.begin() + premier, chaine.end());
+    QStringList defauts;
+    for (qsizetype i = 0; i + 1 < chaine.size(); ++i) {
+        const QRect avant = place(chaine[i]), apres = place(chaine[i + 1]);
+        const int commun = std::min(avant.bottom(), apres.bottom()) - std::max(avant.top(), apres.top());
+        const bool memeRangee = commun >= std::min(avant.height(), apres.height()) / 2;
+        const bool auDessus = !memeRangee && apres.bottom() < avant.top();
+        const bool aGauche = memeRangee && apres.right() < avant.left();
+        if (auDessus || aGauche)
+            defauts.append(QStringLiteral("Tab va de %1 à %2").arg(Nom(chaine[i], fenetre), Nom(chaine[i + 1], fenetre)));
+    }
+    return defauts;
+}
