@@ -32,6 +32,7 @@ aide::aide(QWidget* parent)
     Btn_Fermer->setObjectName(QStringLiteral("Btn_Fermer"));
     Btn_Fermer->setAccessibleName(QStringLiteral("Fermer"));
     PlaceTwips(Btn_Fermer, 7980, 3960, 1695, 435);
+    DeclareCalque(Btn_Fermer, AfficheRTF);
     connect(Btn_Fermer, &QPushButton::clicked, this, &QDialog::accept);
 
     HabilleFeuille(this);
