@@ -78,7 +78,8 @@ Menu_Professeur::Menu_Professeur(QWidget* parent)
         QPalette palette = ligne->palette();
         palette.setColor(QPalette::Window, QColor(0, 0, 128));
         ligne->setPalette(palette);
-        PlaceTwips(ligne, 0, haut, 2895, 15);
+        // Across the window's inner area, which the frame narrows.
+        PlaceTwips(ligne, 0, haut, 2895 - LargeurCadreFenetre, 15);
     }
     etiqLibelle_ = new QLabel(this);
     etiqLibelle_->setObjectName(QStringLiteral("etiq_libelle"));
