@@ -85,7 +85,9 @@ Bilan::Bilan(QWidget* parent, const QDate& aujourdhui)
     Liste_groupes->setObjectName(QStringLiteral("Liste_groupes"));
     Liste_groupes->setAccessibleName(QStringLiteral("Groupes"));
     PlaceTwips(Liste_groupes, 1260, 240, 2715, 1200);
-    EtiquetteBilan(this, QStringLiteral("Etiq_13"), QStringLiteral("Date de départ :"), arialMoyen, 1020, 1560, 1395,
+    // Right-aligned against the dates, it reaches further left than its 1395 twips: at a screen
+    // scale of 150 % its text needs more.
+    EtiquetteBilan(this, QStringLiteral("Etiq_13"), QStringLiteral("Date de départ :"), arialMoyen, 900, 1560, 1515,
                    255)
         ->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Liste_jours = new QComboBox(this);
@@ -108,7 +110,9 @@ Bilan::Bilan(QWidget* parent, const QDate& aujourdhui)
         nom->setBuddy(OptionRes[i]);
     }
     OptionRes[0]->setChecked(true);
-    Etiq_Complet = EtiquetteBilan(this, QStringLiteral("Etiq_Complet"), QString(), arialMoyen, 300, 3180, 3735, 1755);
+    // The explanation ends above the display button, which stands in the frame's lower right
+    // corner: no line of it runs under the button.
+    Etiq_Complet = EtiquetteBilan(this, QStringLiteral("Etiq_Complet"), QString(), arialMoyen, 300, 3180, 3735, 4500 - 3180);
     Etiq_Complet->setWordWrap(true);
     Etiq_Complet->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TexteBleu(Etiq_Complet);

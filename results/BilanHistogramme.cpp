@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kGaucheRangees = 360;
@@ -44,7 +46,9 @@ Bilan_Histogramme::Bilan_Histogramme(QWidget* parent)
     : FenetreFixe(parent)
 {
     setObjectName(QStringLiteral("Bilan_Histogramme"));
-    FixeTailleExterieure(this, 9645, 6495);
+    // The window is 9645 x 6495 twips outside; its inner area grows just enough for the lines
+    // of the full text, placed at 5460, to show whole under the title bar.
+    FixeTailleInterieure(this, 9645 - LargeurCadreFenetre, std::max(6495 - HauteurCadreFenetre, 5460 + 915));
 
     const QFont arial(QStringLiteral("Arial"), 8);
     rangees_ = new RangeesBilan(this, kGaucheRangees, kHautRangees, QFont(QStringLiteral("Courier New"), 8), 300,

@@ -41,6 +41,9 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -145,9 +148,16 @@ TEST_F(FenetresEcole, TheResultsWindows)
 {
     Bilan groupe;
     Regarde(&groupe, QStringLiteral("Bilan"));
+    // The ranking by the statistic whose explanation is the longest.
+    QTest::mouseClick(groupe.findChild<QRadioButton*>(QStringLiteral("OptionRes_2")), Qt::LeftButton);
+    QTest::mouseClick(groupe.findChild<QPushButton*>(QStringLiteral("Btn_Actualiser")), Qt::LeftButton);
+    Examine(&groupe, QStringLiteral("Bilan, classement"), defauts);
     TexteEchange = DemandeBilanEleve(eleve, T("Léa"));
     Bilan_Histogramme individuel;
     Regarde(&individuel, QStringLiteral("Bilan_Histogramme"));
+    // A row's full text: the method, the lesson, the exercise and the score, a line each.
+    QTest::mouseClick(individuel.findChild<QLabel*>(QStringLiteral("Etiqu_0")), Qt::LeftButton);
+    Examine(&individuel, QStringLiteral("Bilan_Histogramme, ligne"), defauts);
 }
 
 TEST_F(FenetresEcole, TheMessageHelpAndPictureWindows)
@@ -192,8 +202,13 @@ TEST_F(FenetresEcole, TheMessageHelpAndPictureWindows)
     const QString texte = QString(etiquette->text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QFontMetrics fm(etiquette->font());
     const QRect place = fm.boundingRect(QRect(0, 0, etiquette->contentsRect().width(), 1 << 20), Qt::TextWordWrap, texte);
-    EXPECT_EQ(place.height(), fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, texte).height())
-        << "a line of the message is broken";
+    const QRect entier = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, texte);
+    // A screen too narrow for the lines (the test screen at 150 %) has them broken, as it must.
+    const int ecran = boite->screen()->availableGeometry().width();
+    if (entier.width() + 120 <= ecran)
+        EXPECT_EQ(place.height(), entier.height()) << "a line of the message is broken";
+    else
+        EXPECT_LT(etiquette->width(), ecran) << "the message is wider than the screen";
 }
 
 TEST_F(FenetresEcole, TheWindowsAboveTheExercises)
