@@ -107,8 +107,8 @@ DossiersInstall::DossiersInstall(QWidget* parent)
     struct Commande { const char* nom; const char* texte; double gauche; double largeur; };
     const Commande commandes[] = {
         {"Btn_ParDefaut", "Par &défaut", 120, 1200},
-        {"Btn_CleUSB", "Sur &clé USB (rien en dehors du dossier)", 1380, 3000},
-        {"Btn_Reseau", "En réseau (chemin temporaire de chaque &poste sous Windows)", 4440, 5100},
+        {"Btn_CleUSB", "Sur &clé USB (rien en dehors du dossier)", 1380, 3240},
+        {"Btn_Reseau", "En réseau (chemin temporaire de chaque &poste sous Windows)", 4680, 4860},
         {"Btn_Appliquer", "&Appliquer", 9600, 1680},
         {"Btn_Retour", "&Retour", 11340, 1680},
     };
