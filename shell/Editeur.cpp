@@ -56,16 +56,20 @@ QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& texte, dou
     return etiquette;
 }
 
-QLabel* Titre(QWidget* parent, const QString& nom, const QString& texte)
+// A pane's title and, at the right end of the same band above its list, the number of entries
+// listed: side by side, the number keeps the room of a few digits.
+constexpr double kLargeurCompte = 900;
+
+QLabel* Titre(QWidget* parent, const QString& nom, const QString& texte, double largeur)
 {
-    auto* etiquette = Etiquette(parent, nom, texte, 120, 60, 4395, 330);
+    auto* etiquette = Etiquette(parent, nom, texte, 120, 60, largeur - kLargeurCompte, 330);
     etiquette->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
     return etiquette;
 }
 
 QLabel* Compte(QWidget* parent, const QString& nom, double largeur)
 {
-    auto* etiquette = Etiquette(parent, nom, QString(), 120, 60, largeur, 330);
+    auto* etiquette = Etiquette(parent, nom, QString(), 120 + largeur - kLargeurCompte, 60, kLargeurCompte, 330);
     etiquette->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return etiquette;
 }
@@ -172,7 +176,7 @@ void Editeur::ConstruitMéthodes()
 {
     Support_Méthodes = Support(this, QStringLiteral("Support_Méthodes"), 60, 3075);
     QWidget* p = Support_Méthodes;
-    Titre(p, QStringLiteral("etiq_3"), QStringLiteral("Manuel ou progression"));
+    Titre(p, QStringLiteral("etiq_3"), QStringLiteral("Manuel ou progression"), 4395);
     Etiq_NbreMéthodes = Compte(p, QStringLiteral("Etiq_NbreMéthodes"), 4395);
     Liste_Méthodes = ListeTitres(p, QStringLiteral("Liste_Méthodes"), 4395, 2550);
     Liste_Méthodes->setAccessibleName(QStringLiteral("Manuel ou progression"));
@@ -223,7 +227,7 @@ void Editeur::ConstruitLeçons()
     // Shown over the lower half of the window, and above the methods pane's last row.
     Support_Leçons = Support(this, QStringLiteral("Support_Leçons"), 7965 - 5115 - 30, 5115);
     QWidget* p = Support_Leçons;
-    Titre(p, QStringLiteral("etiq_4"), QStringLiteral("Leçons"));
+    Titre(p, QStringLiteral("etiq_4"), QStringLiteral("Leçons"), 5415);
     Etiq_NbreLeçons = Compte(p, QStringLiteral("Etiq_NbreLeçons"), 5415);
     Liste_Leçons = ListeTitres(p, QStringLiteral("Liste_Leçons"), 5415, 2130);
     Liste_Leçons->setAccessibleName(QStringLiteral("Leçons"));
