@@ -110,14 +110,20 @@ QList<QWidget*> ControlesEnOrdreDeLecture(QWidget* fenetre)
     for (QWidget* w : controles)
         places.append({w, QRect(w->mapTo(fenetre, QPoint(0, 0)), w->size())});
     std::stable_sort(places.begin(), places.end(),
-                     [](const Place& a, const Place& b) { return a.rectangle.center().y() < b.rectangle.center().y(); });
+                     [](const Place& a, const Place& b) { return a.rectangle.top() < b.rectangle.top(); });
+    // Two controls stand in one row when they share at least half the height of the shorter.
+    const auto memeRangee = [](const QRect& a, const QRect& b) {
+        const int commun = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+        return commun >= std::min(a.height(), b.height()) / 2;
+    };
     QList<QWidget*> ordre;
     for (qsizetype debut = 0; debut < places.size();) {
         qsizetype fin = debut + 1;
-        const Place& tete = places[debut];
+        // A tall control (a list beside a column of boxes) leads no row beyond its own: a control
+        // joins the row only when it stands in the same row as every control of the row.
         while (fin < places.size()
-               && places[fin].rectangle.center().y() - tete.rectangle.center().y()
-                   <= std::min(tete.rectangle.height(), places[fin].rectangle.height()) / 2)
+               && std::all_of(places.begin() + debut, places.begin() + fin,
+                              [&](const Place& p) { return memeRangee(p.rectangle, places[fin].rectangle); }))
             ++fin;
         QList<Place> rangee = places.mid(debut, fin - debut);
         std::stable_sort(rangee.begin(), rangee.end(),

@@ -20,8 +20,8 @@ bool EntreePropre(const QWidget* controle);
 void ActiveClavier(QWidget* fenetre);
 
 // The window's controls that can take the focus (shown or not), in reading order: rows from top
-// to bottom (a control whose middle stands within half its height of the middle of the row's
-// first one joins that row), each row from left to right.
+// to bottom (a control joins a row when it shares at least half the height of the shorter one
+// with each control of the row), each row from left to right.
 QList<QWidget*> ControlesEnOrdreDeLecture(QWidget* fenetre);
 
 // Puts the window's controls in reading order for Tab. Hidden controls take their place too, so
