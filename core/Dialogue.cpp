@@ -8,10 +8,12 @@
 #include "core/Textes.h"
 #include "core/Twips.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,6 +33,23 @@ constexpr double HauteurCadreImage = 1815;
 constexpr double HautPlaceLogo = 200;
 constexpr double LargeurPlaceLogo = 2400;
 constexpr double HauteurPlaceLogo = 1800;
+
+// The height of the label's text wrapped to that width. The screen draws it at its pixel ratio,
+// each line a whole number of device pixels: at 150 % the lines take more room than their
+// logical measure, and the label keeps the larger of the two.
+int HauteurEnveloppee(const QLabel* etiquette, int largeur)
+{
+    const int logique = etiquette->heightForWidth(largeur);
+    const qreal ratio = etiquette->devicePixelRatioF();
+    if (ratio == 1.0)
+        return logique;
+    QFont police = etiquette->font();
+    police.setPointSizeF(police.pointSizeF() * ratio);
+    const QRect ecran = QFontMetrics(police).boundingRect(QRect(0, 0, int(largeur * ratio), 1 << 20),
+                                                          Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                                                          etiquette->text());
+    return std::max(logique, int(std::ceil(ecran.height() / ratio)));
+}
 
 } // namespace
 
@@ -168,7 +187,7 @@ Dialogue::Dialogue(QWidget* parent)
     etiq_texte->setText(texte);
     if (mesures.largeurTexte > LargeurMaximale) {
         etiq_texte->setWordWrap(true);
-        mesures.hauteurEnveloppee = PixelsVersTwips(etiq_texte->heightForWidth(TwipsVersPixels(LargeurEnveloppee)));
+        mesures.hauteurEnveloppee = PixelsVersTwips(HauteurEnveloppee(etiq_texte, TwipsVersPixels(LargeurEnveloppee)));
     }
     const QString alignement = LitCle(QStringLiteral("[ALIGNEMENT]"), demande);
     const Qt::Alignment horizontal = alignement == QLatin1String("Gauche") ? Qt::AlignLeft
