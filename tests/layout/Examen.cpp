@@ -15,16 +15,9 @@ namespace {
 // Faults found and not mended yet, by window type and controls (rectangles, numbers and texts
 // left out): they are told on the test's output without failing it. Mend one, take its line out.
 const char* const kDefautsAMender[] = {
-    "Bilan : chevauche : Etiq_Complet / Btn_Actualiser",
-    "Bilan : texte coupé : Etiq_ «»",
-    "Bilan_Histogramme : hors fenêtre : Etiq_Complet dans",
     "Calculatrice1 : texte coupé : Afficheur «»",
     "Calculatrice1 : texte coupé : Btn_Touche «»",
-    "Dialogue : texte coupé : etiq_texte «»",
-    "DossiersInstall : texte coupé : Btn_CleUSB «»",
     "ExoAssocie : texte coupé : EtiqMot «»",
-    "Editeur : Tab va de Btn_Quitter à Saisie_CheminMéthode",
-    "Editeur : chevauche : etiq_ / Etiq_NbreMéthodes",
     "ExoCalculReflechi : texte coupé : Btn_clavier «»",
     "ExoColoriage : Tab va de Btn_Commencer à Godet",
     "ExoCopieMots : texte coupé : Btn_clavier «»",
@@ -44,10 +37,6 @@ const char* const kDefautsAMender[] = {
     "ExoTrous : chevauche : EtiqTrou / EtiqTrou",
     "ExoTrous : chevauche : Etiq_NbPages / Etiq_Glisser",
     "ExoTrous : chevauche : SaisieTrou / EtiqMot",
-    "Menu_Professeur : hors fenêtre : Line dans",
-    "Parametres_Groupe : Tab va de Btn_Ok à Saisie_Nom",
-    "SélectionFichierImage : Tab va de Btn_Annuler à liste_dossiers",
-    "aide : chevauche : AfficheRTF / Btn_Fermer",
     // The walk cannot yet work the expression window that the check of these pages opens.
     "ExoBalance : aucun moyen de passer à la page suivante",
     "ExoRegroupeMath : aucun moyen de passer à la page suivante",
