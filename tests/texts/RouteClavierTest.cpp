@@ -1,6 +1,6 @@
 // The keyboard roads, offscreen, on a copy of the demo school: a pupil logs in, chooses a lesson,
-// launches the gap-fill and finishes it, labels included, with keys only; Enter presses the
-// focused button.
+// launches the gap-fill and finishes it, labels included, with keys only; a teacher opens the
+// school settings and picks a colour with keys only; Enter presses the focused button.
 #include "core/Globals.h"
 #include "core/Script.h"
 #include "core/Tag.h"
@@ -11,11 +11,15 @@
 #include "shell/ChoixExercice.h"
 #include "shell/Journal.h"
 #include "shell/MenuProfesseur.h"
+#include "shell/ParametresGeneraux.h"
+#include "shell/ParametresGenerauxLogique.h"
 #include "support/Modales.h"
 #include "support/MoteurMediaFactice.h"
 #include "support/Soutien.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -188,4 +192,47 @@ TEST(RouteClavier, EnterPressesTheFocusedButton)
     AppuieTouche(Qt::Key_Enter);
     EXPECT_FALSE(menu.isVisible());
     EXPECT_EQ(menu.result(), QDialog::Accepted);
+}
+
+TEST(RouteClavier, ATeacherOpensTheSchoolSettingsAndPicksAColourByTheKeyboardOnly)
+{
+    DossierTest d;
+    DossiersEssai dossiers(d.chemin());
+    QDir().mkpath(DossierEtablissement);
+    EnregistreurMessages messages;
+    InscritParametresGeneraux();
+    TexteEchange = QStringLiteral("00");
+    Menu_Professeur menu;
+    menu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+
+    int marquee = -1;
+    Scenario scenario;
+    scenario.ajoute([&marquee](QWidget* w) {
+        auto* reglages = qobject_cast<Parametres_Generaux*>(w);
+        if (!reglages)
+            return false;
+        QTimer::singleShot(0, reglages, [reglages, &marquee] {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(reglages));
+            // The palette by Tab, a cell by the arrows, picked by Enter; then applied and closed.
+            ASSERT_TRUE(TabuleJusqua(reglages->findChild<QFrame*>(QStringLiteral("Palet_0"))));
+            AppuieTouche(Qt::Key_Down);
+            AppuieTouche(Qt::Key_Right);
+            AppuieTouche(Qt::Key_Return);
+            marquee = reglages->CelluleMarquee();
+            Presse(reglages, "Btn_Ok");
+            Presse(reglages, "Btn_Fermer");
+        });
+        return true;
+    });
+    scenario.demarre();
+    Presse(&menu, "Btn_Choix_1");
+
+    EXPECT_EQ(scenario.faites(), 1);
+    EXPECT_EQ(marquee, 4);
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].texte, T("Modifications enregistrées !"));
+    EXPECT_TRUE(ChargeFichierTexte(DossierEtablissement + QStringLiteral("param.txt")).contains(EchangeCouleur(CouleurCellule(4))));
+    EXPECT_EQ(menu.palette().color(QPalette::Window), CouleurCellule(4));
+    TexteEchange.clear();
 }
