@@ -44,8 +44,8 @@ void Horloge(const QString& texte, const QByteArray& pas, bool pm)
             EXIGE(QLineF(QPointF(1000, 1000), a.fin).length() <= 101);
         TexteDigital(heure, pm);
     }
-    EXIGE(AngleHeures(LitHeure(texte).heures) >= 0 && AngleHeures(LitHeure(texte).heures) < 360);
-    EXIGE(AngleMinutes(LitHeure(texte).minutes) >= 0 && AngleMinutes(LitHeure(texte).minutes) < 360);
+    EXIGE(AnglesHeures(LitHeure(texte).heures) >= 0 && AnglesHeures(LitHeure(texte).heures) < 360);
+    EXIGE(AnglesMinutes(LitHeure(texte).minutes) >= 0 && AnglesMinutes(LitHeure(texte).minutes) < 360);
 }
 
 void Compteur(const QString& texte)

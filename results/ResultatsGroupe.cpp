@@ -136,6 +136,27 @@ QString ExplicationStatistique(int statistique)
     }
 }
 
+namespace {
+
+// One line of the ranking: the pupil's percentage by the statistic, its words and the pupil's
+// name; empty when the pupil has no line to rank by it.
+QString LigneClassement(int statistique, int somme, int nombre, int justes, int record, const QString& nom)
+{
+    QString ligne;
+    if (statistique == MoyenneGenerale && somme > 0)
+        ligne = Pourcentage(static_cast<double>(somme) / nombre) + QStringLiteral("% - soit") + Nombre(somme / 10.0)
+            + QStringLiteral(" points sur") + Nombre(nombre * 10.0) + QStringLiteral(" possibles - ");
+    else if (statistique == SansErreur && nombre > 0)
+        ligne = Pourcentage(static_cast<double>(justes) * 100 / nombre) + QStringLiteral("% - soit") + Nombre(justes)
+            + QStringLiteral(" juste(s) du premier coup pour") + Nombre(nombre) + QStringLiteral(" réalisé(s) - ");
+    else if (statistique == NombreRealises && nombre > 0)
+        ligne = Pourcentage(static_cast<double>(nombre) / record * 100) + QStringLiteral("% - Soit") + Nombre(nombre)
+            + QStringLiteral(" exercices contre") + Nombre(record) + QStringLiteral(" pour celui qui en a fait le plus - ");
+    return ligne.isEmpty() ? ligne : ligne + nom;
+}
+
+} // namespace
+
 QStringList CalculeClassement(const ResultatsGroupe& resultats, const QString& dateDepart, int statistique)
 {
     std::array<int, kPlaces> somme{}, nombre{}, justes{};
@@ -156,21 +177,9 @@ QStringList CalculeClassement(const ResultatsGroupe& resultats, const QString& d
 
     ListeTriee classement;
     for (int p = 0; p < kPlaces; ++p) {
-        QString ligne;
-        if (statistique == MoyenneGenerale && somme[p] > 0)
-            ligne = Pourcentage(static_cast<double>(somme[p]) / nombre[p]) + QStringLiteral("% - soit")
-                + Nombre(somme[p] / 10.0) + QStringLiteral(" points sur") + Nombre(nombre[p] * 10.0)
-                + QStringLiteral(" possibles - ");
-        else if (statistique == SansErreur && nombre[p] > 0)
-            ligne = Pourcentage(static_cast<double>(justes[p]) * 100 / nombre[p]) + QStringLiteral("% - soit")
-                + Nombre(justes[p]) + QStringLiteral(" juste(s) du premier coup pour") + Nombre(nombre[p])
-                + QStringLiteral(" réalisé(s) - ");
-        else if (statistique == NombreRealises && nombre[p] > 0)
-            ligne = Pourcentage(static_cast<double>(nombre[p]) / record * 100) + QStringLiteral("% - Soit")
-                + Nombre(nombre[p]) + QStringLiteral(" exercices contre") + Nombre(record)
-                + QStringLiteral(" pour celui qui en a fait le plus - ");
+        const QString ligne = LigneClassement(statistique, somme[p], nombre[p], justes[p], record, resultats.noms[p]);
         if (!ligne.isEmpty())
-            classement.Ajoute(ligne + resultats.noms[p]);
+            classement.Ajoute(ligne);
     }
     return classement.Elements();
 }

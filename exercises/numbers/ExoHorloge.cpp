@@ -241,7 +241,7 @@ void ExoHorloge::ActiveDéfilement(bool actif)
 
 void ExoHorloge::Btn_Ajuste_MouseDown(int index)
 {
-    pasReglage_ = PasBouton(index);
+    PasReglage = PasBouton(index);
     Timer2->start();
 }
 
@@ -264,7 +264,7 @@ void ExoHorloge::Btn_Ajuste_MouseUp()
 
 void ExoHorloge::Btn_Ajuste_Click(int index)
 {
-    pasReglage_ = PasBouton(index);
+    PasReglage = PasBouton(index);
     Ajuste();
 }
 
@@ -272,7 +272,7 @@ void ExoHorloge::Ajuste()
 {
     if (PageFermee())
         return;
-    heureReglee_ = ::Ajuste(heureReglee_, pasReglage_, pm_);
+    heureReglee_ = ::Ajuste(heureReglee_, PasReglage, pm_);
     if (essai_) {
         AjusteAnalogique(heureReglee_, kCouleursReglage);
         AjusteDigitale(heureReglee_, kCouleursReglage.chiffres);

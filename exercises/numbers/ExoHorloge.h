@@ -89,7 +89,7 @@ private:
     QString heureInitiale_;
     QString heureCible_;
     QString heureReglee_;
-    QString pasReglage_;
+    QString PasReglage;  // the step of the adjust button last pressed
     QPointF centre_;
     std::array<QPixmap, 24> paysages_;
 };

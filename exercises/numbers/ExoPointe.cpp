@@ -235,10 +235,12 @@ void ExoPointe::MontreZone(int index)
 {
     if (index < 0 || index >= int(dessinsZone_.size()))
         return;
-    std::vector<int>& dessins = dessinsZone_[index];
-    for (const int id : dessins)
-        Dessin->RetireDessinVectoriel(id);
-    dessins.clear();
+    DessinsZone& dessins = dessinsZone_[index];
+    for (int* id : {&dessins.Repère_gagné, &dessins.Repère_perduG, &dessins.Repère_perduD}) {
+        if (*id != 0)
+            Dessin->RetireDessinVectoriel(*id);
+        *id = 0;
+    }
     const EtatZone& z = zones_.Zones().at(index);
     ElementDessin* bouton = Bouton.at(index);
     bouton->setVisible(!z.zone.vide());
@@ -248,11 +250,11 @@ void ExoPointe::MontreZone(int index)
     // The mark and the cross take the zone's rectangle: its diagonals for the cross.
     const QRectF r = bouton->Rectangle();
     if (z.marque != Marque::Cachee)
-        dessins.push_back(Dessin->AjouteForme(::Dessin::Forme::RectangleArrondi, r, CouleurMarque(z.marque), kEpaisseurMarque, QColor()));
+        dessins.Repère_gagné = Dessin->AjouteForme(::Dessin::Forme::RectangleArrondi, r, CouleurMarque(z.marque), kEpaisseurMarque, QColor());
     if (z.croix) {
         const QColor rouge(255, 0, 0);
-        dessins.push_back(Dessin->AjouteTrait(r.topLeft(), r.bottomRight(), rouge, kEpaisseurMarque));
-        dessins.push_back(Dessin->AjouteTrait(r.topRight(), r.bottomLeft(), rouge, kEpaisseurMarque));
+        dessins.Repère_perduG = Dessin->AjouteTrait(r.topLeft(), r.bottomRight(), rouge, kEpaisseurMarque);
+        dessins.Repère_perduD = Dessin->AjouteTrait(r.topRight(), r.bottomLeft(), rouge, kEpaisseurMarque);
     }
 }
 

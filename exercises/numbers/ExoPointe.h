@@ -71,7 +71,14 @@ private:
     void MontreZone(int index);
 
     PointageZones zones_;
-    std::vector<std::vector<int>> dessinsZone_;  // the canvas's lines and shapes of each zone
+    // A zone's drawings on the canvas: its mark (a rounded rectangle) and the two lines of its
+    // cross; 0 when not drawn.
+    struct DessinsZone {
+        int Repère_gagné = 0;
+        int Repère_perduG = 0;
+        int Repère_perduD = 0;
+    };
+    std::vector<DessinsZone> dessinsZone_;
     QString listePoints_;
     FichierPaquet illustration_;
     bool dissocierSons_ = false;

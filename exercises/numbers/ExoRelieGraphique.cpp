@@ -129,13 +129,13 @@ void ExoRelieGraphique::Btn_Commencer_ClickType()
 
 void ExoRelieGraphique::MontreCadre(int index)
 {
-    if (cadre_ != 0)
-        dessin_->RetireDessinVectoriel(cadre_);
-    cadre_ = 0;
+    if (Cadre_Pointage != 0)
+        dessin_->RetireDessinVectoriel(Cadre_Pointage);
+    Cadre_Pointage = 0;
     if (index < 0 || index >= static_cast<int>(Vignettes().size()))
         return;
     const QRectF r = Vignettes()[index]->Rectangle().adjusted(-kMargeCadre, -kMargeCadre, kMargeCadre, kMargeCadre);
-    cadre_ = dessin_->AjouteForme(::Dessin::Forme::Rectangle, r, kCouleurCadre, 2, QColor());
+    Cadre_Pointage = dessin_->AjouteForme(::Dessin::Forme::Rectangle, r, kCouleurCadre, 2, QColor());
 }
 
 ExoRelieGraphique::StyleSegment ExoRelieGraphique::Style(const Segment& s) const

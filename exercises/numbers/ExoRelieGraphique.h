@@ -64,6 +64,6 @@ private:
     qint64 couleurD_ = 0;
     qint64 couleurS_ = 0;
     std::vector<int> traits_;
-    int cadre_ = 0;         // the frame around the selected label (0: none)
+    int Cadre_Pointage = 0;       // the frame around the selected label (0: none)
     bool solutionRouge_ = false;  // after a give-up every line is red and dotted
 };

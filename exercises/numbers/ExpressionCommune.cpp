@@ -178,7 +178,7 @@ void ExpressionCommune::EcranCharger()
     clavier_->Modele().options.interprete = demande_.interprete;
     // The caller refused a page whose expression cannot fit; a request written otherwise that
     // does not fit shows no slot.
-    clavier_->Prepare(demande_.expression, demande_.clavier);
+    clavier_->PrépareClavier(demande_.expression, demande_.clavier);
     reponse_.aTrouver = clavier_->Modele().ATrouver();
     clavier_->Commence();
     clavier_->ActiveSaisie(true);

@@ -78,19 +78,19 @@ QString Ajuste(const QString& heure, const QString& pas, bool pm)
     return EcritHeure(t);
 }
 
-int AngleHeures(int h)
+int AnglesHeures(int h)
 {
     return DansUnTour(90 - 30 * (h % 360));
 }
 
-int AngleMinutes(int m)
+int AnglesMinutes(int m)
 {
     return DansUnTour(90 - 6 * (m % 360));
 }
 
 double AngleAiguilleHeures(int h, int m)
 {
-    return AngleHeures(h) - 0.5 * m;
+    return AnglesHeures(h) - 0.5 * m;
 }
 
 QList<AiguilleHorloge> AiguillesHorloge(const QString& heure, QPointF centre, bool secondes,
@@ -99,8 +99,8 @@ QList<AiguilleHorloge> AiguillesHorloge(const QString& heure, QPointF centre, bo
     const HeureHorloge t = LitHeure(heure);
     QList<AiguilleHorloge> aiguilles;
     if (secondes)
-        aiguilles.append({Bout(centre, 100, AngleMinutes(t.secondes)), 1, couleurs.secondes});
-    aiguilles.append({Bout(centre, 86, AngleMinutes(t.minutes)), 4, couleurs.minutes});
+        aiguilles.append({Bout(centre, 100, AnglesSecondes(t.secondes)), 1, couleurs.secondes});
+    aiguilles.append({Bout(centre, 86, AnglesMinutes(t.minutes)), 4, couleurs.minutes});
     aiguilles.append({Bout(centre, 66, AngleAiguilleHeures(t.heures, t.minutes)), 5, couleurs.heures});
     return aiguilles;
 }

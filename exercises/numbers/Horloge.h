@@ -26,10 +26,12 @@ QString PasBouton(int index);
 QString Ajuste(const QString& heure, const QString& pas, bool pm);
 
 // 90 - 30 x h, within 0 to 359 (90 at 0 and 12 h, 330 at 4 h).
-int AngleHeures(int h);
-// 90 - 6 x m, within 0 to 359 (354 at 16); the seconds hand uses the same angles.
-int AngleMinutes(int m);
-// The hour hand between two hours: AngleHeures(h) - 0.5 x m (-15 at 3:30).
+int AnglesHeures(int h);
+// 90 - 6 x m, within 0 to 359 (354 at 16).
+int AnglesMinutes(int m);
+// The seconds hand's angles, those of the minutes.
+inline int AnglesSecondes(int s) { return AnglesMinutes(s); }
+// The hour hand between two hours: AnglesHeures(h) - 0.5 x m (-15 at 3:30).
 double AngleAiguilleHeures(int h, int m);
 
 // Palette colours of the hands and of the digital clock's digits.

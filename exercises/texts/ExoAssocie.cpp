@@ -186,7 +186,7 @@ void ExoAssocie::RemplitListes()
 
 void ExoAssocie::TireItem()
 {
-    if (!tri_.Tire(TirageEntier(static_cast<int>(tri_.Pool().size()))))
+    if (!tri_.Tire(TirageEntier(static_cast<int>(tri_.liste_Mélangée().size()))))
         return;
     AfficheMot(tri_.Courant());
     ActiveBoutons(true);
@@ -243,7 +243,7 @@ void ExoAssocie::Btn_Ajout_Click(int k)
     RemplitListes();
     InitialiseElément();
     JoueWav(Son(QStringLiteral("pointe")), 0);
-    if (!tri_.Pool().isEmpty())
+    if (!tri_.liste_Mélangée().isEmpty())
         TireItem();
     else
         Btn_Vérifier->show();
@@ -311,7 +311,7 @@ void ExoAssocie::Vérifier(ModeVerification mode)
             AjouteRapport(LigneAbandon());
         }
     }
-    if (!final && !tri_.Pool().isEmpty())
+    if (!final && !tri_.liste_Mélangée().isEmpty())
         return;
     ComptePage& compte = Compte();
     compte.TrouvesPage = tri_.Trouves();

@@ -97,7 +97,7 @@ QList<MotItem> MotsItem(const QString& item)
     return mots;
 }
 
-QString ChaineVersListe(QStringList& liste, const QString& texte, const QString& separateur)
+QString Fn_ChaîneVersListe(QStringList& liste, const QString& texte, const QString& separateur)
 {
     QString ajoutes;
     for (const QString& champ : texte.split(separateur)) {
@@ -116,8 +116,8 @@ void TriCategories::Prepare(const QStringList& tables, const QStringList& libell
 {
     tables_ = tables;
     libelles_ = libelles;
-    pool_ = PoolItems(tables);
-    n_ = static_cast<int>(pool_.size());
+    liste_Mélangée_ = PoolItems(tables);
+    n_ = static_cast<int>(liste_Mélangée_.size());
     listes_ = QList<QStringList>(tables.size());
     courant_.clear();
     trouves_ = erreurs_ = 0;
@@ -140,9 +140,9 @@ void TriCategories::Commence()
 
 bool TriCategories::Tire(int index)
 {
-    if (index < 0 || index >= pool_.size())
+    if (index < 0 || index >= liste_Mélangée_.size())
         return false;
-    courant_ = pool_.takeAt(index);
+    courant_ = liste_Mélangée_.takeAt(index);
     return true;
 }
 
@@ -162,7 +162,7 @@ bool TriCategories::Reprend(int k, int i)
     if (listes_[k][i].startsWith(QStringLiteral("=>")))
         return false;
     if (!courant_.isEmpty())
-        pool_.append(courant_);
+        liste_Mélangée_.append(courant_);
     courant_ = listes_[k].takeAt(i);
     return true;
 }
@@ -185,7 +185,7 @@ QList<JugementItem> TriCategories::Verifie(bool final)
                 ++trouves_;
                 jugements.append({k, item, true});
             } else {
-                pool_.append(item);
+                liste_Mélangée_.append(item);
                 liste.removeAt(i);
                 const QString libelle = libelles_.value(k);
                 erreurs += libelle.isEmpty() ? QStringLiteral("ligne %1 : ").arg(k + 1) + item + QStringLiteral(" - ")
@@ -197,13 +197,13 @@ QList<JugementItem> TriCategories::Verifie(bool final)
         if (final) {
             liste.append(kLigneCorrige);
             const QString table = kPrefixeValide + TableNormalisee(tables_[k]).replace(QStringLiteral("¬"), QStringLiteral("¬") + kPrefixeValide);
-            oublisTexte_ += ChaineVersListe(liste, table, QStringLiteral("¬"));
+            oublisTexte_ += Fn_ChaîneVersListe(liste, table, QStringLiteral("¬"));
         }
     }
     if (erreurs.endsWith(QStringLiteral(" - ")))
         erreurs.chop(3);
     erreursTexte_ = erreurs;
     if (final)
-        pool_.clear();
+        liste_Mélangée_.clear();
     return jugements;
 }

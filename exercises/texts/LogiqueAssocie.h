@@ -44,7 +44,7 @@ QList<MotItem> MotsItem(const QString& item);
 // Adds to the list every field of the text cut at the separator that is not blank (nor only
 // "=> ") and that the list does not hold exactly; returns them joined, each with "=>" replaced
 // by " -".
-QString ChaineVersListe(QStringList& liste, const QString& texte, const QString& separateur);
+QString Fn_ChaîneVersListe(QStringList& liste, const QString& texte, const QString& separateur);
 
 inline const QString kPrefixeValide = QStringLiteral("=> ");
 inline const QString kLigneCorrige = QStringLiteral("-------- CORRIGÉ ------");
@@ -78,7 +78,7 @@ public:
 
     int NombreCategories() const { return static_cast<int>(tables_.size()); }
     int N() const { return n_; }
-    const QStringList& Pool() const { return pool_; }
+    const QStringList& liste_Mélangée() const { return liste_Mélangée_; }
     const QList<QStringList>& Listes() const { return listes_; }
     const QString& Courant() const { return courant_; }
     int Trouves() const { return trouves_; }
@@ -90,7 +90,7 @@ public:
 private:
     QStringList tables_;
     QStringList libelles_;
-    QStringList pool_;
+    QStringList liste_Mélangée_;
     QList<QStringList> listes_;
     QString courant_;
     int n_ = 0;

@@ -121,7 +121,7 @@ bool PhraseOrdre::Fini() const
     return true;
 }
 
-bool PhraseOrdre::OrdonneHomonymes()
+bool PhraseOrdre::F_OrdonneHomonymes()
 {
     const QList<int> ligne = LigneReponse();
     bool echange = false;
@@ -141,7 +141,7 @@ bool PhraseOrdre::OrdonneHomonymes()
 VerificationOrdre PhraseOrdre::Verifie(bool final)
 {
     VerificationOrdre v;
-    OrdonneHomonymes();
+    F_OrdonneHomonymes();
     int attendu = 0;
     int xSuivant = kGauche;
     for (int i : LigneReponse()) {

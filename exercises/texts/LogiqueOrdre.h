@@ -63,7 +63,7 @@ public:
     // The labels of the answer line, left to right.
     QList<int> LigneReponse() const;
     // Equal captions on the answer line exchange places into index order; true when any did.
-    bool OrdonneHomonymes();
+    bool F_OrdonneHomonymes();
     // The check; with final the missing elements are shown and the page ends.
     VerificationOrdre Verifie(bool final);
 

@@ -48,7 +48,7 @@ DonneRelier MelangeRelier(int n)
 
 void PlateauRelier::Prepare(const QStringList& paires)
 {
-    paires_ = paires;
+    liste_phrases_ = paires;
     rangs_ = QList<Rang>(paires.size());
     Deselectionne();
 }
@@ -56,7 +56,7 @@ void PlateauRelier::Prepare(const QStringList& paires)
 void PlateauRelier::MontreSolution()
 {
     for (int k = 0; k < NombreRangs(); ++k) {
-        const PaireRelier p = CoupePaire(paires_[k]);
+        const PaireRelier p = CoupePaire(liste_phrases_[k]);
         rangs_[k] = {p.gauche, p.droite, true, false};
     }
 }
@@ -68,7 +68,7 @@ void PlateauRelier::Melange(const DonneRelier& donne)
         rangs_[k].trouve = false;
     }
     for (int k = 0; k < NombreRangs() && k < donne.gauche.size() && k < donne.droite.size(); ++k) {
-        const PaireRelier p = CoupePaire(paires_[k]);
+        const PaireRelier p = CoupePaire(liste_phrases_[k]);
         rangs_[donne.gauche[k]].gauche = p.gauche;
         rangs_[donne.droite[k]].droite = p.droite;
     }
@@ -127,7 +127,7 @@ QList<JugementRang> PlateauRelier::Verifie(bool final)
         Rang& r = rangs_[k];
         if (!r.accroche || r.trouve)
             continue;
-        if (paires_.contains(r.gauche + QLatin1Char('|') + r.droite)) {
+        if (liste_phrases_.contains(r.gauche + QLatin1Char('|') + r.droite)) {
             r.trouve = true;
             verdicts.append({k, Verdict::Juste});
         } else {
@@ -140,7 +140,7 @@ QList<JugementRang> PlateauRelier::Verifie(bool final)
             Rang& r = rangs_[k];
             if (r.trouve)
                 continue;
-            for (const QString& ligne : std::as_const(paires_)) {
+            for (const QString& ligne : std::as_const(liste_phrases_)) {
                 const PaireRelier p = CoupePaire(ligne);
                 if (p.gauche == r.gauche) {
                     r.droite = p.droite;

@@ -90,7 +90,7 @@ public:
 private:
     ClicRelier Clic(int r, bool gauche);
 
-    QStringList paires_;
+    QStringList liste_phrases_;
     QList<Rang> rangs_;
     int selGauche_ = -1;
     int selDroite_ = -1;

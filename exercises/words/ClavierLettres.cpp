@@ -203,7 +203,7 @@ std::optional<QFont> PoliceClavier(const ModeleLettres& modele, const QFont& pol
     return PoliceQuiTient(police, [&](const QFont& f) { return DisposeClavier(modele, f, place).tient; });
 }
 
-bool ClavierLettres::Prepare(const QString& texte, const QString& clavier)
+bool ClavierLettres::PrépareClavier(const QString& texte, const QString& clavier)
 {
     modele_.PrépareLettres(texte);
     modele_.AjouteTouchesSupplementaires(clavier);

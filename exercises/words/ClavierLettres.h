@@ -42,7 +42,7 @@ struct PlaceClavier {
 
 // Where a page's slots, keys and arrows stand, in twips, in a font: the slots in one row centred
 // in the inner width, or in centred rows when they do not fit in it; the keys under them in one
-// or two rows (PrépareClavier), or in more when two do not fit; the arrows' row under the keys.
+// or two rows, or in more when two do not fit; the arrows' row under the keys.
 // A given slot is never narrower than its text.
 struct DispositionClavier {
     QList<QRectF> cases;
@@ -90,7 +90,7 @@ public:
     // The page's text and extra keys: slots and keys made and laid out, all hidden, in the page
     // font or a smaller one in which they fit. False, with no slot or key made, when they cannot
     // fit above the place's lower limit (the host refuses the page).
-    bool Prepare(const QString& texte, const QString& clavier);
+    bool PrépareClavier(const QString& texte, const QString& clavier);
     // Shows the solution on a yellow back (all slots shown), before the pupil starts.
     void MontreSolution();
     // The entry starts: empty slots, keys, arrows (not in automatic mode) and space shown, the

@@ -87,7 +87,7 @@ bool ExoLettres::PrepareLettres(const QString& texte, const ClavierPage& clavier
     options.majuscules = clavier.majuscules;
     options.minuscules = clavier.minuscules;
     options.modeAuto = modeAuto;
-    if (!clavier_->Prepare(texte, clavier.clavier))
+    if (!clavier_->PrépareClavier(texte, clavier.clavier))
         return false;
     Compte().ATrouverPage = clavier_->Modele().ATrouver();
     return true;

@@ -40,18 +40,18 @@ TEST(Horloge, HandsTurnAnticlockwiseFromThreeOClock)
 {
     EXPECT_DOUBLE_EQ(AngleAiguilleHeures(3, 30), -15);
     EXPECT_DOUBLE_EQ(AngleAiguilleHeures(12, 0), 90);
-    EXPECT_EQ(AngleHeures(0), 90);
-    EXPECT_EQ(AngleHeures(4), 330);
-    EXPECT_EQ(AngleHeures(16), 330);
-    EXPECT_EQ(AngleHeures(23), 120);
-    EXPECT_EQ(AngleHeures(24), 90);
-    EXPECT_EQ(AngleMinutes(0), 90);
-    EXPECT_EQ(AngleMinutes(15), 0);
-    EXPECT_EQ(AngleMinutes(16), 354);
-    EXPECT_EQ(AngleMinutes(59), 96);
+    EXPECT_EQ(AnglesHeures(0), 90);
+    EXPECT_EQ(AnglesHeures(4), 330);
+    EXPECT_EQ(AnglesHeures(16), 330);
+    EXPECT_EQ(AnglesHeures(23), 120);
+    EXPECT_EQ(AnglesHeures(24), 90);
+    EXPECT_EQ(AnglesMinutes(0), 90);
+    EXPECT_EQ(AnglesMinutes(15), 0);
+    EXPECT_EQ(AnglesMinutes(16), 354);
+    EXPECT_EQ(AnglesMinutes(59), 96);
     // A time out of range draws by the same formulas.
-    EXPECT_EQ(AngleMinutes(75), 0);
-    EXPECT_EQ(AngleHeures(27), 0);
+    EXPECT_EQ(AnglesMinutes(75), 0);
+    EXPECT_EQ(AnglesHeures(27), 0);
 
     // At 3:00:15 with seconds: the second hand right, the minute hand up, the hour hand right.
     const QList<AiguilleHorloge> a = AiguillesHorloge(T("03:00:15"), QPointF(125, 125), true, kCouleursReglage);

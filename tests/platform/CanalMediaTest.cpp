@@ -159,7 +159,8 @@ TEST(MoteurMediaQt, RefusesWhatItCannotPlay)
     DossierTest d;
     d.ecrit(QStringLiteral("son.wav"), SonWav(300, 8000, 1));
     d.ecrit(QStringLiteral("texte.mp3"), "ce n'est pas un son");
-    MoteurMediaQt moteur(nullptr, SansSortie());
+    // A bound no loaded machine reaches: what is tested here is the refusals, not the bound.
+    MoteurMediaQt moteur(nullptr, SansSortie(), DelaisMedia{.reponseMs = 20000});
     ASSERT_TRUE(moteur.Ouvre(QStringLiteral("essai"), d.fichier(QStringLiteral("son.wav")), QStringLiteral("MPEGVideo"), nullptr).reussi);
     // An alias in use, a missing file, a file that is no sound, a play beyond the end, an alias
     // that is not open.

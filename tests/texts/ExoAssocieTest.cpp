@@ -46,7 +46,7 @@ TEST(TriCategories, AnItemInTwoTablesIsDrawnOnceAndRightInEither)
 {
     TriCategories tri;
     tri.Prepare({T("chat\n poule ¬chien\n\n"), T("poule¬vache")}, {T("Poils"), QString()});
-    EXPECT_EQ(tri.Pool(), QStringList({T("chat"), T("poule"), T("chien"), T("vache")}));
+    EXPECT_EQ(tri.liste_Mélangée(), QStringList({T("chat"), T("poule"), T("chien"), T("vache")}));
     EXPECT_FALSE(ItemJuste(T("poule"), T("chat\n poule ")));  // written with blanks: never right
     for (int i = 0; i < 4; ++i) {
         tri.Tire(0);
@@ -128,7 +128,7 @@ TEST_F(ExoAssocieTest, TakingAnItemBackShowsItAgainAndTheGiveUpListsTheRest)
     QListWidget* liste = exo->Liste_Items[0];
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
     EXPECT_EQ(exo->Tri().Courant(), premier);
-    EXPECT_TRUE(exo->Tri().Pool().contains(second));
+    EXPECT_TRUE(exo->Tri().liste_Mélangée().contains(second));
     EXPECT_EQ(liste->count(), 0);
     // Enter on a list entry takes it back too.
     Clique(exo->Btn_Ajout[1]);

@@ -45,7 +45,7 @@ TEST(PhraseOrdre, EqualCaptionsAreExchangedIntoIndexOrder)
     PhraseOrdre p = Phrase({T("le"), T("chat"), T("voit"), T("le"), T("chien")});
     for (int i : {3, 1, 2, 0, 4})
         p.Clic(i);
-    EXPECT_TRUE(p.OrdonneHomonymes());
+    EXPECT_TRUE(p.F_OrdonneHomonymes());
     EXPECT_EQ(p.LigneReponse(), QList<int>({0, 1, 2, 3, 4}));
     // An intruder twin before its element takes the element's place: the element is judged there.
     PhraseOrdre q = Phrase({T("le"), T("chat")}, {T("chat")});

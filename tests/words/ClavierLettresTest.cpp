@@ -49,7 +49,7 @@ public:
 TEST(ClavierLettres, ADialogEmbedsTheExpressionMemberAndFeedsItKeys)
 {
     DialogueExpression d;
-    d.clavier->Prepare(QStringLiteral("3+{4}=7|7=3+4"), QStringLiteral("8"));
+    d.clavier->PrépareClavier(QStringLiteral("3+{4}=7|7=3+4"), QStringLiteral("8"));
     d.clavier->Commence();
     d.clavier->ActiveSaisie(true);
     d.show();
@@ -105,7 +105,7 @@ TEST(ClavierLettres, UpperCaseKeysTakeOnlyShiftedLettersAndTheSlotsFollowTheLowe
     ClavierLettres c(&d, MembreClavier::DicteeMots, PlaceClavier{}, std::move(hotes));
     c.Modele().options.majuscules = true;
     c.Modele().options.minuscules = true;
-    c.Prepare(QStringLiteral("Ma"), QString());
+    c.PrépareClavier(QStringLiteral("Ma"), QString());
     c.Commence();
     c.ActiveSaisie(true);
     d.show();
