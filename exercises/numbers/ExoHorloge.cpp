@@ -82,7 +82,8 @@ ExoHorloge::ExoHorloge(QWidget* parent) : ExoReglage(*TraitsDuType(QStringLitera
     etiq[3]->setText(QStringLiteral("Cliquez pour changer l'heure ou laissez le bouton enfoncé."));
     etiq[3]->setFont(Police(9.75, false, true));
     etiq[3]->setWordWrap(true);
-    PlaceTwips(etiq[3], 6120, 6420, 2985, 435);
+    // Two lines of its italic, whole at every screen scale.
+    PlaceTwips(etiq[3], 6120, 6420, 2985, 480);
     etiq[4]->setText(QStringLiteral("Lisez l'heure ici"));
     etiq[4]->setFont(Police(14.25, true));
     PlaceTwips(etiq[4], 1440, 1200, 2805, 315);

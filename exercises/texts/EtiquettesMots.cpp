@@ -2,6 +2,7 @@
 
 #include "core/Tag.h"
 #include "core/Twips.h"
+#include "exercises/frame/MesureTexte.h"
 #include "exercises/texts/ControlesTexte.h"
 #include "exercises/texts/OutilsTexte.h"
 
@@ -34,10 +35,9 @@ std::optional<DispositionMots> DisposeMots(const QList<ElementMots>& elements, c
     // The widths in a font, each distinct word measured once.
     const auto mesure = [&elements](const QFont& f) {
         QHash<QString, int> largeurs;
-        const QFontMetricsF metriques(f);
         for (const ElementMots& e : elements)
             if (e.genre == ElementMots::Genre::Mot && !largeurs.contains(e.texte))
-                largeurs.insert(e.texte, Arrondi(metriques.horizontalAdvance(e.texte) * TwipsParPixel));
+                largeurs.insert(e.texte, Arrondi(LargeurDessinee(f, e.texte) * TwipsParPixel));
         return largeurs;
     };
     // The flow in a font whose widths are those measured times the ratio; its labels' bottom.

@@ -177,7 +177,9 @@ void ExoQCM::AfficheEcranType()
         }
     }
     Support_Questions->show();
-    ligne_question->show();
+    // The line parts the document or the picture from the questions; questions alone, centred in
+    // the window, would be crossed by it.
+    ligne_question->setVisible(document || image);
     etiqConsigne->setText(Page().consigne);
     const QFont police = PolicePage(Page().police, Page().taille, Page().gras);
     etiq_question->setFont(police);

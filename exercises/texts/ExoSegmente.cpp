@@ -311,6 +311,13 @@ void ExoSegmente::Vérifier(ModeVerification mode)
     if (compte.TrouvesPage != compte.ATrouverPage) {
         if (!PageFermee()) {
             Etiq_Commentaire->setText(IlEnReste(compte.ATrouverPage - compte.TrouvesPage, true));
+            // Right-aligned, the message starts after the page picture when it shows there.
+            PlaceTwips(Etiq_Commentaire, 240, 6480, 9765, 375);
+            if (!Apercu->isHidden() && Apercu->geometry().intersects(Etiq_Commentaire->geometry())) {
+                QRect r = Etiq_Commentaire->geometry();
+                r.setLeft(Apercu->geometry().right() + 1);
+                Etiq_Commentaire->setGeometry(r);
+            }
             Etiq_Commentaire->show();
             Btn_Vérifier->show();
         }

@@ -2,6 +2,7 @@
 
 #include "core/Couleurs.h"
 #include "core/Curseurs.h"
+#include "core/HabilleFeuille.h"
 #include "core/Messages.h"
 #include "core/ModuleMultimedia.h"
 #include "core/PagesExercice.h"
@@ -226,6 +227,9 @@ void ExoTrous::PlaceEtiq()
         }
         places.append(place);
         PlaceTwips(EtiqTrou[i], place.x(), place.y(), largeur, hauteur);
+        // Labels given one after another lie in one stack, the next one under the one on top.
+        if (sequentielles_)
+            DeclareCalque(EtiqTrou[i], EtiqTrou[0]);
         bas = std::max(bas, place.y());
     }
     // Lower indexes lie on top of their stack: the program takes them first.

@@ -2,6 +2,7 @@
 
 #include "core/Nombres.h"
 #include "core/Twips.h"
+#include "exercises/frame/MesureTexte.h"
 #include "exercises/frame/PageExercice.h"
 
 #include <QFontMetricsF>
@@ -40,7 +41,7 @@ QFont PolicePage(const QString& nom, int taille, bool gras)
 
 int LargeurTwips(const QFont& police, const QString& texte)
 {
-    return Arrondi(QFontMetricsF(police).horizontalAdvance(texte) * TwipsParPixel);
+    return Arrondi(LargeurDessinee(police, texte) * TwipsParPixel);
 }
 
 int HauteurTwips(const QFont& police)
