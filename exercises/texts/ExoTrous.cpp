@@ -54,7 +54,7 @@ ExoTrous::ExoTrous(QWidget* parent)
     QPalette p = Etiq_Glisser->palette();
     p.setColor(QPalette::WindowText, QColor(128, 128, 255));
     Etiq_Glisser->setPalette(p);
-    PlaceTwips(Etiq_Glisser, 1020, 7020, 6150, 375);
+    PlaceTwips(Etiq_Glisser, 1860, 7080, 5835, 375);
     Etiq_Glisser->hide();
 }
 

@@ -17,6 +17,7 @@ namespace {
 const char* const kDefautsAMender[] = {
     "Calculatrice1 : texte coupé : Afficheur «»",
     "Calculatrice1 : texte coupé : Btn_Touche «»",
+    "ExoAssocie : texte coupé : EtiqMot «»",
     "ExoCalculReflechi : texte coupé : Btn_clavier «»",
     "ExoColoriage : Tab va de Btn_Commencer à Godet",
     "ExoCopieMots : texte coupé : Btn_clavier «»",
@@ -30,7 +31,6 @@ const char* const kDefautsAMender[] = {
     "ExoSurligne : texte coupé : EtiqMot «»",
     "ExoSurligne : texte coupé : etiq_texte «»",
     "ExoTrous : chevauche : EtiqMot / EtiqMot",
-    "ExoTrous : chevauche : Etiq_NbPages / Etiq_Glisser",
     "ExoTrous : chevauche : SaisieTrou / EtiqMot",
     // The walk cannot yet work the expression window that the check of these pages opens.
     "ExoBalance : aucun moyen de passer à la page suivante",

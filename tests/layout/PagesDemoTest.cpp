@@ -4,6 +4,7 @@
 // cut, covered or out of the window, and every control has a name people read.
 #include "Examen.h"
 
+#include "core/Aleatoire.h"
 #include "core/Globals.h"
 #include "core/RegistreExercices.h"
 #include "core/Script.h"
@@ -152,6 +153,9 @@ protected:
 
 TEST_P(PagesDemo, EveryPageAtEveryLevelShowsWholeAndNamed)
 {
+    // The same shuffles at every run: a fault a draw shows is shown again, and a run does not
+    // pass or fail by chance.
+    GraineAleatoire(20261217);
     const QString paquet = QString::fromStdString(GetParam());
     const QString type = TypeDuPaquet(paquet);
     ASSERT_FALSE(type.isEmpty()) << "not in the catalogue";
