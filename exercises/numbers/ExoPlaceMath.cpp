@@ -31,7 +31,7 @@ ExoPlaceMath::ExoPlaceMath(QWidget* parent)
 
 void ExoPlaceMath::PrépareFormulaire()
 {
-    Btn_Aide->setToolTip(QStringLiteral("Visualisation rapide - Nombre d'essais :") + NombreSigne(0));
+    vues_.MontreNombre();
 }
 
 void ExoPlaceMath::Icones_ActivesType(bool actif)

@@ -23,6 +23,15 @@ struct EcoleGroupes {
             d.ecrit(QFileInfo(FichierEleve(numero, place)).fileName(),
                     QStringLiteral("[_NOM]E%1\r\n[_MOP]\r\n").arg(IdentifiantEleve(numero, place)).toLatin1());
     }
+    // Groups 00 (pupil 0), 01 (pupils 0 and 2) and 02 (pupil 1), and one method, "DEFA".
+    void troisGroupes()
+    {
+        DossierLecons = d.chemin() + QStringLiteral("Lecons/");
+        d.ecrit(QStringLiteral("Lecons/DEFA/descriptif.txt"), "[TITRE]Progression\r\n");
+        groupe(0, {0});
+        groupe(1, {0, 2});
+        groupe(2, {1});
+    }
     // Every file of the school as "name=content", in name order.
     QStringList etat() const
     {
@@ -147,11 +156,7 @@ TEST(ParametresGroupe, TheGroupFileAndThePupilPasswords)
 TEST(ParametresGroupe, TheWindowMovesDeletesAndSettlesEdits)
 {
     EcoleGroupes e;
-    DossierLecons = e.d.chemin() + QStringLiteral("Lecons/");
-    e.d.ecrit(QStringLiteral("Lecons/DEFA/descriptif.txt"), "[TITRE]Progression\r\n");
-    e.groupe(0, {0});
-    e.groupe(1, {0, 2});
-    e.groupe(2, {1});
+    e.troisGroupes();
     EnregistreurMessages messages(ReponseMessage::Oui);
     Parametres_Groupe f;
     auto* groupes = f.findChild<QListWidget*>(QStringLiteral("Liste_groupes"));
@@ -196,11 +201,7 @@ TEST(ParametresGroupe, TheWindowMovesDeletesAndSettlesEdits)
 TEST(ParametresGroupe, AGroupClickedWithTheMouseIsMovedAndDeletedByMouse)
 {
     EcoleGroupes e;
-    DossierLecons = e.d.chemin() + QStringLiteral("Lecons/");
-    e.d.ecrit(QStringLiteral("Lecons/DEFA/descriptif.txt"), "[TITRE]Progression\r\n");
-    e.groupe(0, {0});
-    e.groupe(1, {0, 2});
-    e.groupe(2, {1});
+    e.troisGroupes();
     EnregistreurMessages messages(ReponseMessage::Oui);
     Parametres_Groupe f;
     f.show();
