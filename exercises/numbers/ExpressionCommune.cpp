@@ -101,7 +101,9 @@ ExpressionCommune::ExpressionCommune(QWidget* parent)
     Btn_Abandonner2 = Outil(this, QStringLiteral("Btn_Abandonner2"), QStringLiteral("Btn_Fermer"), 6420,
                             kLargeurOutil, QStringLiteral("Abandonner"));
     Btn_Vérifier = BoutonTag(this, QStringLiteral("Btn_Vérifier"), QStringLiteral("BtnT_Verifier"));
+    Btn_Vérifier->setText(QStringLiteral("Vérifier"));
     Btn_Suite = BoutonTag(this, QStringLiteral("Btn_Suite"), QStringLiteral("BtnT_Suite"));
+    Btn_Suite->setText(QStringLiteral("Suite"));
     for (QPushButton* bouton : {Btn_Vérifier, Btn_Suite, Btn_Abandonner, Btn_Abandonner2})
         bouton->hide();
     connect(Btn_ConsigneOrale, &QPushButton::clicked, this, [this] { Btn_ConsigneOrale_Click(); });

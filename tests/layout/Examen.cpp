@@ -32,9 +32,6 @@ const char* const kDefautsAMender[] = {
     "ExoSurligne : texte coupé : etiq_texte «»",
     "ExoTrous : chevauche : EtiqMot / EtiqMot",
     "ExoTrous : chevauche : SaisieTrou / EtiqMot",
-    // The walk cannot yet work the expression window that the check of these pages opens.
-    "ExoBalance : aucun moyen de passer à la page suivante",
-    "ExoRegroupeMath : aucun moyen de passer à la page suivante",
 };
 
 QString Forme(const QString& contexte, const QString& defaut)
@@ -95,11 +92,29 @@ Repondeur::Repondeur(const QString& contexte, QStringList& defauts)
 void Repondeur::regarde()
 {
     QWidget* fenetre = QApplication::activeModalWidget();
-    if (!fenetre || !fenetre->isVisible() || fenetre == vue_)
+    if (!fenetre || !fenetre->isVisible())
         return;
+    const QString ici = contexte_ + QStringLiteral(", ") + fenetre->objectName();
+    const bool expression = fenetre->objectName() == QLatin1String("ExpressionCommune");
+    if (fenetre == vue_) {
+        // The expression window given up shows its answer, then waits for "Suite".
+        auto* suite = fenetre->findChild<QPushButton*>(QStringLiteral("Btn_Suite"));
+        if (expression && !reponseVue_ && suite && suite->isVisible()) {
+            reponseVue_ = true;
+            Examine(fenetre, ici + QStringLiteral(", après langue au chat"), defauts_);
+            QTimer::singleShot(0, suite, &QPushButton::click);
+        }
+        return;
+    }
     // Only the windows opened above the one walked: a window shown without exec() is not modal.
     vue_ = fenetre;
-    Examine(fenetre, contexte_ + QStringLiteral(", ") + fenetre->objectName(), defauts_);
+    reponseVue_ = false;
+    Examine(fenetre, ici, defauts_);
+    auto* passer = fenetre->findChild<QPushButton*>(QStringLiteral("Btn_Passer"));
+    if (expression && passer && passer->isVisible() && passer->isEnabled()) {
+        QTimer::singleShot(0, passer, &QPushButton::click);
+        return;
+    }
     auto* gauche = fenetre->findChild<QPushButton*>(QStringLiteral("Btn_Gauche"));
     auto* droit = fenetre->findChild<QPushButton*>(QStringLiteral("Btn_Droit"));
     if (gauche && droit) {

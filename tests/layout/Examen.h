@@ -22,7 +22,8 @@ void AjouteDefaut(const QString& contexte, const QString& defaut, QStringList& d
 
 // While it lives, every modal window that comes up above the window being walked is looked at
 // once, then answered: the message window by its left button when it shows one ("Oui" to the
-// give-up), else by its right one; any other window is closed.
+// give-up), else by its right one; the expression window by "Langue au chat", looked at again
+// with its answer shown, then "Suite"; any other window is closed.
 class Repondeur : public QObject {
 public:
     Repondeur(const QString& contexte, QStringList& defauts);
@@ -34,4 +35,5 @@ private:
     QStringList& defauts_;
     QTimer* minuterie_;
     QPointer<QWidget> vue_;
+    bool reponseVue_ = false;
 };

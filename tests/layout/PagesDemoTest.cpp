@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -55,6 +56,13 @@ QPushButton* Bouton(QWidget* fenetre, const char* nom)
 bool Pressable(QPushButton* bouton)
 {
     return bouton && bouton->isVisible() && bouton->isEnabled();
+}
+
+// The page number the window shows.
+QString NumeroPage(QWidget* fenetre)
+{
+    auto* etiquette = fenetre->findChild<QLabel*>(QStringLiteral("Etiq_PageCourante"));
+    return etiquette ? etiquette->text() : QString();
 }
 
 // Lets the page's timers run (flashes, pairs shown for a while) until it waits for the pupil.
@@ -115,6 +123,7 @@ protected:
             LaissePasser(fenetre.get(), 50);
             Examine(fenetre.get(), ici, defauts);
             ++pages;
+            const QString numero = NumeroPage(fenetre.get());
             if (Pressable(Bouton(fenetre.get(), "Btn_Commencer"))) {
                 Bouton(fenetre.get(), "Btn_Commencer")->click();
                 LaissePasser(fenetre.get(), 3000);
@@ -133,6 +142,8 @@ protected:
             QPushButton* suite = Bouton(fenetre.get(), "Btn_Suite");
             if (!fenetre->isVisible())
                 break;
+            if (!suite->isVisible() && NumeroPage(fenetre.get()) != numero)
+                continue;  // the page went on by itself once answered
             if (!suite->isVisible()) {
                 AjouteDefaut(ici, QStringLiteral("aucun moyen de passer à la page suivante"), defauts);
                 break;
