@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
 #include "core/Images.h"
+#include "core/MesureTexte.h"
 #include "core/Nombres.h"
 #include "core/Script.h"
 #include "core/Textes.h"
@@ -182,7 +183,12 @@ Dialogue::Dialogue(QWidget* parent)
     const QString texte = TexteDialogue(LitCle(QStringLiteral("[TEXTE]"), demande));
     Gabarit_Texte->setText(texte);
     const QSize naturelle = Gabarit_Texte->sizeHint();
-    mesures.largeurTexte = PixelsVersTwips(naturelle.width());
+    // Each line kept whole as the screen draws it, within the template's frame.
+    double plusLongue = 0;
+    for (const QString& ligne : texte.split(QLatin1Char('\n')))
+        plusLongue = std::max(plusLongue, LargeurDessinee(Gabarit_Texte->font(), ligne));
+    const int dessinee = int(std::ceil(plusLongue)) + 2 * Gabarit_Texte->frameWidth();
+    mesures.largeurTexte = PixelsVersTwips(std::max(naturelle.width(), dessinee));
     mesures.hauteurTexte = PixelsVersTwips(naturelle.height());
     etiq_texte->setText(texte);
     if (mesures.largeurTexte > LargeurMaximale) {

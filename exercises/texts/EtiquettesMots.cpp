@@ -2,7 +2,7 @@
 
 #include "core/Tag.h"
 #include "core/Twips.h"
-#include "exercises/frame/MesureTexte.h"
+#include "core/MesureTexte.h"
 #include "exercises/texts/ControlesTexte.h"
 #include "exercises/texts/OutilsTexte.h"
 

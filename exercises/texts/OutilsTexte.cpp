@@ -2,7 +2,7 @@
 
 #include "core/Nombres.h"
 #include "core/Twips.h"
-#include "exercises/frame/MesureTexte.h"
+#include "core/MesureTexte.h"
 #include "exercises/frame/PageExercice.h"
 
 #include <QFontMetricsF>

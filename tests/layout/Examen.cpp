@@ -27,9 +27,7 @@ const char* const kDefautsAMender[] = {
     "ExoDicteeMots : texte coupé : Btn_clavier «»",
     "ExoProblemes : chevauche : EtiqMot / EtiqMot",
     "ExoProblemes : chevauche : SaisieTrou / EtiqMot",
-    "ExoRegroupeMath : texte coupé : etiq_texte «»",
     "ExoSurligne : texte coupé : EtiqMot «»",
-    "ExoSurligne : texte coupé : etiq_texte «»",
     "ExoTrous : chevauche : EtiqMot / EtiqMot",
     "ExoTrous : chevauche : SaisieTrou / EtiqMot",
 };

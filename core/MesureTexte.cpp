@@ -1,4 +1,4 @@
-#include "exercises/frame/MesureTexte.h"
+#include "core/MesureTexte.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
