@@ -5,9 +5,21 @@
 
 #include <algorithm>
 
+namespace {
+
+// The room a line of text takes as a label lays it out: its advance and one pixel for the ink of
+// its last letter.
+double Largeur(const QFont& police, const QString& texte)
+{
+    const QFontMetricsF fm(police);
+    return std::max(fm.horizontalAdvance(texte), fm.size(0, texte).width());
+}
+
+} // namespace
+
 double LargeurDessinee(const QFont& police, const QString& texte)
 {
-    const double logique = QFontMetricsF(police).horizontalAdvance(texte);
+    const double logique = Largeur(police, texte);
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     if (ratio == 1.0)
         return logique;
@@ -16,5 +28,5 @@ double LargeurDessinee(const QFont& police, const QString& texte)
         ecran.setPointSizeF(police.pointSizeF() * ratio);
     else
         ecran.setPixelSize(qRound(police.pixelSize() * ratio));
-    return std::max(logique, QFontMetricsF(ecran).horizontalAdvance(texte) / ratio);
+    return std::max(logique, Largeur(ecran, texte) / ratio);
 }

@@ -17,7 +17,6 @@ namespace {
 const char* const kDefautsAMender[] = {
     "Calculatrice1 : texte coupé : Afficheur «»",
     "Calculatrice1 : texte coupé : Btn_Touche «»",
-    "ExoAssocie : texte coupé : EtiqMot «»",
     "ExoCalculReflechi : texte coupé : Btn_clavier «»",
     "ExoColoriage : Tab va de Btn_Commencer à Godet",
     "ExoCopieMots : texte coupé : Btn_clavier «»",
@@ -27,7 +26,6 @@ const char* const kDefautsAMender[] = {
     "ExoDicteeMots : texte coupé : Btn_clavier «»",
     "ExoProblemes : chevauche : EtiqMot / EtiqMot",
     "ExoProblemes : chevauche : SaisieTrou / EtiqMot",
-    "ExoSurligne : texte coupé : EtiqMot «»",
     "ExoTrous : chevauche : EtiqMot / EtiqMot",
     "ExoTrous : chevauche : SaisieTrou / EtiqMot",
 };
