@@ -1,5 +1,6 @@
 #include "core/MesureTexte.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 
@@ -7,12 +8,11 @@
 
 namespace {
 
-// The room a line of text takes as a label lays it out: its advance and one pixel for the ink of
-// its last letter.
+// The room a line of text takes as a label or a button lays it out: the widget's own measure of
+// the text, whole pixels, or the advance where that is wider.
 double Largeur(const QFont& police, const QString& texte)
 {
-    const QFontMetricsF fm(police);
-    return std::max(fm.horizontalAdvance(texte), fm.size(0, texte).width());
+    return std::max(QFontMetricsF(police).horizontalAdvance(texte), double(QFontMetrics(police).size(0, texte).width()));
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include <QFont>
 #include <QString>
 
-// The width the text takes in the font, in logical pixels, as a label lays it out (its advance
-// and the pixel its last letter's ink may run past it). At a fractional screen scale each glyph
+// The width the text takes in the font, in logical pixels, as a label or a button lays it out
+// (whole pixels, at least its advance). At a fractional screen scale each glyph
 // is hinted to whole device pixels and a text may need more room than its logical measure says:
 // the larger of the two.
 double LargeurDessinee(const QFont& police, const QString& texte);

@@ -1,5 +1,6 @@
 #include "exercises/words/ClavierLettres.h"
 
+#include "core/MesureTexte.h"
 #include "core/Couleurs.h"
 #include "core/Nombres.h"
 #include "core/SequenceRythmee.h"
@@ -7,6 +8,7 @@
 #include "exercises/frame/PageExercice.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QKeyEvent>
@@ -88,7 +90,7 @@ void ClavierLettres::FixePolice(const QFont& police)
 
 double ClavierLettres::LargeurTexte(const QString& texte) const
 {
-    return QFontMetricsF(police_).horizontalAdvance(texte) * TwipsParPixel;
+    return LargeurDessinee(police_, texte) * TwipsParPixel;
 }
 
 int ClavierLettres::fn_RendsLargeurMaxi() const
@@ -128,13 +130,13 @@ void ClavierLettres::Reinitialise()
 
 DispositionClavier DisposeClavier(const ModeleLettres& modele, const QFont& police, const PlaceClavier& place)
 {
-    // Each distinct text is measured once in the font.
+    // Each distinct text is measured once in the font, as the screen draws it.
     const QFontMetricsF metriques(police);
     QHash<QString, double> mesures;
     const auto largeur = [&](const QString& texte) {
         auto i = mesures.constFind(texte);
         if (i == mesures.constEnd())
-            i = mesures.insert(texte, metriques.horizontalAdvance(texte) * TwipsParPixel);
+            i = mesures.insert(texte, LargeurDessinee(police, texte) * TwipsParPixel);
         return *i;
     };
     DispositionClavier d;

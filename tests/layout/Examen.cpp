@@ -17,17 +17,10 @@ namespace {
 const char* const kDefautsAMender[] = {
     "Calculatrice1 : texte coupé : Afficheur «»",
     "Calculatrice1 : texte coupé : Btn_Touche «»",
-    "ExoCalculReflechi : texte coupé : Btn_clavier «»",
     "ExoColoriage : Tab va de Btn_Commencer à Godet",
-    "ExoCopieMots : texte coupé : Btn_clavier «»",
     "ExoDesordreParag : Tab va de Btn_Suite à Saisie_Paragraphe",
     "ExoDesordreParag : Tab va de Saisie_Paragraphe à Saisie_Paragraphe",
     "ExoDesordrePhrase : Tab va de EtiqMot à EtiqMot",
-    "ExoDicteeMots : texte coupé : Btn_clavier «»",
-    "ExoProblemes : chevauche : EtiqMot / EtiqMot",
-    "ExoProblemes : chevauche : SaisieTrou / EtiqMot",
-    "ExoTrous : chevauche : EtiqMot / EtiqMot",
-    "ExoTrous : chevauche : SaisieTrou / EtiqMot",
 };
 
 QString Forme(const QString& contexte, const QString& defaut)
