@@ -637,6 +637,8 @@ void ExoCommun::Btn_Passer_Click()
         VerificationFinale();
     else
         Vérifier(ModeVerification::Passer);
+    // The answers shown may stand elsewhere than the pupil's (boxes and words put in order).
+    OrdonneTabulation(this);
     if (traits_.suiteApresAbandon)
         MontreSuite();
 }

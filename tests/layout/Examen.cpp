@@ -17,10 +17,6 @@ namespace {
 const char* const kDefautsAMender[] = {
     "Calculatrice1 : texte coupé : Afficheur «»",
     "Calculatrice1 : texte coupé : Btn_Touche «»",
-    "ExoColoriage : Tab va de Btn_Commencer à Godet",
-    "ExoDesordreParag : Tab va de Btn_Suite à Saisie_Paragraphe",
-    "ExoDesordreParag : Tab va de Saisie_Paragraphe à Saisie_Paragraphe",
-    "ExoDesordrePhrase : Tab va de EtiqMot à EtiqMot",
 };
 
 QString Forme(const QString& contexte, const QString& defaut)

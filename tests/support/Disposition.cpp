@@ -322,19 +322,23 @@ QStringList DefautsTabulation(QWidget* fenetre)
     if (chaine.size() < 2)
         return {};
     const auto place = [fenetre](const QWidget* w) { return DansFenetre(w, fenetre); };
-    // The cycle read from its control first in reading order.
+    const auto rangee = [](const QRect& a, const QRect& b) {
+        const int commun = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+        return commun >= std::min(a.height(), b.height()) / 2;
+    };
+    // The cycle read from its control first in reading order (in a row, the leftmost, whichever
+    // stands a pixel higher).
     qsizetype premier = 0;
     for (qsizetype i = 1; i < chaine.size(); ++i) {
         const QRect a = place(chaine[i]), b = place(chaine[premier]);
-        if (std::pair(a.top(), a.left()) < std::pair(b.top(), b.left()))
+        if (rangee(a, b) ? a.left() < b.left() : a.top() < b.top())
             premier = i;
     }
     std::rotate(chaine.begin(), chaine.begin() + premier, chaine.end());
     QStringList defauts;
     for (qsizetype i = 0; i + 1 < chaine.size(); ++i) {
         const QRect avant = place(chaine[i]), apres = place(chaine[i + 1]);
-        const int commun = std::min(avant.bottom(), apres.bottom()) - std::max(avant.top(), apres.top());
-        const bool memeRangee = commun >= std::min(avant.height(), apres.height()) / 2;
+        const bool memeRangee = rangee(avant, apres);
         const bool auDessus = !memeRangee && apres.bottom() < avant.top();
         const bool aGauche = memeRangee && apres.right() < avant.left();
         if (auDessus || aGauche)
