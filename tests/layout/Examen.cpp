@@ -8,50 +8,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdio>
-
-namespace {
-
-// Faults found and not mended yet, by window type and controls (rectangles, numbers and texts
-// left out): they are told on the test's output without failing it. Mend one, take its line out.
-const char* const kDefautsAMender[] = {
-    "Calculatrice1 : texte coupé : Afficheur «»",
-    "Calculatrice1 : texte coupé : Btn_Touche «»",
-};
-
-QString Forme(const QString& contexte, const QString& defaut)
-{
-    QString forme = defaut;
-    forme.replace(QRegularExpression(QStringLiteral("\\([-0-9, x]+\\)")), QString());
-    forme.replace(QRegularExpression(QStringLiteral("« .* »"), QRegularExpression::DotMatchesEverythingOption),
-                  QStringLiteral("«»"));
-    forme.replace(QRegularExpression(QStringLiteral("demande .*$"), QRegularExpression::DotMatchesEverythingOption),
-                  QString());
-    forme.remove(QRegularExpression(QStringLiteral("[0-9]+")));
-    forme = forme.simplified();
-    QString type = contexte.section(QLatin1Char(' '), 0, 0);
-    while (type.endsWith(QLatin1Char(',')))
-        type.chop(1);
-    return type + QStringLiteral(" : ") + forme;
-}
-
-bool AMender(const QString& contexte, const QString& defaut)
-{
-    const QString forme = Forme(contexte, defaut);
-    for (const char* connu : kDefautsAMender)
-        if (forme == QString::fromUtf8(connu))
-            return true;
-    return false;
-}
-
-} // namespace
-
 void AjouteDefaut(const QString& contexte, const QString& defaut, QStringList& defauts)
 {
-    if (!AMender(contexte, defaut))
-        defauts.append(contexte + QStringLiteral(" : ") + defaut);
-    else
-        std::fprintf(stderr, "à reprendre : %s : %s\n", qPrintable(contexte), qPrintable(defaut));
+    defauts.append(contexte + QStringLiteral(" : ") + defaut);
 }
 
 void Examine(QWidget* fenetre, const QString& contexte, QStringList& defauts)

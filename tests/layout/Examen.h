@@ -16,8 +16,7 @@ class QWidget;
 // A picture of the window is kept when LUMESTRA_CAPTURES names a folder.
 void Examine(QWidget* fenetre, const QString& contexte, QStringList& defauts);
 
-// Adds one fault found in the window looked at, unless it is one of those known and still to mend
-// (told on the output then).
+// Adds one fault found in the window looked at.
 void AjouteDefaut(const QString& contexte, const QString& defaut, QStringList& defauts);
 
 // While it lives, every modal window that comes up above the window being walked is looked at

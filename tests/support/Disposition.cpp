@@ -118,6 +118,17 @@ QRect Ecran(const QRect& r, qreal ratio)
     return QRect(qRound(r.x() * ratio), qRound(r.y() * ratio), int(r.width() * ratio), int(r.height() * ratio));
 }
 
+// A single line centred in a room lower than the font's line: what shows is the text's ink, and
+// the text is whole when its ink stays inside (digits and signs reach no descender).
+bool EncreTient(const QFontMetrics& fm, const QString& texte, int hauteur, int tolerance)
+{
+    if (texte.contains(QLatin1Char('\n')))
+        return false;
+    const QRect encre = fm.tightBoundingRect(texte);
+    const int ligneDeBase = (hauteur - fm.height()) / 2 + fm.ascent();
+    return ligneDeBase + encre.top() >= -tolerance && ligneDeBase + encre.bottom() < hauteur + tolerance;
+}
+
 // The size the label's text needs, and the room it has (device pixels).
 bool TexteLabelTient(const QLabel* etiquette, QSize* besoin, QRect* place)
 {
@@ -136,7 +147,9 @@ bool TexteLabelTient(const QLabel* etiquette, QSize* besoin, QRect* place)
     }
     *place = r;
     const int tolerance = qRound(kTolerance * ratio);
-    return besoin->width() <= r.width() + tolerance && besoin->height() <= r.height() + tolerance;
+    const bool centree = !etiquette->wordWrap() && (etiquette->alignment() & Qt::AlignVCenter);
+    return besoin->width() <= r.width() + tolerance
+        && (besoin->height() <= r.height() + tolerance || (centree && EncreTient(fm, texte, r.height(), tolerance)));
 }
 
 bool TexteBoutonTient(const QAbstractButton* bouton, QSize* besoin, QRect* place)
@@ -173,7 +186,10 @@ bool TexteBoutonTient(const QAbstractButton* bouton, QSize* besoin, QRect* place
     }
     *place = Ecran(r, ratio);
     *besoin = texte;
-    return texte.width() <= place->width() && texte.height() <= place->height() + qRound(kTolerance * ratio);
+    const int tolerance = qRound(kTolerance * ratio);
+    return texte.width() <= place->width()
+        && (texte.height() <= place->height() + tolerance
+            || EncreTient(fm, Lignes(bouton->text()), place->height(), tolerance));
 }
 
 // A box drawn around controls (a frame with no control of its own inside) holds them.
