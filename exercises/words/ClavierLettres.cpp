@@ -158,16 +158,15 @@ DispositionClavier DisposeClavier(const ModeleLettres& modele, const QFont& poli
             if (c.etat == EtatCase::Donnee)
                 plusLarge = std::max(plusLarge, largeur(c.affiche));
         largeurs.fill(plusLarge + 50, n);
-        rangee = (plusLarge + 50 + kEcartCases) * n;
     } else {
-        QString texte;
-        for (const CaseLettre& c : cases) {
-            const bool donnee = c.etat == EtatCase::Donnee;
-            largeurs.append(donnee ? largeur(c.affiche) : maxi);
-            texte += donnee ? c.affiche : c.attendu;
-        }
-        rangee = metriques.horizontalAdvance(texte) * TwipsParPixel + kEcartCases * n;
+        for (const CaseLettre& c : cases)
+            largeurs.append(c.etat == EtatCase::Donnee ? largeur(c.affiche) : maxi);
     }
+    // The row is centred on the slots as they stand, not on the text they will hold: a row of
+    // narrow letters in key-wide slots would otherwise lean to the right.
+    for (double l : std::as_const(largeurs))
+        rangee += l;
+    rangee += kEcartCases * std::max(0, n - 1);
     if (rangee <= place.largeurInterieure - 200) {
         double gauche = (place.largeurInterieure - rangee) / 2;
         for (int i = 0; i < n; ++i) {

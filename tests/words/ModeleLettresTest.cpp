@@ -277,6 +277,24 @@ TEST(DisposeTouches, KeysGoOnOneRowOrTwoCentredRows)
     EXPECT_EQ(d.hautFleches, 5310);
 }
 
+TEST(DisposeClavier, TheSlotRowIsCentredOnTheSlotsAsTheyStand)
+{
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSize(18);
+    police.setBold(true);
+    PlaceClavier place;
+    place.largeurInterieure = 12900;
+    place.limiteBasse = 7350;
+    // Narrow letters in slots as wide as the widest key (dictation), and key-wide slots.
+    for (MembreClavier membre : {MembreClavier::DicteeMots, MembreClavier::CalculReflechi}) {
+        ModeleLettres modele(membre);
+        modele.PrépareLettres(QStringLiteral("illimitW"));
+        const DispositionClavier d = DisposeClavier(modele, police, place);
+        ASSERT_EQ(d.cases.size(), 8);
+        EXPECT_NEAR(d.cases.first().left(), place.largeurInterieure - d.cases.last().right(), 1.0) << int(membre);
+    }
+}
+
 TEST(DisposeClavier, GivenSlotsShowTheirWholeTextAndSlotsWrapInsideTheWidth)
 {
     QFont police(QStringLiteral("Arial"));
