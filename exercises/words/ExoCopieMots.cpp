@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <climits>
+
 DescripteurMot LitDescripteurMot(const QString& texte)
 {
     const QString cles = QString(texte).replace(CarSautValeur, QStringLiteral("\r\n"));
@@ -27,9 +30,9 @@ DescripteurMot LitDescripteurMot(const QString& texte)
     return d;
 }
 
-int DureeFlash(const QString& niveau, int longueur)
+qint64 DureeFlash(const QString& niveau, qint64 longueur)
 {
-    const int t = niveau == QLatin1String("F") ? 500 : niveau == QLatin1String("D") ? 100 : 200;
+    const qint64 t = niveau == QLatin1String("F") ? 500 : niveau == QLatin1String("D") ? 100 : 200;
     return t * (longueur - longueur / 5);
 }
 
@@ -156,7 +159,8 @@ void ExoCopieMots::Btn_Flash_Click()
         return;
     Btn_Flash->hide();
     Etiq_Modèle->show();
-    Minuterie1->start(std::max(0, DureeFlash(Deroulement().NiveauExercice, static_cast<int>(motCourant_.indice.size()))));
+    const qint64 duree = DureeFlash(Deroulement().NiveauExercice, motCourant_.indice.size());
+    Minuterie1->start(static_cast<int>(std::clamp<qint64>(duree, 0, INT_MAX)));
     ++Deroulement().NbAides;
 }
 

@@ -26,7 +26,7 @@ DescripteurMot LitDescripteurMot(const QString& texte);
 
 // How long the model shows, in ms: t x (L - L / 5) for an [INDICE] of L characters, t being 500
 // at level "F", 200 at "M" and 100 at "D".
-int DureeFlash(const QString& niveau, int longueur);
+qint64 DureeFlash(const QString& niveau, qint64 longueur);
 
 // Shuffles the items in place: their indexes, written "0000", shuffled by blocks of four, then
 // item k swapped with the item of the k-th index.

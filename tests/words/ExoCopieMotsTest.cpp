@@ -69,6 +69,8 @@ TEST(ExoCopieMots, TheModelShowsLongerForLongerWordsAndLowerLevels)
     EXPECT_EQ(DureeFlash(T("D"), 12), 1000);
     EXPECT_EQ(DureeFlash(T("M"), 4), 800);
     EXPECT_EQ(DureeFlash(T("M"), 0), 0);
+    // A model of twenty million characters: its time counted whole, never wrapped to a negative one.
+    EXPECT_EQ(DureeFlash(T("F"), 20'000'000), 8'000'000'000);
 }
 
 TEST(ExoCopieMots, AWordItemReadsItsKeysAndDefaultsItsModel)
