@@ -217,8 +217,13 @@ QFrame* TraitNomme(QWidget* parent, const QString& nom, double gauche, double y,
     auto* trait = new QFrame(parent);
     trait->setObjectName(nom);
     trait->setFrameShape(QFrame::HLine);
-    trait->setFrameShadow(QFrame::Sunken);
-    PlaceTwips(trait, gauche, y - 15, longueur, 30);
+    trait->setFrameShadow(QFrame::Plain);
+    trait->setLineWidth(1);
+    QPalette couleurs = trait->palette();
+    couleurs.setColor(QPalette::WindowText, couleurs.color(QPalette::Dark));
+    trait->setPalette(couleurs);
+    // One pixel on the row y: what stands above ends on it, what stands below starts under it.
+    PlaceTwips(trait, gauche, y, longueur, 15);
     return trait;
 }
 

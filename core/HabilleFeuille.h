@@ -35,7 +35,7 @@ QPushButton* BoutonTag(QWidget* parent, const QString& nom, const QString& tag, 
 // A label of plain text, hidden until its window shows it, named for the common look and for
 // accessibility.
 QLabel* EtiquetteNommee(QWidget* parent, const QString& nom);
-// A sunken horizontal line named for the common look, its middle at the height y, from the left
+// A horizontal line named for the common look, one pixel thick on the height y, from the left
 // edge over the length (twips).
 QFrame* TraitNomme(QWidget* parent, const QString& nom, double gauche, double y, double longueur);
 // The instruction label of an exercise window, "EtiqConsigne": plain text that wraps, placed

@@ -97,7 +97,7 @@ ExoLectureFlash::ExoLectureFlash(QWidget* parent)
     Btn_Flash->hide();
     connect(Btn_Flash, &QPushButton::clicked, this, [this] { Btn_Flash_Click(); });
 
-    LigneEtiquettes = TraitNomme(this, QStringLiteral("LigneEtiquettes"), 240, kYLigneEtiquettes + 15, 10005);
+    LigneEtiquettes = TraitNomme(this, QStringLiteral("LigneEtiquettes"), 240, kYLigneEtiquettes, 10005);
     LigneEtiquettes->hide();
 
     for (int i = 0; i < kImagesFlash; ++i) {

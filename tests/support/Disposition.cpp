@@ -192,6 +192,13 @@ bool TexteBoutonTient(const QAbstractButton* bouton, QSize* besoin, QRect* place
             || EncreTient(fm, Lignes(bouton->text()), place->height(), tolerance));
 }
 
+// A horizontal or vertical rule drawn across the window.
+bool EstTrait(const QWidget* w)
+{
+    const auto* forme = qobject_cast<const QFrame*>(w);
+    return forme && (forme->frameShape() == QFrame::HLine || forme->frameShape() == QFrame::VLine);
+}
+
 // A box drawn around controls (a frame with no control of its own inside) holds them.
 bool Entoure(const QWidget* cadre, const QWidget* controle)
 {
@@ -252,9 +259,10 @@ QStringList DefautsDisposition(QWidget* fenetre)
                 if (a->geometry().isEmpty() || b->geometry().isEmpty() || !a->geometry().intersects(b->geometry()))
                     continue;
                 // Rectangles placed in twips may share their edge pixel once rounded: no one sees
-                // that as one control covering the other.
+                // that as one control covering the other. A rule is thin: a box on one pixel of
+                // it hides it.
                 const QRect commun = a->geometry().intersected(b->geometry());
-                if (commun.width() <= 1 || commun.height() <= 1)
+                if ((commun.width() <= 1 || commun.height() <= 1) && !EstTrait(a) && !EstTrait(b))
                     continue;
                 if (EstCalqueSur(a, b) || EstCalqueSur(b, a) || Entoure(a, b) || Entoure(b, a))
                     continue;
