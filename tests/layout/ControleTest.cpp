@@ -3,6 +3,7 @@
 #include "support/Disposition.h"
 
 #include <QDialog>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -54,6 +55,15 @@ TEST(ControleDisposition, TellsWhatAPersonSeesCutCoveredOrOutOfOrder)
          nullptr},
         {"two buttons overlapping", [](QWidget* f) { Bouton(f, QStringLiteral("Oui"), {10, 10, 80, 30}); Bouton(f, QStringLiteral("Non"), {60, 10, 80, 30}); },
          "chevauche : Btn"},
+        {"two boxes sharing the pixel their rounded edges fall on", [](QWidget* f) { Bouton(f, QStringLiteral("Oui"), {10, 10, 80, 30}); Bouton(f, QStringLiteral("Non"), {89, 10, 80, 30}); },
+         nullptr},
+        {"a box on one pixel row of a rule", [](QWidget* f) {
+             auto* trait = new QFrame(f);
+             trait->setObjectName(QStringLiteral("Trait"));
+             trait->setFrameShape(QFrame::HLine);
+             trait->setGeometry(10, 50, 280, 2);
+             Bouton(f, QStringLiteral("Oui"), {10, 21, 80, 30});
+         }, "chevauche : Trait"},
         {"a button out of its window", [](QWidget* f) { Bouton(f, QStringLiteral("Oui"), {250, 10, 80, 30}); },
          "hors fenêtre : Btn"},
         {"a row whose last control stands a pixel higher", [](QWidget* f) {
