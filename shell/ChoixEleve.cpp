@@ -264,7 +264,7 @@ Choix_Elève::~Choix_Elève()
 
 bool Choix_Elève::Demarre(const SourcesDossiers& sources)
 {
-    // 1. One instance for this user and program folder.
+    // One instance for this user and program folder.
     instance_ = std::make_unique<InstanceUnique>(sources.dossierProgramme);
     if (!instance_->premiere()) {
         AfficheMessage(QStringLiteral("Une instance du programme est déjà en cours sur cet ordinateur. "
@@ -274,11 +274,11 @@ bool Choix_Elève::Demarre(const SourcesDossiers& sources)
         return false;
     }
 
-    // 2 to 8. The folder set, the application descriptor, the folders created.
+    // The folder set, the application descriptor, the folders created.
     if (!FixeEnsembleDossiers(sources))
         return false;
 
-    // 9 and 10. Icon, common look, caption, logo.
+    // Icon, common look, caption, logo.
     setWindowIcon(QIcon(DossierRessources + QStringLiteral("icone.ico")));
     HabilleFeuille(this);
     setWindowTitle(LitCleFichierCrypte(QStringLiteral("[NOM_MASQUE]"), DossierRessources + QStringLiteral("Param.txt"),
@@ -293,7 +293,7 @@ bool Choix_Elève::Demarre(const SourcesDossiers& sources)
     if (!ProposeConversion())
         return false;
 
-    // 12. News, shown modally before the window, in place of the splash shown beside it.
+    // News, shown modally before the window, in place of the splash shown beside it.
     const QString info = DossierRessources + QStringLiteral("info.txt");
     montreSplash_ = !FichierExiste(info);
     if (!montreSplash_) {
@@ -301,11 +301,11 @@ bool Choix_Elève::Demarre(const SourcesDossiers& sources)
         fenetreInfo.exec();
     }
 
-    // 13. Positions that packages give in twips keep their place: Qt's high-DPI scaling makes
+    // Positions that packages give in twips keep their place: Qt's high-DPI scaling makes
     // a logical pixel 15 twips on every screen.
     EchelleEcran = Arrondi(TwipsParPixel * 100 / 1500.0 * 100);
 
-    // 14.
+    // The window as a session begins: school settings, group 00 and its pupils.
     InitialiseFenetre();
     return true;
 }
