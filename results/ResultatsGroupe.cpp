@@ -168,8 +168,9 @@ QStringList CalculeClassement(const ResultatsGroupe& resultats, const QString& d
             continue;
         const QString score = ChampLigne(ligne, QLatin1String("[SC]"));
         ++nombre[place];
+        // A score runs from 0 to 100, whatever a damaged line says ("-1", "1e30", twenty digits).
         if (statistique == MoyenneGenerale)
-            somme[place] = Arrondi(somme[place] + ValeurNumerique(score));
+            somme[place] = Arrondi(somme[place] + std::clamp(EntierVerifie(ValeurNumerique(score)), 0, 100));
         else if (statistique == SansErreur && score == QLatin1String("100"))
             ++justes[place];
     }

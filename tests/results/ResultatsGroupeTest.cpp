@@ -77,6 +77,18 @@ TEST_F(GroupeBilans, AMissingOrUnreadablePupilFileHasNoResult)
     EXPECT_EQ(ChargeResultatsGroupe(QStringLiteral("00")).lignes.size(), 9);
 }
 
+TEST_F(GroupeBilans, ADamagedScoreCountsWithinZeroAndAHundred)
+{
+    // Léo's two 0 stand with 100 and four damaged scores: 0, 0, 0, 100 and 100 out of seven.
+    ecole.Eleve(0, 1, T("Léo"), {EcoleBilans::Ligne("20160305", "000"), EcoleBilans::Ligne("20160306", "000"),
+                                 EcoleBilans::Ligne("20160307", "-1"), EcoleBilans::Ligne("20160308", "1e30"),
+                                 EcoleBilans::Ligne("20160309", "99999999999999999999"),
+                                 EcoleBilans::Ligne("20160310", "150"), EcoleBilans::Ligne("20160311", "100")});
+    const QStringList classement =
+        CalculeClassement(ChargeResultatsGroupe(QStringLiteral("00")), QStringLiteral("20160301"), MoyenneGenerale);
+    EXPECT_TRUE(classement.contains(T(" 29% - soit 20 points sur 70 possibles - Léo"))) << classement.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(DatesDepart, OnlyMondaysOfTheLastYearWithTheEighthMostRecentFirst)
 {
     // 29 February 2016 is a Monday of a leap year; the day a year before does not exist.
