@@ -108,7 +108,8 @@ void ExoProblemes::AfficheEcranType()
     EtiqConsigne->setText(Page().consigne);
     police_ = PolicePage(Page().police, Page().taille, Page().gras);
     PrepareTrous();
-    PlaceTexte();
+    if (!PlaceTexte())
+        RefusePage();
 }
 
 void ExoProblemes::PrepareTrous()

@@ -97,7 +97,10 @@ void ExoTrous::AfficheEcranType()
     DimensionneTrous();
     if (ModeEtiquettes())
         PlaceEtiq();
-    PlaceTexte();
+    if (!PlaceTexte()) {
+        RefusePage();
+        return;
+    }
     if (Page().montrer) {
         montrant_ = true;
         for (int i = 0; i < SaisieTrou.size(); ++i) {

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 // The window's design, in twips.
 constexpr int kXLigneEtiquettes = 300;
@@ -136,9 +138,9 @@ int TexteATrous::HauteurTrou() const
     return PixelsVersTwips(SaisieTrou[0]->sizeHint().height());
 }
 
-void TexteATrous::PlaceTexte()
+bool TexteATrous::PlaceTexte()
 {
-    Place(true);
+    return Place(true) <= PixelsVersTwips(Line1->y());
 }
 
 void TexteATrous::Condense()
@@ -146,7 +148,7 @@ void TexteATrous::Condense()
     Place(false);
 }
 
-void TexteATrous::Place(bool premiere)
+int TexteATrous::Place(bool premiere)
 {
     const int hauteurTrou = HauteurTrou();
     const int hauteurMot = HauteurTwips(police_);
@@ -202,6 +204,11 @@ void TexteATrous::Place(bool premiere)
         if (premiere)
             SaisieTrou[j]->show();
     }
+    int bas = p.haut;
+    for (const QList<QPoint>* liste : {&places.mots, &places.trous})
+        for (const QPoint& place : *liste)
+            bas = std::max(bas, place.y() + hauteurTrou);
+    return bas;
 }
 
 void TexteATrous::MarqueJuste(int i)

@@ -83,8 +83,9 @@ protected:
     // Creates one hole for each tag, in the page font, sets N and adds the holes to the run's
     // items (every exercise page shown, and again at each restart).
     void CreeTrous(const QStringList& tags);
-    // First layout: creates the word labels and places labels and holes.
-    void PlaceTexte();
+    // First layout: creates the word labels and places labels and holes. False when the text
+    // runs past the rule above the page count: the type refuses the page.
+    [[nodiscard]] bool PlaceTexte();
     // The hole's height in the page font, in twips.
     int HauteurTrou() const;
     // The hole judged right: its answer, green and underlined on the window's colour, out of
@@ -105,5 +106,6 @@ protected:
     bool montrant_ = false;  // the solution is shown before the page starts
 
 private:
-    void Place(bool premiere);
+    // Places words and holes; the bottom of the text, in twips.
+    int Place(bool premiere);
 };

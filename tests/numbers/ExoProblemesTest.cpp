@@ -186,14 +186,28 @@ TEST_F(ExoProblemesTest, TheGiveUpFillsEveryHoleWithItsAnswer)
     EXPECT_TRUE(rapport.contains(T("Abandon sur cette feuille")));
 }
 
-// A page of 2,000 holes: the give-up paces its first sounds only, then fills the rest at once;
-// Esc or the close box during the give-up or a check ends the run at the end of the sound that
-// plays, with nothing recorded.
-TEST_F(ExoProblemesTest, TheGiveUpOf2000HolesEndsInAFewSecondsAndEscOrTheCloseBoxEndsItSooner)
+// A long page that still fits the window (200 holes): the give-up paces its first sounds only,
+// then fills the rest at once; Esc or the close box during the give-up or a check ends the run at
+// the end of the sound that plays, with nothing recorded. A page of 2,000 holes does not fit: it
+// is refused.
+TEST_F(ExoProblemesTest, TheGiveUpOfALongPageEndsInAFewSecondsAndEscOrTheCloseBoxEndsItSooner)
 {
-    QString texte;
-    for (int i = 0; i < 2000; ++i)
-        texte += T("a &lt;1&gt; ");
+    const auto trous = [](int n) {
+        QString texte;
+        for (int i = 0; i < n; ++i)
+            texte += T("a &lt;1&gt; ");
+        return texte;
+    };
+    {
+        RepondDialogue("Btn_Droit");
+        auto f = Lance(T("<Texte.Exercice>") + trous(2000) + T("</Texte.Exercice>"), "<Flag.PasserEcran>1</Flag.PasserEcran>");
+        f->show();
+        QTest::qWait(50);
+        EXPECT_TRUE(f->SaisieTrou.isEmpty());
+        EXPECT_TRUE(f->Btn_Suite->isVisibleTo(f.get()));
+    }
+    constexpr int kTrous = 200;
+    const QString texte = trous(kTrous);
     enum class Geste { Aucun, Echap, Fermeture };
     struct Cas { const char* nom; bool verifier; Geste geste; };
     const Cas cas[] = {
@@ -206,7 +220,7 @@ TEST_F(ExoProblemesTest, TheGiveUpOf2000HolesEndsInAFewSecondsAndEscOrTheCloseBo
     for (const Cas& c : cas) {
         auto f = Lance(T("<Texte.Exercice>") + texte + T("</Texte.Exercice>"), "<Flag.PasserEcran>1</Flag.PasserEcran>");
         f->show();
-        ASSERT_EQ(f->SaisieTrou.size(), 2000) << c.nom;
+        ASSERT_EQ(f->SaisieTrou.size(), kTrous) << c.nom;
         if (c.verifier)
             for (auto* trou : f->SaisieTrou)
                 trou->setText(T("2"));
@@ -233,10 +247,10 @@ TEST_F(ExoProblemesTest, TheGiveUpOf2000HolesEndsInAFewSecondsAndEscOrTheCloseBo
         // Paced: at most so many sounds, within the sequence's time.
         EXPECT_GT(SonsJoues(moteur, T("echec")), 0);
         EXPECT_LE(SonsJoues(moteur, T("echec")), SequenceRythmee::SonsRythmesMax);
-        EXPECT_EQ(f->SaisieTrou[1999]->text(), T("1"));
+        EXPECT_EQ(f->SaisieTrou[kTrous - 1]->text(), T("1"));
         ASSERT_TRUE(f->Btn_Suite->isVisibleTo(f.get()));
         f->Btn_Suite->click();
         EXPECT_EQ(Bilan("[BILAN.SCORE]"), T("000"));
-        EXPECT_TRUE(Bilan("[BILAN.RAPPORT_RTF]").contains(T("A trouver : 2000 - Trouvés : 0 - Erreurs : 2000")));
+        EXPECT_TRUE(Bilan("[BILAN.RAPPORT_RTF]").contains(QStringLiteral("A trouver : %1 - Trouvés : 0 - Erreurs : %1").arg(kTrous)));
     }
 }
