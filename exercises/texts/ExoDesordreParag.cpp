@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 // The window's design, in twips.
 constexpr int kEcartPlaces = 60;
@@ -24,6 +26,7 @@ constexpr int kEcartPlaces = 60;
 constexpr int kYLigneConsigne = 735;
 constexpr int kPremierePlace = kYLigneConsigne + kEcartPlaces;
 constexpr int kYLigneEtat = 6960;
+constexpr int kHauteurBouton = 375;  // of a move-up button
 constexpr int kGaucheBoite = 600;
 constexpr int kLargeurBoite = 9375;
 constexpr int kGaucheEchange = 5287;  // a box in motion stands on the right half...
@@ -81,7 +84,10 @@ void ExoDesordreParag::AfficheEcranType()
     if (!Page().estExercice())
         return;
     EtiqConsigne->setText(Page().consigne);
-    PrépareParagraphes();
+    if (!PrépareParagraphes()) {
+        RefusePage();
+        return;
+    }
     if (paragraphes_.size() < 2) {
         // Nothing to reorder: the page is done as it stands.
         Page().montrer = false;
@@ -99,16 +105,20 @@ void ExoDesordreParag::AfficheEcranType()
     }
 }
 
-void ExoDesordreParag::PrépareParagraphes()
+bool ExoDesordreParag::PrépareParagraphes()
 {
     paragraphes_ = PrepareParagraphes(texte_);
     const int n = static_cast<int>(paragraphes_.size());
+    const int bas = Apercu->isVisibleTo(this) ? PixelsVersTwips(Apercu->y()) : kYLigneEtat;
+    hauteur_ = n > 0 ? qRound(double(bas - kPremierePlace - kEcartPlaces * n) / n) : 0;
+    const QFont police = PolicePage(Page().police, Page().taille, Page().gras);
+    // Each box shows at least a line of its paragraph beside its button; more paragraphs than
+    // that leaves room for do not fit.
+    if (n > 0 && hauteur_ < std::max(kHauteurBouton, HauteurTwips(police)))
+        return false;
     AjouteItems(n);
     Compte().ATrouverPage = n;
     ordre_ = OrdreParagraphes(n);
-    const int bas = Apercu->isVisibleTo(this) ? PixelsVersTwips(Apercu->y()) : kYLigneEtat;
-    hauteur_ = qRound(double(bas - kPremierePlace - kEcartPlaces * n) / n);
-    const QFont police = PolicePage(Page().police, Page().taille, Page().gras);
     int haut = kPremierePlace;
     for (int i = 0; i < n; ++i) {
         auto* boite = new QPlainTextEdit(this);
@@ -126,10 +136,11 @@ void ExoDesordreParag::PrépareParagraphes()
         PlaceBoite(i, haut, false);
         Colore(i, Qt::black, Qt::white);
         QPushButton* bouton = CreeBoutonMonter();
-        PlaceTwips(bouton, kGaucheBouton, haut, 315, 375);
+        PlaceTwips(bouton, kGaucheBouton, haut, 315, kHauteurBouton);
         Btn_Monter.append(bouton);
         haut += hauteur_ + kEcartPlaces;
     }
+    return true;
 }
 
 void ExoDesordreParag::PlaceBoite(int paragraphe, int haut, bool etroite)

@@ -44,7 +44,8 @@ protected:
     void MasqueEcran() override;
 
 private:
-    void PrépareParagraphes();
+    // False when the paragraphs do not fit the page (the page is refused).
+    bool PrépareParagraphes();
     QPushButton* CreeBoutonMonter();
     void Btn_Monter_Click(int index);
     void Timer_Timer();

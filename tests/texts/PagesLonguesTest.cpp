@@ -2,7 +2,10 @@
 // whole on the screen or refused, never cut, covered or out of the window.
 #include "EssaiTextes.h"
 
+#include "exercises/texts/ExoDesordreParag.h"
 #include "exercises/texts/ExoDesordrePhrase.h"
+#include "exercises/texts/ExoRelieTexte.h"
+#include "exercises/texts/ExoSouligne.h"
 #include "exercises/texts/ExoSurligne.h"
 #include "exercises/texts/ExoTrous.h"
 #include "support/Disposition.h"
@@ -63,6 +66,9 @@ TEST_F(PagesLongues, EveryLengthShowsWholeOrIsRefused)
                                                               "<Texte.DelimiteurBleu>noms</Texte.DelimiteurBleu>"
                                                               "<Texte.DelimiteurRouge>verbes</Texte.DelimiteurRouge>");
         const int phrase = Examine<ExoDesordrePhrase>("phrase", "<Texte.Exercice>" + Repete("mot#", n, "/") + "/</Texte.Exercice>");
+        Examine<ExoSouligne>("souligne", "<Texte.Exercice>" + Repete("une &lt;vache#&gt; et un {fermier}", n) + "</Texte.Exercice>");
+        Examine<ExoRelieTexte>("relie", "<Texte.Exercice>" + Repete("le chat#|le chaton#", n, "\n") + "</Texte.Exercice>");
+        Examine<ExoDesordreParag>("paragraphes", "<Texte.Exercice>" + Repete("Paragraphe # de l'histoire.", n, "\n\n") + "</Texte.Exercice>");
         // A short page shows whole; the longest are refused.
         if (n == 1) {
             EXPECT_GT(trous, 0);
