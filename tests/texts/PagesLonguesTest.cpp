@@ -1,5 +1,6 @@
-// Text pages of every length as a person sees them: 1, 99, 100, 101 and 10,000 words, each page
-// whole on the screen or refused, never cut, covered or out of the window.
+// Text pages of every length as a person sees them: 1, 99, 100, 101 and 10,000 words, holes,
+// pairs or paragraphs, each page whole on the screen or refused, never cut, covered or out of
+// the window.
 #include "EssaiTextes.h"
 
 #include "exercises/texts/ExoDesordreParag.h"
@@ -42,9 +43,8 @@ protected:
         repondeur.start(10);
         auto exo = LanceExo<Exo>({Ecran(ecran)});
         QTest::qWait(10);
-        for (QPushButton* b : {Bouton(exo.get(), "Btn_Commencer")})
-            if (b && b->isVisible())
-                b->click();
+        if (QPushButton* commencer = Bouton(exo.get(), "Btn_Commencer"); commencer && commencer->isVisible())
+            commencer->click();
         const QStringList defauts = DefautsDisposition(exo.get());
         EXPECT_TRUE(defauts.isEmpty()) << nom << "\n" << defauts.mid(0, 5).join(QLatin1Char('\n')).toStdString();
         int montres = 0;
