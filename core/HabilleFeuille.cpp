@@ -227,13 +227,13 @@ QFrame* TraitNomme(QWidget* parent, const QString& nom, double gauche, double y,
     return trait;
 }
 
-void AjusteTexteAuCadre(QLabel* etiquette)
+bool AjusteTexteAuCadre(QLabel* etiquette)
 {
     static const char* const kTailleVoulue = "tailleVoulue";
     static const char* const kTailleAjustee = "tailleAjustee";
     QFont police = etiquette->font();
     if (police.pointSizeF() <= 0)
-        return;
+        return true;
     // A font made smaller for an earlier text goes back to the size the label was given.
     const QVariant ajustee = etiquette->property(kTailleAjustee);
     if (ajustee.isValid() && qFuzzyCompare(police.pointSizeF(), ajustee.toDouble()))
@@ -251,6 +251,7 @@ void AjusteTexteAuCadre(QLabel* etiquette)
         police.setPointSizeF(std::max(7.0, police.pointSizeF() - 0.5));
     etiquette->setFont(police);
     etiquette->setProperty(kTailleAjustee, police.pointSizeF());
+    return tient(police);
 }
 
 void StyleCommentaire(QLabel* etiquette)

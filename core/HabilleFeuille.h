@@ -43,8 +43,9 @@ QFrame* TraitNomme(QWidget* parent, const QString& nom, double gauche, double y,
 QLabel* EtiquetteConsigne(QWidget* parent, double gauche, double haut, double largeur, double hauteur);
 // Makes the label's text show whole in its rectangle: while the text, wrapped when the label
 // wraps, is taller or wider than the label, its font is made half a point smaller, down to 7
-// points. The font the label had before (or was given since) is the one it starts from.
-void AjusteTexteAuCadre(QLabel* etiquette);
+// points. The font the label had before (or was given since) is the one it starts from. False
+// when the text does not show whole even at 7 points.
+bool AjusteTexteAuCadre(QLabel* etiquette);
 // The look of the message label of the drawing exercises: 13.5 points, in RGB 128, 128, 255.
 void StyleCommentaire(QLabel* etiquette);
 

@@ -51,9 +51,8 @@ Parametres_Groupe::Parametres_Groupe(QWidget* parent)
     auto* cadre = Nomme(new QFrame(this), QStringLiteral("Shape1"));
     cadre->setFrameShape(QFrame::Box);
     PlaceTwips(cadre, 4200, 120, 4710, 3420);
-    const QLabel* nom = EtiquetteNommee(this, QStringLiteral("Label2"),
-                                        QStringLiteral("Nom du groupe (utilisez un pipe  | pour passer à la ligne)"), 4320,
-                                        210, 4470, 255);
+    EtiquetteNommee(this, QStringLiteral("Label2"), QStringLiteral("Nom du groupe (utilisez un pipe  | pour passer à la ligne)"),
+                    4320, 210, 4470, 255);
     Saisie_Nom = Nomme(new QLineEdit(this), QStringLiteral("Saisie_Nom"));
     Saisie_Nom->setAccessibleName(QStringLiteral("Nom du groupe"));
     LimiteAuxCaracteres1252(Saisie_Nom);

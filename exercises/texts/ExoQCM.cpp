@@ -184,11 +184,15 @@ void ExoQCM::AfficheEcranType()
     const QFont police = PolicePage(Page().police, Page().taille, Page().gras);
     etiq_question->setFont(police);
     etiq_question->setText(question_);
+    // The question and each answer show whole, in a smaller font when they must; a page whose
+    // texts do not fit even so is refused.
+    bool tient = AjusteTexteAuCadre(etiq_question);
     const QList<RangQCM> rangs = RangsQCM(reponses_);
     for (int k = 0; k < rangs.size() && k < kRangs; ++k) {
         const ReponseQCM& r = reponses_[rangs[k].reponse];
         Etiq_Réponse[k]->setFont(police);
         Etiq_Réponse[k]->setText(r.texte);
+        tient = AjusteTexteAuCadre(Etiq_Réponse[k]) && tient;
         FixeTag(Etiq_Réponse[k], r.commentaire);
         Etiq_Réponse[k]->show();
         FixeTag(Coche_vrai[k], TagGenre(rangs[k].genre));
@@ -199,6 +203,8 @@ void ExoQCM::AfficheEcranType()
             AjouteItems(1);
         }
     }
+    if (!tient)
+        RefusePage();
 }
 
 void ExoQCM::ColoreReponse(int rang, int couleur)

@@ -5,6 +5,7 @@
 
 #include "exercises/texts/ExoDesordreParag.h"
 #include "exercises/texts/ExoDesordrePhrase.h"
+#include "exercises/texts/ExoQCM.h"
 #include "exercises/texts/ExoRelieTexte.h"
 #include "exercises/texts/ExoSouligne.h"
 #include "exercises/texts/ExoSurligne.h"
@@ -69,6 +70,8 @@ TEST_F(PagesLongues, EveryLengthShowsWholeOrIsRefused)
         Examine<ExoSouligne>("souligne", "<Texte.Exercice>" + Repete("une &lt;vache#&gt; et un {fermier}", n) + "</Texte.Exercice>");
         Examine<ExoRelieTexte>("relie", "<Texte.Exercice>" + Repete("le chat#|le chaton#", n, "\n") + "</Texte.Exercice>");
         Examine<ExoDesordreParag>("paragraphes", "<Texte.Exercice>" + Repete("Paragraphe # de l'histoire.", n, "\n\n") + "</Texte.Exercice>");
+        Examine<ExoQCM>("qcm", "<Texte.Question>" + Repete("question#", n) + "</Texte.Question><Texte.Reponse1>" + Repete("oui#", n)
+                                   + "</Texte.Reponse1><Flag.ReponseVrai1>1</Flag.ReponseVrai1><Texte.Reponse2>non</Texte.Reponse2>");
         // A short page shows whole; the longest are refused.
         if (n == 1) {
             EXPECT_GT(trous, 0);
