@@ -42,7 +42,7 @@ BoiteSegmente::BoiteSegmente(QWidget* parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setUndoRedoEnabled(false);
     document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
 }
@@ -152,9 +152,18 @@ void ExoSegmente::AfficheEcranType()
     // Box and model are as many lines high as the answer, centred between the instruction line
     // and the picture.
     const int lignes = int(reponse.count(QStringLiteral("\r\n"))) + 1;
-    const int h = HauteurTwips(police) * lignes + 120;
-    const int l = PixelsVersTwips(LigneConsigne->geometry().center().y());
+    int h = HauteurTwips(police) * lignes + 120;
+    const int l = PixelsVersTwips(LigneConsigne->geometry().bottom() + 1);
     const int p = Apercu->isHidden() ? cadre_image.top() : PixelsVersTwips(Apercu->y());
+    // A text taller than the room scrolls in its box; its model beside it could not be read whole.
+    const int place = modele_ ? (p - l) / 2 : p - l;
+    if (h > place) {
+        if (modele_) {
+            RefusePage();
+            return;
+        }
+        h = place;
+    }
     const int gauche = PixelsVersTwips(LigneConsigne->x());
     const int largeur = PixelsVersTwips(LigneConsigne->width());
     if (modele_) {

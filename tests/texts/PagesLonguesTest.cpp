@@ -7,6 +7,7 @@
 #include "exercises/texts/ExoDesordrePhrase.h"
 #include "exercises/texts/ExoQCM.h"
 #include "exercises/texts/ExoRelieTexte.h"
+#include "exercises/texts/ExoSegmente.h"
 #include "exercises/texts/ExoSouligne.h"
 #include "exercises/texts/ExoSurligne.h"
 #include "exercises/texts/ExoTrous.h"
@@ -52,6 +53,7 @@ protected:
         for (QWidget* w : exo->template findChildren<QWidget*>())
             if (w->isVisible() && (w->objectName() == QLatin1String("EtiqMot") || w->objectName() == QLatin1String("SaisieTrou")))
                 ++montres;
+        SauveCapture(exo.get(), QString::fromUtf8(nom) + QLatin1Char('_') + QString::number(montres));
         return montres;
     }
 };
@@ -72,6 +74,7 @@ TEST_F(PagesLongues, EveryLengthShowsWholeOrIsRefused)
         Examine<ExoDesordreParag>("paragraphes", "<Texte.Exercice>" + Repete("Paragraphe # de l'histoire.", n, "\n\n") + "</Texte.Exercice>");
         Examine<ExoQCM>("qcm", "<Texte.Question>" + Repete("question#", n) + "</Texte.Question><Texte.Reponse1>" + Repete("oui#", n)
                                    + "</Texte.Reponse1><Flag.ReponseVrai1>1</Flag.ReponseVrai1><Texte.Reponse2>non</Texte.Reponse2>");
+        Examine<ExoSegmente>("segmente", "<Texte.Exercice>" + Repete("Le chat#.\xc2\xacIl_dort.", n) + "</Texte.Exercice>");
         // A short page shows whole; the longest are refused.
         if (n == 1) {
             EXPECT_GT(trous, 0);
