@@ -150,6 +150,13 @@ void ExoTransforme::AfficheEcranType()
     for (QWidget* w : std::initializer_list<QWidget*>{Saisie_Phrase, Etiq_PhraseDépart, Etiq_Corrigé})
         w->setFont(police);
     Etiq_PhraseDépart->setText(AvecSautsWidget(depart_));
+    // The sentence shows whole, in a smaller font when it must; a page whose sentence does not
+    // fit even so is refused.
+    if (!AjusteTexteAuCadre(Etiq_PhraseDépart)) {
+        occupe_ = false;
+        RefusePage();
+        return;
+    }
     premiereExacte_ = exactes_.section(QLatin1Char('|'), 0, 0);
     reponses_ = ReponsesPhrase::Prepare(exactes_, possibles_, tolerances_);
     AjouteItems(page_.points);
@@ -276,6 +283,7 @@ bool ExoTransforme::vérification(bool abandon)
         if (saisie != premiereExacte_) {
             CouleurTexte(Etiq_Corrigé, 2);
             Etiq_Corrigé->setText(QStringLiteral("Exact. La réponse attendue était :\n") + attendue);
+            AjusteTexteAuCadre(Etiq_Corrigé);
             Etiq_Corrigé->show();
         }
         CouleurTexte(etiq_commentaire, 2);
@@ -292,6 +300,7 @@ bool ExoTransforme::vérification(bool abandon)
         Saisie_Phrase->setReadOnly(true);
         CouleurTexte(Etiq_Corrigé, 12);
         Etiq_Corrigé->setText(QStringLiteral("La réponse attendue était :\n") + attendue);
+        AjusteTexteAuCadre(Etiq_Corrigé);
         Etiq_Corrigé->show();
     } else {
         const bool possible = verdict == VerdictPhrase::Possible;
