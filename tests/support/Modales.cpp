@@ -45,3 +45,13 @@ void Scenario::suivant()
         ++faites_;
     QTimer::singleShot(20, &garde_, [this] { suivant(); });
 }
+
+FermeMessages::FermeMessages()
+{
+    QObject::connect(&minuterie_, &QTimer::timeout, [] {
+        if (QWidget* fenetre = QApplication::activeModalWidget())
+            if (auto* droit = fenetre->findChild<QPushButton*>(QStringLiteral("Btn_Droit")))
+                droit->click();
+    });
+    minuterie_.start(10);
+}

@@ -26,6 +26,16 @@ void QuandModale(std::function<void(Fenetre*)> action)
 // "Btn_Droit". When demande is given, it receives the request the window was shown with.
 void RepondDialogue(const char* bouton, QString* demande = nullptr);
 
+// While it lives, presses the right button of every message window that comes up (a page
+// refused, a comment), for tests that walk pages whose messages they do not read.
+class FermeMessages {
+public:
+    FermeMessages();
+
+private:
+    QTimer minuterie_;
+};
+
 // Acts on each modal window as it comes up: one step a window, in order. A step looks at the
 // active modal window and returns true when it is the window it waits for and it acted on it
 // (it usually presses a button or closes the window through a zero timer).

@@ -12,9 +12,8 @@
 #include "exercises/texts/ExoSurligne.h"
 #include "exercises/texts/ExoTrous.h"
 #include "support/Disposition.h"
+#include "support/Modales.h"
 
-#include <QApplication>
-#include <QTimer>
 
 namespace {
 
@@ -36,13 +35,7 @@ protected:
     int Examine(const char* nom, const QByteArray& ecran)
     {
         // A page that does not fit is refused with a message, answered as it shows.
-        QTimer repondeur;
-        QObject::connect(&repondeur, &QTimer::timeout, [] {
-            if (QWidget* fenetre = QApplication::activeModalWidget())
-                if (auto* droit = fenetre->findChild<QPushButton*>(QStringLiteral("Btn_Droit")))
-                    droit->click();
-        });
-        repondeur.start(10);
+        const FermeMessages messages;
         auto exo = LanceExo<Exo>({Ecran(ecran)});
         QTest::qWait(10);
         if (QPushButton* commencer = Bouton(exo.get(), "Btn_Commencer"); commencer && commencer->isVisible())

@@ -7,11 +7,10 @@
 #include "exercises/words/ExoReconstitution.h"
 #include "exercises/words/ExoTransforme.h"
 #include "support/Disposition.h"
+#include "support/Modales.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -29,13 +28,7 @@ protected:
     void Examine(const QString& nom, const QString& cles)
     {
         // A page that does not fit is refused with a message, answered as it shows.
-        QTimer repondeur;
-        QObject::connect(&repondeur, &QTimer::timeout, [] {
-            if (QWidget* fenetre = QApplication::activeModalWidget())
-                if (auto* droit = fenetre->findChild<QPushButton*>(QStringLiteral("Btn_Droit")))
-                    droit->click();
-        });
-        repondeur.start(10);
+        const FermeMessages messages;
         auto exo = MotsTest::Lance<Exo>(DescriptionMots({EcranExercice(cles)}, "<Flag.PasserEcran>1</Flag.PasserEcran>"));
         exo->show();
         QTest::qWait(20);
