@@ -112,8 +112,8 @@ bool ExoDesordreParag::PrépareParagraphes()
     const int bas = Apercu->isVisibleTo(this) ? PixelsVersTwips(Apercu->y()) : kYLigneEtat;
     hauteur_ = n > 0 ? qRound(double(bas - kPremierePlace - kEcartPlaces * n) / n) : 0;
     const QFont police = PolicePage(Page().police, Page().taille, Page().gras);
-    // Each box shows at least a line of its paragraph beside its button; more paragraphs than
-    // that leaves room for do not fit.
+    // Each box shows at least a line of its paragraph and holds its button: a page with more
+    // paragraphs than that leaves room for is refused.
     if (n > 0 && hauteur_ < std::max(kHauteurBouton, HauteurTwips(police)))
         return false;
     AjouteItems(n);
