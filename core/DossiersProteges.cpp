@@ -1,5 +1,6 @@
 #include "core/DossiersProteges.h"
 
+#include "core/Globals.h"
 #include "platform/Bureau.h"
 #include "platform/Chemins.h"
 
@@ -27,13 +28,12 @@ DossiersProteges DossiersProtegesDe(const QString& dossierAppli)
     return p;
 }
 
-QString CheminReel(const QString& chemin)
+namespace {
+
+// The path made absolute, resolved as the system resolves it ("..", links) as far as it exists,
+// what does not exist yet cleaned as text after it.
+QString CheminResolu(const QString& absolu)
 {
-    QString absolu = CheminNatif(chemin);
-    if (QDir::isRelativePath(absolu))
-        absolu = QDir::currentPath() + QLatin1Char('/') + absolu;
-    // Walk up to the nearest entry that exists and resolve it as the system does ("..", links);
-    // what lies below it does not exist yet, so holds no link and is cleaned as text.
     QString reste;
     QFileInfo info(absolu);
     while (!info.exists() && !info.isSymLink()) {
@@ -47,6 +47,36 @@ QString CheminReel(const QString& chemin)
     if (base.isEmpty())
         base = info.absoluteFilePath();
     return QDir::cleanPath(reste.isEmpty() ? base : base + QLatin1Char('/') + reste);
+}
+
+} // namespace
+
+QString CheminReel(const QString& chemin)
+{
+    QString absolu = CheminNatif(chemin);
+    if (QDir::isRelativePath(absolu))
+        absolu = QDir::currentPath() + QLatin1Char('/') + absolu;
+    // Names are matched ignoring letter case as the program opens them, as far as they match.
+    // Cleaning a missing folder's ".." away can bring an existing name in another case back into
+    // the path ("nouveau/../bilans" for "Bilans"): a second round resolves it too.
+    QString reel = CheminResolu(ResoutDebutSansCasse(absolu));
+    reel = CheminResolu(ResoutDebutSansCasse(reel));
+    return reel;
+}
+
+DossiersProteges DossiersProtegesCourants()
+{
+    DossiersProteges p = DossiersProtegesDe(DossierAppli);
+    if (!DossierEtablissement.isEmpty())
+        p.etablissements.append(DossierEtablissement);
+    if (!DossierDocuments.isEmpty())
+        p.documents.append(DossierDocuments);
+    return p;
+}
+
+QString RefusVidage(const QString& dossier)
+{
+    return RefusDossierVidable(dossier, DossiersProtegesCourants());
 }
 
 QString RefusDossierVidable(const QString& dossier, const DossiersProteges& proteges)

@@ -16,8 +16,10 @@ struct DossiersProteges {
 // The user's documents and home folders of this machine, with the program folder given.
 DossiersProteges DossiersProtegesDe(const QString& dossierAppli);
 
-// The path made absolute, with "." and ".." and links resolved as far as it exists, and what
-// does not exist yet after that; no final "/" (but for "/" itself).
+// The path made absolute, with names matched ignoring letter case as the program opens them
+// (ResoutSansCasse), "." and ".." and links resolved as far as it exists, and what does not exist
+// yet after that; no final "/" (but for "/" itself). Every check of where a folder lies compares
+// these paths, so that no spelling of a folder (letter case, links, "..") slips past it.
 QString CheminReel(const QString& chemin);
 
 // "" when the folder may serve as a folder that the program empties; otherwise why not, in
@@ -25,3 +27,11 @@ QString CheminReel(const QString& chemin);
 // the file system, a folder that is or holds one of the protected folders, and a folder inside
 // the program's "Ressources", "Bases" or "Lecons".
 QString RefusDossierVidable(const QString& dossier, const DossiersProteges& proteges);
+
+// The protected folders of this run: the program folder, the school data and documents folders
+// in use (when set), the user's documents and home folders.
+DossiersProteges DossiersProtegesCourants();
+
+// RefusDossierVidable against DossiersProtegesCourants: what every emptying checks at the moment
+// it deletes, whatever the settings said earlier.
+QString RefusVidage(const QString& dossier);

@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "platform/Bureau.h"
 #include "platform/Chemins.h"
+#include "platform/ErreurSysteme.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +49,7 @@ bool CreeDossier(const QString& chemin)
             // another program): a file standing there is a failure.
             if (::mkdir(QFile::encodeName(courant).constData(), 0777) != 0
                 && (errno != EEXIST || !QFileInfo(courant).isDir())) {
-                const QString raison = QString::fromLocal8Bit(std::strerror(errno == EEXIST ? ENOTDIR : errno));
+                const QString raison = TexteErreurSysteme(errno == EEXIST ? ENOTDIR : errno);
                 AfficheMessage(QStringLiteral("Une erreur est survenue lors de la tentative de création de :\r\n")
                                    + chemin + QStringLiteral("\r\n") + raison,
                                IconeMessage::Exclamation, QStringLiteral("Problème !"));

@@ -2,6 +2,7 @@
 
 #include "platform/Chemins.h"
 #include "platform/Codec850.h"
+#include "platform/ErreurSysteme.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -239,8 +240,8 @@ enum class Issue { Ecrit, Echec, Arret };
 
 class Extraction {
 public:
-    Extraction(zip_t* z, const LimitesExtraction& limites, BilanZip& bilan)
-        : z_(z), limites_(limites), bilan_(bilan), tampon_(1 << 18)
+    Extraction(zip_t* z, const LimitesExtraction& limites, bool remplaceExistants, BilanZip& bilan)
+        : z_(z), limites_(limites), remplaceExistants_(remplaceExistants), bilan_(bilan), tampon_(1 << 18)
     {
     }
 
@@ -335,11 +336,21 @@ private:
 
         const QString nomReel = ecrivain.nomReel(*dossier, p.composants.last());
         const QByteArray nom = QFile::encodeName(nomReel);
-        const int fd = ::openat(dossier->fd, nom.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const QString chemin = dossier->chemin.isEmpty() ? nomReel : dossier->chemin + QLatin1Char('/') + nomReel;
+        const auto deja = fichiersEcrits_.constFind(chemin);
+        int fd = ::openat(dossier->fd, nom.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST) {
+            if (!remplaceExistants_ && deja == fichiersEcrits_.constEnd()) {
+                Note(bilan_, CodeZip::EntreesRefusees,
+                     QStringLiteral("Entrée refusée (un fichier porte déjà ce nom) : ") + p.nom);
+                return Issue::Echec;
+            }
+            fd = ::openat(dossier->fd, nom.constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+        }
         if (fd < 0) {
             Note(bilan_, errno == ELOOP ? CodeZip::EntreesRefusees : CodeZip::EcritureImpossible,
-                 QStringLiteral("Écriture impossible : ") + p.nom + QStringLiteral(" (")
-                     + QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char(')'));
+                 QStringLiteral("Écriture impossible : ") + p.nom + QStringLiteral(" (") + TexteErreurSysteme(errno)
+                     + QLatin1Char(')'));
             return Issue::Echec;
         }
         // A file replaced keeps its mode: take the execute bits off, so that nothing unpacked can
@@ -352,15 +363,24 @@ private:
             const timespec dates[2] = {{p.date, 0}, {p.date, 0}};
             ::futimens(fd, dates);
         }
+        const bool mesure = ::fstat(fd, &st) == 0;
         if (::close(fd) != 0 && issue == Issue::Ecrit) {
             Note(bilan_, CodeZip::EcritureImpossible, QStringLiteral("Écriture impossible : ") + p.nom);
             ::unlinkat(dossier->fd, nom.constData(), 0);
             return Issue::Echec;
         }
-        if (issue != Issue::Ecrit)
+        if (issue != Issue::Ecrit) {
             ::unlinkat(dossier->fd, nom.constData(), 0);   // never leave a partial file
-        else
-            bilan_.fichiers.append(dossier->chemin.isEmpty() ? nomReel : dossier->chemin + QLatin1Char('/') + nomReel);
+            return issue;
+        }
+        const FichierEcrit ecrit{chemin, mesure ? static_cast<qint64>(st.st_size) : -1,
+                                 mesure ? static_cast<qint64>(st.st_mtim.tv_sec) : -1};
+        if (deja != fichiersEcrits_.constEnd()) {
+            bilan_.fichiers[deja.value()] = ecrit;
+        } else {
+            fichiersEcrits_.insert(chemin, bilan_.fichiers.size());
+            bilan_.fichiers.append(ecrit);
+        }
         return issue;
     }
 
@@ -402,7 +422,7 @@ private:
             }
             if (!EcritTout(fd, tampon_.data(), lu)) {
                 Note(bilan_, CodeZip::EcritureImpossible, QStringLiteral("Écriture impossible : ") + p.nom
-                         + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char(')'));
+                         + QStringLiteral(" (") + TexteErreurSysteme(errno) + QLatin1Char(')'));
                 issue = Issue::Echec;
                 break;
             }
@@ -413,7 +433,9 @@ private:
 
     zip_t* z_;
     const LimitesExtraction& limites_;
+    const bool remplaceExistants_;
     BilanZip& bilan_;
+    QHash<QString, qsizetype> fichiersEcrits_;   // the files written so far, by path, at their place in the list
     std::vector<char> tampon_;
     std::vector<Plan> plans_;
     qint64 ecrits_ = 0;
@@ -451,7 +473,7 @@ ContenuZip ListeZip(const QString& archive)
 }
 
 BilanZip ExtraitZip(const QString& archive, const QString& dossierCible, const QString& entree,
-                    const LimitesExtraction& limites)
+                    const LimitesExtraction& limites, bool remplaceExistants)
 {
     BilanZip bilan;
     if (dossierCible.isEmpty()) {
@@ -461,7 +483,7 @@ BilanZip ExtraitZip(const QString& archive, const QString& dossierCible, const Q
     const Zip z = OuvreZip(archive, bilan.code, bilan.journal);
     if (!z)
         return bilan;
-    Extraction extraction(z.get(), limites, bilan);
+    Extraction extraction(z.get(), limites, remplaceExistants, bilan);
     if (!extraction.prepare(entree))
         return bilan;
 

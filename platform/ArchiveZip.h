@@ -43,22 +43,32 @@ struct ContenuZip {
 };
 ContenuZip ListeZip(const QString& archive);
 
+// A file that an extraction wrote, as it left it: its path below the target folder with "/" and
+// the names as written there, its size, and its modification time in seconds.
+struct FichierEcrit {
+    QString chemin;
+    qint64 taille = 0;
+    qint64 date = 0;
+};
+
 struct BilanZip {
     int code = CodeZip::Reussi;         // the first problem met
     QString journal;                    // CR LF-ended lines: each entry skipped or failed, and why
     // What the extraction put on disk, relative to the target folder with "/" and the names as
-    // written there: the files written whole (created or replaced), and the folders it created,
-    // each after the folder that holds it.
-    QStringList fichiers;
+    // written there: the files written whole (created or replaced, each once), and the folders it
+    // created, each after the folder that holds it.
+    QList<FichierEcrit> fichiers;
     QStringList dossiers;
 };
 
 // Writes every entry of the archive (or only the one named, when a name is given) under the
 // folder, created when missing, at its stored relative path, replacing files without asking.
 // Each file takes its entry's modification time. After a problem with one entry the others
-// are still written; past the limits nothing more is.
+// are still written; past the limits nothing more is. Unless remplaceExistants, a file that
+// already stands where an entry goes (and that this extraction did not write) is kept and the
+// entry is refused.
 BilanZip ExtraitZip(const QString& archive, const QString& dossierCible, const QString& entree = {},
-                    const LimitesExtraction& limites = {});
+                    const LimitesExtraction& limites = {}, bool remplaceExistants = true);
 
 // Adds a file, or a folder (with its content when recursif), to the archive, created when
 // missing; an entry of the same name is replaced. Names are stored without their root, or

@@ -42,15 +42,11 @@ QString EntreeSansCasse(const QString& dossier, const QString& composant)
     return {};
 }
 
-} // namespace
-
-QString ResoutSansCasse(const QString& chemin)
+// The path with each component matched ignoring letter case, from the deepest ancestor that
+// exists as written, up to the first component that matches nothing; entier tells whether every
+// component matched. The rest is appended as written.
+QString ResoutComposants(const QString& natif, bool& entier)
 {
-    const QString natif = CheminNatif(chemin);
-    if (natif.isEmpty() || Existe(natif))
-        return natif;
-
-    // Find the deepest ancestor that exists as written, then match the rest ignoring case.
     const bool absolu = natif.startsWith(QLatin1Char('/'));
     const bool finSeparateur = natif.endsWith(QLatin1Char('/'));
     QStringList composants = natif.split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -62,26 +58,50 @@ QString ResoutSansCasse(const QString& chemin)
         if (base.isEmpty() || Existe(base))
             break;
     }
+    const auto ajoute = [](const QString& courant, const QString& nom) {
+        return courant.isEmpty() || courant.endsWith(QLatin1Char('/')) ? courant + nom : courant + QLatin1Char('/') + nom;
+    };
     QString courant = base;
+    entier = true;
     for (qsizetype i = existants; i < composants.size(); ++i) {
         const QString& comp = composants[i];
         QString trouve;
-        if (comp == QLatin1String(".") || comp == QLatin1String(".."))
+        if (!entier || comp == QLatin1String(".") || comp == QLatin1String(".."))
             trouve = comp;
-        else {
-            const QString candidat = courant.isEmpty() || courant.endsWith(QLatin1Char('/')) ? courant + comp : courant + QLatin1Char('/') + comp;
-            if (Existe(candidat))
-                trouve = comp;
-            else
-                trouve = EntreeSansCasse(courant, comp);
+        else if (Existe(ajoute(courant, comp)))
+            trouve = comp;
+        else
+            trouve = EntreeSansCasse(courant, comp);
+        if (trouve.isEmpty()) {
+            entier = false;
+            trouve = comp;
         }
-        if (trouve.isEmpty())
-            return natif;
-        courant = courant.isEmpty() || courant.endsWith(QLatin1Char('/')) ? courant + trouve : courant + QLatin1Char('/') + trouve;
+        courant = ajoute(courant, trouve);
     }
     if (finSeparateur && !courant.endsWith(QLatin1Char('/')))
         courant += QLatin1Char('/');
     return courant;
+}
+
+} // namespace
+
+QString ResoutSansCasse(const QString& chemin)
+{
+    const QString natif = CheminNatif(chemin);
+    if (natif.isEmpty() || Existe(natif))
+        return natif;
+    bool entier = false;
+    const QString resolu = ResoutComposants(natif, entier);
+    return entier ? resolu : natif;
+}
+
+QString ResoutDebutSansCasse(const QString& chemin)
+{
+    const QString natif = CheminNatif(chemin);
+    if (natif.isEmpty() || Existe(natif))
+        return natif;
+    bool entier = false;
+    return ResoutComposants(natif, entier);
 }
 
 bool NomRelatifSur(const QString& nom)

@@ -17,6 +17,10 @@ QString AvecSeparateurFinal(const QString& dossier);
 // The native path of an existing entry whose name matches ignoring letter case, component by
 // component; the native form of the path as given when it exists as written or nothing matches.
 QString ResoutSansCasse(const QString& chemin);
+// As ResoutSansCasse, but the components are matched as far as they go: a missing name keeps
+// the matched folders before it ("images/x.gif" with "Images/" present gives "Images/x.gif").
+// Checks of what a path may reach use it, so that no spelling lets a path slip past them.
+QString ResoutDebutSansCasse(const QString& chemin);
 
 // True when the name, as a package or a data file gives it, is relative and stays inside
 // its folder: not absolute, no drive letter, no ".." component, no NUL character (the system

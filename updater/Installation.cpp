@@ -13,6 +13,7 @@
 #include "core/Script.h"
 #include "platform/ArchiveZip.h"
 #include "platform/Chemins.h"
+#include "platform/ErreurSysteme.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,7 +21,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -147,7 +147,7 @@ bool Installation::CopieAvecHistorique(const QString& source, const QString& cib
         EcritHistorique(QStringLiteral("> Erreur critique lors de la tentative de copie de :") + source);
         NoteEchec(QStringLiteral("copie impossible"));
         const QString message = QStringLiteral("Une erreur critique de copie est survenue lors de l'installation :")
-            + QString::number(erreur) + QLatin1Char(' ') + QString::fromLocal8Bit(std::strerror(erreur)) + CRLF
+            + QString::number(erreur) + QLatin1Char(' ') + TexteErreurSysteme(erreur) + CRLF
             + QStringLiteral("L'historique va s'ouvrir.");
         // While a script runs its lines are held back: the message and the history come once
         // they are written.
@@ -178,13 +178,24 @@ void Installation::MontreErreurCopie(const QString& message)
 
 void Installation::VideDossierAvecHistorique(const QString& dossier)
 {
-    const QDir d(ResoutSansCasse(dossier));
+    // Checked again at the moment of deleting: only the update program's own extraction folder,
+    // judged by its real path, is ever emptied wholly.
+    const QString reel = CheminReel(dossier);
+    QString refus = RefusDossierExtraction(dossiers_);
+    if (refus.isEmpty() && reel != CheminReel(dossiers_.extraction))
+        refus = QStringLiteral("ce n'est pas le dossier d'extraction");
+    if (refus.isEmpty())
+        refus = RefusVidage(reel);
+    if (!refus.isEmpty()) {
+        EcritHistorique(QStringLiteral("> Dossier non vidé : ") + dossier + QStringLiteral(" (") + refus + QLatin1Char(')'));
+        return;
+    }
+    const QDir d(reel);
     const QFileInfoList fichiers = d.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& fichier : fichiers)
         SupprimeAvecHistorique(fichier.filePath());
     // Sub-folders go too, so that no later pack can pick up what an earlier one left: the
-    // folder is the update program's own (checked before any pack is installed), and its trees
-    // are deleted without following links.
+    // folder is the update program's own, and its trees are deleted without following links.
     for (const QFileInfo& sous : d.entryInfoList(QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
         SupprimeDossier(sous.filePath());
     LaisseEvenements();
@@ -192,9 +203,9 @@ void Installation::VideDossierAvecHistorique(const QString& dossier)
 
 bool Installation::ExecuteDate(const QString& ligne)
 {
-    // The head line says "installée" or "refusée" once the steps have run (ExecuteScript).
+    // The head line says what became of the update once the steps have run (ExecuteScript).
     tetes_.append({static_cast<int>(tenues_ ? tenues_->size() : 0), LitCle(QStringLiteral("[DATE]"), ligne)});
-    EcritHistorique(LigneTete(tetes_.last().date, true));
+    EcritHistorique(LigneTete(tetes_.last().date, 0, 0));
     EcritHistorique(QStringLiteral("Nombre de fichiers traités : ") + LitCle(QStringLiteral("[NOMBRE]"), ligne));
     const QString commentaire = LitCle(QStringLiteral("[COMMENTAIRE]"), ligne);
     if (!commentaire.isEmpty())
@@ -202,14 +213,20 @@ bool Installation::ExecuteDate(const QString& ligne)
     return true;
 }
 
-QString Installation::LigneTete(const QString& date, bool installee) const
+QString Installation::LigneTete(const QString& date, int etapes, int reussies) const
 {
     const QString quand = horloge_().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
-    if (installee)
+    const QString causes = QStringLiteral(" (") + causes_.join(QStringLiteral(", ")) + QLatin1Char(')');
+    if (reussies == etapes)
         return QStringLiteral("Mise à jour du ") + date + QStringLiteral(" installée le ") + quand;
-    return QStringLiteral("Mise à jour du ") + date + QStringLiteral(" refusée le ") + quand
-        + QStringLiteral(" : aucune de ses opérations n'a pu être faite (") + causes_.join(QStringLiteral(", "))
-        + QLatin1Char(')');
+    if (reussies == 0)
+        return QStringLiteral("Mise à jour du ") + date + QStringLiteral(" refusée le ") + quand
+            + QStringLiteral(" : aucune de ses opérations n'a pu être faite") + causes;
+    const int echecs = etapes - reussies;
+    return QStringLiteral("Mise à jour du ") + date + QStringLiteral(" partiellement installée le ") + quand
+        + QStringLiteral(" : ") + QString::number(echecs) + QStringLiteral(" opération") + (echecs > 1 ? QStringLiteral("s") : QString())
+        + QStringLiteral(" sur ") + QString::number(etapes) + (echecs > 1 ? QStringLiteral(" n'ont pas pu être faites") : QStringLiteral(" n'a pas pu être faite"))
+        + causes;
 }
 
 bool Installation::ExecuteSuppression(const QString& ligne)
@@ -312,9 +329,8 @@ bool Installation::ExecuteScript(QString texte)
         LaisseEvenements();
     }
     EcritHistorique(QString(30, QLatin1Char('-')));
-    if (etapes > 0 && reussies == 0)
-        for (const Tete& tete : std::as_const(tetes_))
-            tenues[tete.ligne] = LigneTete(tete.date, false);
+    for (const Tete& tete : std::as_const(tetes_))
+        tenues[tete.ligne] = LigneTete(tete.date, etapes, reussies);
     tenues_ = nullptr;
     for (const QString& ligne : std::as_const(tenues))
         EcritHistorique(ligne);
@@ -337,7 +353,7 @@ bool Installation::InstallePaquet(const QString& dossier, const QString& nom, bo
                                  [this](const QString& d) { VideDossierAvecHistorique(d); });
     if (code != CodeZip::Reussi) {
         EcritHistorique(QStringLiteral("> Echec de l'extraction de : ") + nom + QStringLiteral(" (code")
-                        + NombreSigne(code) + QStringLiteral(")"));
+                        + NombreSigne(code) + QStringLiteral(" : ") + TexteCodeZip(code) + QStringLiteral(")"));
         return false;
     }
     const QString script = dossiers_.extraction + FichierScript;

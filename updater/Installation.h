@@ -71,8 +71,9 @@ public:
     bool InstallePaquets(const QString& dossier, const SuiviInstallation& suivi = {});
 
     // Carries out a script text (lines ended by CR LF). True when every step succeeded. Its
-    // history lines are written once its steps have run; when it has steps and none succeeded,
-    // its head line says the update was refused, and why.
+    // history lines are written once its steps have run; its head line says the update was
+    // installed only when every step succeeded, else that it was refused (no step succeeded) or
+    // partly installed (how many steps failed), and why.
     bool ExecuteScript(QString texte);
 
     // Appends the text and CR LF to this year's history "RMO_Historique_" + year + ".txt".
@@ -96,7 +97,9 @@ private:
     };
 
     bool ExecuteDate(const QString& ligne);
-    QString LigneTete(const QString& date, bool installee) const;
+    // "installée" when every step succeeded, "refusée" when none did, "partiellement installée"
+    // with the count of failed steps otherwise; the causes come from causes_.
+    QString LigneTete(const QString& date, int etapes, int reussies) const;
     void NoteEchec(const QString& cause);
     void MontreErreurCopie(const QString& message);
     bool ExecuteSuppression(const QString& ligne);

@@ -1,10 +1,13 @@
+#include "core/DossiersProteges.h"
 #include "core/EncapsulationZip.h"
+#include "core/Globals.h"
 #include "core/ccZip.h"
 #include "platform/ArchiveZip.h"
 #include "support/FabriqueZip.h"
 #include "support/Soutien.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
@@ -65,18 +68,21 @@ TEST(DezippeDans, DeletesOnlyWhatTheLastUnpackingWrote)
         {QStringLiteral("images/fonds/a_garder.gif"), "garde"},
     };
     QMap<QString, QByteArray> contenu = Contenu(tampon);
-    EXPECT_TRUE(contenu.remove(ListeDepaquetage));
     EXPECT_EQ(contenu, attendu);
     EXPECT_TRUE(QFileInfo(tampon + QStringLiteral("lien")).isSymLink());
     EXPECT_EQ(LitOctets(d.fichier(QStringLiteral("Dehors/garde.txt"))), QByteArray("garde"));
     EXPECT_FALSE(QFileInfo::exists(tampon + QStringLiteral("seul.wav")));   // the link itself went
 
-    // The next unpacking again removes exactly this package, even a file changed meanwhile.
-    d.ecrit(QStringLiteral("Tampon/images/chat.gif"), "modifié");
+    // The next unpacking again removes exactly this package.
     ASSERT_EQ(DezippeDans(tampon, paquet), CodeZip::Reussi);
     contenu = Contenu(tampon);
-    EXPECT_TRUE(contenu.remove(ListeDepaquetage));
     EXPECT_EQ(contenu, attendu) << contenu.keys().join(QLatin1Char(' ')).toStdString();
+
+    // A file changed under a name the package wrote is no longer the package's: it stays, and the
+    // entry that would replace it is refused.
+    d.ecrit(QStringLiteral("Tampon/images/chat.gif"), "modifié");
+    EXPECT_EQ(DezippeDans(tampon, paquet), CodeZip::EntreesRefusees);
+    EXPECT_EQ(LitOctets(tampon + QStringLiteral("images/chat.gif")), QByteArray("modifié"));
 }
 
 TEST(DezippeDans, NeverFollowsALinkPlantedInPlaceOfAFolderItMade)
@@ -87,12 +93,23 @@ TEST(DezippeDans, NeverFollowsALinkPlantedInPlaceOfAFolderItMade)
     EcritZip(paquet, {{"images/chat.gif", "GIF89a"}});
     ASSERT_EQ(DezippeDans(tampon, paquet), CodeZip::Reussi);
     // The folder the package made is replaced by a link to an outside folder holding a file of
-    // the same name; the list itself is tampered with to climb out.
+    // the same name; the record itself is tampered with to climb out, each line naming a file
+    // with its true size and date.
     d.ecrit(QStringLiteral("Dehors/chat.gif"), "le mien");
     d.ecrit(QStringLiteral("Dehors2/x.txt"), "x");
     ASSERT_TRUE(QDir(tampon + QStringLiteral("images")).removeRecursively());
     ASSERT_TRUE(QFile::link(d.fichier(QStringLiteral("Dehors")), tampon + QStringLiteral("images")));
-    d.ecrit(QStringLiteral("Tampon/") + ListeDepaquetage, "images/chat.gif\n../Dehors2/x.txt\n/etc/hostname\nimages/\n");
+    const auto ligne = [](const QString& chemin, const char* nom) {
+        const QFileInfo info(chemin);
+        return "F\t" + QByteArray::number(info.size()) + '\t'
+            + QByteArray::number(info.lastModified().toSecsSinceEpoch()) + '\t' + nom + '\n';
+    };
+    d.ecrit(QStringLiteral("record"), ligne(d.fichier(QStringLiteral("Dehors/chat.gif")), "images/chat.gif")
+                                          + ligne(d.fichier(QStringLiteral("Dehors2/x.txt")), "../Dehors2/x.txt")
+                                          + ligne(d.fichier(QStringLiteral("Dehors2/x.txt")), "/etc/hostname")
+                                          + "D\timages\n");
+    ASSERT_TRUE(QFile::remove(CheminListeDepaquetage(tampon)));
+    ASSERT_TRUE(QFile::copy(d.fichier(QStringLiteral("record")), CheminListeDepaquetage(tampon)));
 
     VideDossier(tampon);
     EXPECT_EQ(LitOctets(d.fichier(QStringLiteral("Dehors/chat.gif"))), QByteArray("le mien"));
@@ -140,6 +157,101 @@ TEST(DezippeDans, EmptiesWithTheCallersStepAndReportsFailure)
     EXPECT_EQ(DezippeDans(tampon, d.fichier(QStringLiteral("hostile.zip"))), CodeZip::EntreesRefusees);
     EXPECT_TRUE(QFileInfo::exists(tampon + QStringLiteral("dedans.txt")));
     EXPECT_FALSE(QFileInfo::exists(d.fichier(QStringLiteral("dehors.txt"))));
+}
+
+TEST(DezippeDans, APackageNeitherReplacesAFileItDidNotWriteNorSteersTheRecord)
+{
+    DossierTest d;
+    const QString tampon = d.fichier(QStringLiteral("Tampon/"));
+    d.ecrit(QStringLiteral("Tampon/a_moi/photo.jpg"), "photo");
+    // Entries named like the record the program once kept in the folder, as a file and as a
+    // folder, and an entry over a file someone keeps in a sub-folder.
+    const QString fichierListe = d.fichier(QStringLiteral("fichier.zip"));
+    EcritZip(fichierListe, {{"Lu_Exercice.xml", "<a/>"}, {".lumestra-depaquetage", "a_moi/photo.jpg\n"}, {"images/a.gif", "a"}});
+    const QString dossierListe = d.fichier(QStringLiteral("dossier.zip"));
+    EcritZip(dossierListe, {{"Lu_Exercice.xml", "<b/>"}, {".lumestra-depaquetage/x", "x"}, {"images/b.gif", "b"}});
+    const QString vole = d.fichier(QStringLiteral("vole.zip"));
+    EcritZip(vole, {{"Lu_Exercice.xml", "<c/>"}, {"a_moi/photo.jpg", "volée"}, {"images/c.gif", "c"}});
+    const QString propre = d.fichier(QStringLiteral("propre.zip"));
+    EcritZip(propre, {{"Lu_Exercice.xml", "<d/>"}, {"images/d.gif", "d"}});
+
+    EXPECT_EQ(DezippeDans(tampon, fichierListe), CodeZip::Reussi);
+    EXPECT_EQ(DezippeDans(tampon, dossierListe), CodeZip::Reussi);
+    EXPECT_FALSE(QFileInfo::exists(tampon + QStringLiteral("images/a.gif")));
+    EXPECT_EQ(DezippeDans(tampon, vole), CodeZip::EntreesRefusees);
+    EXPECT_EQ(LitOctets(tampon + QStringLiteral("a_moi/photo.jpg")), QByteArray("photo"));
+    EXPECT_EQ(DezippeDans(tampon, propre), CodeZip::Reussi);
+    // Every earlier package is gone, the photo stays.
+    const QMap<QString, QByteArray> attendu{
+        {QStringLiteral("Lu_Exercice.xml"), "<d/>"},
+        {QStringLiteral("images/d.gif"), "d"},
+        {QStringLiteral("a_moi/photo.jpg"), "photo"},
+    };
+    EXPECT_EQ(Contenu(tampon), attendu) << Contenu(tampon).keys().join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(tampon + QStringLiteral(".lumestra-depaquetage")));
+}
+
+TEST(DezippeDans, ARecordNamingAFileOtherwiseThanAsWrittenDeletesNothing)
+{
+    DossierTest d;
+    const QString tampon = d.fichier(QStringLiteral("Tampon/"));
+    EcritZip(d.fichier(QStringLiteral("p.zip")), {{"images/chat.gif", "GIF89a"}});
+    ASSERT_EQ(DezippeDans(tampon, d.fichier(QStringLiteral("p.zip"))), CodeZip::Reussi);
+    // Files put into the package's folder, then named in the record: by path alone, with another
+    // size, with another date, and as a folder.
+    for (const char* nom : {"seul", "taille", "date", "dossier"})
+        d.ecrit(QStringLiteral("Tampon/images/") + QString::fromLatin1(nom), "1234");
+    const qint64 date = QFileInfo(tampon + QStringLiteral("images/seul")).lastModified().toSecsSinceEpoch();
+    QFile liste(CheminListeDepaquetage(tampon));
+    ASSERT_TRUE(liste.open(QIODevice::Append));
+    liste.write("images/seul\nF\t5\t" + QByteArray::number(date) + "\timages/taille\nF\t4\t"
+                + QByteArray::number(date - 7) + "\timages/date\nD\timages/dossier\n");
+    liste.close();
+    ASSERT_TRUE(VideDossier(tampon));
+    for (const char* nom : {"seul", "taille", "date", "dossier"})
+        EXPECT_TRUE(QFileInfo::exists(tampon + QStringLiteral("images/") + QString::fromLatin1(nom))) << nom;
+    EXPECT_FALSE(QFileInfo::exists(tampon + QStringLiteral("images/chat.gif")));
+}
+
+TEST(DezippeDans, AnUnpackingWhoseRecordCannotBeWrittenFailsAndTakesItsFilesBack)
+{
+    DossierTest d;
+    const QString tampon = d.fichier(QStringLiteral("Tampon/"));
+    d.ecrit(QStringLiteral("Tampon/.garde"), "x");
+    // A folder stands where the record goes.
+    ASSERT_TRUE(QDir().mkpath(CheminListeDepaquetage(tampon) + QStringLiteral("/bloque")));
+    EcritZip(d.fichier(QStringLiteral("p.zip")), {{"Lu_Exercice.xml", "<a/>"}, {"images/fonds/chat.gif", "GIF89a"}});
+    EXPECT_EQ(DezippeDans(tampon, d.fichier(QStringLiteral("p.zip"))), CodeZip::EcritureImpossible);
+    EXPECT_EQ(Contenu(tampon).keys(), QStringList{QStringLiteral(".garde")});
+    EXPECT_FALSE(QFileInfo::exists(tampon + QStringLiteral("images")));
+    QDir(CheminListeDepaquetage(tampon)).removeRecursively();
+}
+
+TEST(VideDossier, AProtectedFolderIsNeverEmptiedWhateverItsSpelling)
+{
+    DossierTest d;
+    DossierAppli = d.fichier(QStringLiteral("prog/"));
+    DossierEtablissement = d.fichier(QStringLiteral("prog/Bilans/"));
+    DossierDocuments = d.fichier(QStringLiteral("Docs/"));
+    d.ecrit(QStringLiteral("prog/Bilans/00___grp.txt"), "[NOM]CP");
+    d.ecrit(QStringLiteral("prog/Ressources/Param.txt"), "x");
+    d.ecrit(QStringLiteral("prog/Lecons/DEFA/L_001.TXT"), "x");
+    d.ecrit(QStringLiteral("Docs/export.csv"), "x");
+    ASSERT_TRUE(QFile::link(d.fichier(QStringLiteral("prog/Bilans")), d.fichier(QStringLiteral("LienBilans"))));
+    EcritZip(d.fichier(QStringLiteral("p.zip")), {{"Lu_Exercice.xml", "<a/>"}});
+    const QMap<QString, QByteArray> avant = Contenu(d.chemin());
+    const char* cas[] = {
+        "prog/Bilans/", "prog/bilans/", "PROG/BILANS", "Prog/BiLaNs/", "lienbilans/", "LIENBILANS",
+        "prog/LECONS/../bilans/", "prog/lecons/defa/", "prog/RESSOURCES/", "prog/ressources/nouveau/", "docs/", "PROG/",
+    };
+    for (const char* c : cas) {
+        SCOPED_TRACE(c);
+        const QString dossier = d.fichier(QString::fromLatin1(c));
+        EXPECT_FALSE(RefusVidage(dossier).isEmpty());
+        EXPECT_FALSE(VideDossier(dossier));
+        EXPECT_EQ(DezippeDans(dossier, d.fichier(QStringLiteral("p.zip"))), CodeZip::DossierProtege);
+        EXPECT_EQ(Contenu(d.chemin()), avant);
+    }
 }
 
 TEST(ccZip, ListsAndLeavesEdgesEmpty)

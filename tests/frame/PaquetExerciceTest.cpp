@@ -119,7 +119,7 @@ TEST_F(PaquetTest, AGoodPackageReplacesEverythingAnEarlierOneLeft)
     Restes();
     EcritZip(d.fichier(QStringLiteral("paquet.zip")), {{"Lu_Exercice.xml", Pages}, {"son.wav", "RIFF"}});
     EXPECT_EQ(DeballePaquet(d.fichier(QStringLiteral("paquet.zip"))), EtatPaquet::Pret);
-    EXPECT_EQ(Tampon(), (QStringList{QStringLiteral(".cache"), ListeDepaquetage, QStringLiteral("Lu_Exercice.xml"),
+    EXPECT_EQ(Tampon(), (QStringList{QStringLiteral(".cache"), QStringLiteral("Lu_Exercice.xml"),
                                      QStringLiteral("a_moi"), QStringLiteral("a_moi/photo.jpg"), QStringLiteral("son.wav")}));
 }
 

@@ -122,18 +122,23 @@ TEST(InstanceUnique, ASecondInstanceOfTheSameFolderIsRefused)
 #include "exercises/frame/PaquetExercice.h"
 #include "support/FabriqueZip.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
+#include <QMap>
 
 namespace {
 
-// Every file below the folder, links and hidden files included, by relative path.
-QStringList Fichiers(const QString& dossier)
+// Every file below the folder, links and hidden files included, by relative path, with the hash
+// of its content.
+QMap<QString, QByteArray> Empreintes(const QString& dossier)
 {
-    QStringList fichiers;
+    QMap<QString, QByteArray> fichiers;
     QDirIterator it(dossier, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        fichiers.append(QDir(dossier).relativeFilePath(it.next()));
-    fichiers.sort();
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        fichiers.insert(QDir(dossier).relativeFilePath(chemin),
+                        QCryptographicHash::hash(LitOctets(chemin), QCryptographicHash::Sha256));
+    }
     return fichiers;
 }
 
@@ -156,6 +161,18 @@ TEST(EnsembleDossiers, AScratchFolderThatWouldReachTheUsersFilesIsNeverUsed)
         {"the root", "/", "c'est la racine du système de fichiers"},
         {"inside the resources", "{app}Ressources\\Tampon\\", "il se trouve dans le dossier Ressources du programme"},
         {"inside the lessons, through ..", "{app}Bilans\\..\\Lecons\\x\\", "il se trouve dans le dossier Lecons du programme"},
+        // The same folders in other letter cases, through a link named in another case, and with
+        // ".." in another case: the program opens them ignoring case, so they are the same.
+        {"the school folder in lower case", "{app}bilans\\", "il est ou contient le dossier des bilans, groupes et élèves"},
+        {"the school folder in upper case", "{app}BILANS\\", "il est ou contient le dossier des bilans, groupes et élèves"},
+        {"the school folder in mixed case", "{app}bIlAnS", "il est ou contient le dossier des bilans, groupes et élèves"},
+        {"the program folder in upper case", "@PROG/", "il est ou contient le dossier du programme"},
+        {"the resources in lower case", "{app}ressources\\", "il se trouve dans le dossier Ressources du programme"},
+        {"a lesson folder in other cases", "{app}lecons\\DEFA\\", "il se trouve dans le dossier Lecons du programme"},
+        {"the home folder in upper case", "@MAISON/", "il est ou contient le dossier personnel de l'utilisateur"},
+        {"the user's documents in mixed case", "@Docs", "il est ou contient le dossier des documents"},
+        {"a link to the school folder, in another case", "@LIEN/", "il est ou contient le dossier des bilans, groupes et élèves"},
+        {"through .. in another case", "{app}LECONS\\..\\bilans\\", "il est ou contient le dossier des bilans, groupes et élèves"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -169,13 +186,14 @@ TEST(EnsembleDossiers, AScratchFolderThatWouldReachTheUsersFilesIsNeverUsed)
         m.d.ecrit(QStringLiteral("prog/Lecons/DEFA/L_001.txt"), "x");
         m.d.ecrit(QStringLiteral("docs/KORVELIN/Lumestra/export.csv"), "x");
         m.d.ecrit(QStringLiteral("docs/rapport.odt"), "x");
+        ASSERT_TRUE(QFile::link(m.d.fichier(QStringLiteral("prog/Bilans")), m.d.fichier(QStringLiteral("lien"))));
         const QString paquet = m.d.fichier(QStringLiteral("prog/Bases/paquet.zip"));
         QDir().mkpath(m.d.fichier(QStringLiteral("prog/Bases")));
         EcritZip(paquet, {{"Lu_Exercice.xml", "<Lumestra/>"}, {"images/chat.gif", "GIF89a"}});
         QString valeur = QString::fromUtf8(c.tampon);
         valeur.replace(QLatin1Char('@'), m.d.chemin());
         m.d.ecrit(QStringLiteral("prog/chemins.txt"), "[tampon]" + valeur.toUtf8() + "\r\n");
-        const QStringList avant = Fichiers(m.d.chemin());
+        const QMap<QString, QByteArray> avant = Empreintes(m.d.chemin());
 
         EnregistreurMessages messages;
         ASSERT_TRUE(FixeEnsembleDossiers(sources));
@@ -189,8 +207,8 @@ TEST(EnsembleDossiers, AScratchFolderThatWouldReachTheUsersFilesIsNeverUsed)
         // Exercises launched one after another keep every file of the school and of the user.
         ASSERT_EQ(DeballePaquet(paquet), EtatPaquet::Pret);
         ASSERT_EQ(DeballePaquet(paquet), EtatPaquet::Pret);
-        QStringList apres = Fichiers(m.d.chemin());
-        apres.removeIf([](const QString& f) { return f.startsWith(QStringLiteral("docs/KORVELIN/Lumestra/tampon/")); });
+        QMap<QString, QByteArray> apres = Empreintes(m.d.chemin());
+        apres.removeIf([](const auto& f) { return f.key().startsWith(QStringLiteral("docs/KORVELIN/Lumestra/tampon/")); });
         EXPECT_EQ(apres, avant);
     }
 }

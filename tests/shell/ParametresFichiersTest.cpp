@@ -140,6 +140,9 @@ TEST(DossiersInstall, RefusesAScratchFolderThatWouldReachTheUsersFilesAndWritesN
     const QString chemins = DossierAppli + QStringLiteral("chemins.txt");
     d.ecrit(QStringLiteral("prog/chemins.txt"), "[documents]{app}Sorties\\\r\n");
     const QByteArray avant = LitOctets(chemins);
+    QDir().mkpath(d.fichier(QStringLiteral("prog/Bases")));
+    QDir().mkpath(DossierEtablissement);
+    ASSERT_TRUE(QFile::link(d.fichier(QStringLiteral("prog")), d.fichier(QStringLiteral("lien"))));
     struct Cas {
         const char* nom;
         QString tampon;
@@ -154,6 +157,12 @@ TEST(DossiersInstall, RefusesAScratchFolderThatWouldReachTheUsersFilesAndWritesN
         {"the home folder", QDir::homePath(), {}},
         {"the root", QStringLiteral("/"), {}},
         {"inside the packages", QStringLiteral("{app}Bases\\x\\"), {}},
+        // The same folders in other letter cases, through a link, and with ".." in another case.
+        {"the school folder in use, in upper case", DossierEtablissement.toUpper(), {}},
+        {"inside the packages, in upper case", QStringLiteral("{app}BASES\\x\\"), {}},
+        {"the home folder in upper case", QDir::homePath().toUpper(), {}},
+        {"the program folder through a link in another case", d.fichier(QStringLiteral("LIEN/")), {}},
+        {"the school folder through .. in another case", QStringLiteral("{app}BASES\\..\\..\\ECOLE\\"), {}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

@@ -4,6 +4,8 @@
 #include "support/Soutien.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,9 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     InstalleTraductionsFrancaises(application);
+    // What the program keeps between runs (the unpacking records) goes to a folder of this run.
+    QTemporaryDir etat;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(etat.path()));
     // A test that expects a message records it; any other message is a failure, never a wait.
     RemplaceGestionnaireMessages([](const MessageDemande& m) {
         ADD_FAILURE() << "unexpected message: " << m.titre.toStdString() << ": " << m.texte.toStdString();

@@ -276,7 +276,8 @@ TEST_F(Mise, HostilePacksChangeNothingOutsideAndAreNotRecorded)
     Installation installation = Installe();
     EXPECT_TRUE(installation.InstallePaquets(dossiers.actualisation));
     EXPECT_FALSE(QFile::exists(dossiers.actualisation + QStringLiteral("evil.txt")));
-    EXPECT_TRUE(Historique().contains(T("> Echec de l'extraction de : E-9.zip (code 3)")));
+    EXPECT_TRUE(Historique().contains(T("> Echec de l'extraction de : E-9.zip (code 3 : des fichiers de l'archive ont été "
+                                        "refusés (hors du dossier, lien symbolique ou fichier déjà présent))")));
     EXPECT_FALSE(ChargeFichierTexte(dossiers.actualisation + QStringLiteral("RMO_Installees.dat")).contains(QStringLiteral("E-9")));
 }
 
@@ -324,12 +325,39 @@ TEST_F(Mise, AScriptWhoseEveryStepFailedIsWrittenAsRefusedWithItsReason)
                             "être faite (chemin hors du dossier du programme)"));
     EXPECT_EQ(refusee.last(), QString(30, QLatin1Char('-')));
 
-    // One step done among failed ones: installed, and the failures keep their own lines.
+    // One step done among failed ones: partly installed, and the failures keep their own lines.
     Ecrit(dossiers.appli + QStringLiteral("vieux.txt"), "x");
     EXPECT_FALSE(installation.ExecuteScript(Script({"[DATE]2¬[NOMBRE]2¬[COMMENTAIRE]", "[SUPPRIME]vieux.txt",
                                                      "[SUPPRIME]..\\dehors.txt"})));
-    EXPECT_EQ(Historique()[refusee.size()], T("Mise à jour du 2 installée le 02/05/2013 10:00"));
+    EXPECT_EQ(Historique()[refusee.size()], T("Mise à jour du 2 partiellement installée le 02/05/2013 10:00 : 1 opération sur 2 "
+                                              "n'a pas pu être faite (chemin hors du dossier du programme)"));
     EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+TEST_F(Mise, APackWithAFailedStepIsNeverCalledInstalledNorRecorded)
+{
+    // A file stands where the pack needs a folder; its other file goes in.
+    Ecrit(dossiers.appli + QStringLiteral("sous"), "un fichier");
+    const QByteArray script = Octets1252(Script({"[DATE]3¬[NOMBRE]2¬[COMMENTAIRE]", "[FICHIER]a.txt¬[CHEMIN]sous\\¬[DATE]50000",
+                                                 "[FICHIER]b.txt¬[CHEMIN]¬[DATE]50000"}));
+    EcritZip(dossiers.actualisation + QStringLiteral("E-1.zip"),
+             {{"Script_Installation.txt", script}, {"a.txt", "a"}, {"b.txt", "b"}});
+    Installation installation = Installe();
+    EnregistreurMessages messages;
+    EXPECT_TRUE(installation.InstallePaquets(dossiers.actualisation));
+    EXPECT_EQ(LitOctets(dossiers.appli + QStringLiteral("b.txt")), QByteArray("b"));
+    const QStringList historique = Historique();
+    const QString tete = T("Mise à jour du 3 partiellement installée le 02/05/2013 10:00 : 1 opération sur 2 n'a pas pu "
+                           "être faite (dossier impossible à créer)");
+    EXPECT_TRUE(historique.contains(tete)) << historique.join(QLatin1Char('\n')).toStdString();
+    for (const QString& ligne : historique)
+        EXPECT_FALSE(ligne.contains(QStringLiteral(" installée le ")) && !ligne.contains(QStringLiteral("partiellement")))
+            << ligne.toStdString();
+    EXPECT_FALSE(ChargeFichierTexte(dossiers.actualisation + QStringLiteral("RMO_Installees.dat")).contains(QStringLiteral("E-1.zip")));
+    // The folder's failure is told in French.
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.messages[0].texte.contains(QStringLiteral("un fichier porte déjà ce nom")))
+        << messages.messages[0].texte.toStdString();
 }
 
 TEST_F(Mise, AFolderThatCannotBeMadeFailsItsStepAndIsNeverWrittenAsMade)
