@@ -82,7 +82,7 @@ TEST(Dossiers, CreeDossierMakesEveryMissingLevel)
         EXPECT_EQ(messages.messages[0].titre, QStringLiteral("Problème !"));
         EXPECT_TRUE(messages.messages[0].texte.startsWith(
             QStringLiteral("Une erreur est survenue lors de la tentative de création de :\r\n")));
-        EXPECT_TRUE(messages.messages[0].texte.endsWith(QString::fromLocal8Bit(std::strerror(ENOTDIR))))
+        EXPECT_TRUE(messages.messages[0].texte.endsWith(QStringLiteral("un fichier porte déjà ce nom")))
             << messages.messages[0].texte.toStdString();
     }
     EXPECT_TRUE(QFileInfo(d.fichier(QStringLiteral("fichier"))).isFile());
