@@ -7,8 +7,10 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
 
@@ -17,6 +19,7 @@
 namespace {
 
 const char* const kEntreePropre = "entreePropre";
+const char* const kFlechesPropres = "flechesPropres";
 const QString kNomFiltre = QStringLiteral("FiltreClavier");
 
 // Sees the keys of one window before its controls do.
@@ -89,6 +92,41 @@ void DonneEntreePropre(QWidget* controle, bool propre)
 bool EntreePropre(const QWidget* controle)
 {
     return controle && controle->property(kEntreePropre).toBool();
+}
+
+void DonneFlechesPropres(QWidget* controle, bool propres)
+{
+    controle->setProperty(kFlechesPropres, propres);
+}
+
+bool FlechesPropres(const QWidget* controle)
+{
+    return controle && controle->property(kFlechesPropres).toBool();
+}
+
+bool ControleDeTravail(const QWidget* controle)
+{
+    if (!controle || !(controle->focusPolicy() & Qt::TabFocus) || !controle->isEnabled()
+        || !controle->isVisibleTo(controle->window()))
+        return false;
+    bool lectureSeule = false;
+    if (const auto* ligne = qobject_cast<const QLineEdit*>(controle))
+        lectureSeule = ligne->isReadOnly();
+    else if (const auto* texte = qobject_cast<const QTextEdit*>(controle))
+        lectureSeule = texte->isReadOnly();
+    else if (const auto* brut = qobject_cast<const QPlainTextEdit*>(controle))
+        lectureSeule = brut->isReadOnly();
+    else if (const auto* nombre = qobject_cast<const QAbstractSpinBox*>(controle))
+        lectureSeule = nombre->isReadOnly();
+    return !lectureSeule || EntreePropre(controle);
+}
+
+QWidget* PremierControleDeTravail(QWidget* fenetre, const std::function<bool(const QWidget*)>& retenu)
+{
+    for (QWidget* w : ControlesEnOrdreDeLecture(fenetre))
+        if (ControleDeTravail(w) && retenu(w))
+            return w;
+    return nullptr;
 }
 
 void ActiveClavier(QWidget* fenetre)

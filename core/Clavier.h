@@ -3,6 +3,8 @@
 // the window's default button; Tab goes through the controls in the order people read them.
 #include <QList>
 
+#include <functional>
+
 class QWidget;
 
 // Presses the control when it is a button that can be pressed (shown and enabled): true then.
@@ -13,6 +15,20 @@ bool AppuieBouton(QWidget* controle);
 // leave it the key.
 void DonneEntreePropre(QWidget* controle, bool propre = true);
 bool EntreePropre(const QWidget* controle);
+
+// A control that turns with the up and down arrows (a wheel, a scroll bar): windows that move the
+// focus on the arrows leave those two keys to it.
+void DonneFlechesPropres(QWidget* controle, bool propres = true);
+bool FlechesPropres(const QWidget* controle);
+
+// True for a control the user works with: it takes the focus by Tab, stands shown in its window,
+// is enabled, and is not a text box that only shows a text (read-only, unless it takes Enter
+// itself, as a hole that takes a label does).
+bool ControleDeTravail(const QWidget* controle);
+
+// The window's first control in reading order that the user works with (ControleDeTravail) among
+// those retenu keeps; null when there is none.
+QWidget* PremierControleDeTravail(QWidget* fenetre, const std::function<bool(const QWidget*)>& retenu);
 
 // Makes Enter press the window's focused button (Qt presses one only with Space, unless it is the
 // default button); Enter anywhere else goes on as before (to the default button in a dialog).

@@ -78,6 +78,11 @@ bool EcritParametresFTP(const ParametresFTP& parametres, QString* raison)
     return SauveFichierTexte(fichier, texte.isEmpty() ? QString() : CrypteTexte(texte, CleFTP()), raison, true);
 }
 
+QString FichierJournalFtp(const QString& dossierActualisation, const QDate& jour)
+{
+    return dossierActualisation + QStringLiteral("LOG_Historique_") + QString::number(jour.year()) + QStringLiteral(".txt");
+}
+
 QString TexteErreurFtp(const ResultatFtp& resultat)
 {
     return NombreSigne(resultat.numeroErreur()) + QStringLiteral(" (") + resultat.cause() + QLatin1Char(')');

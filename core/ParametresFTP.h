@@ -7,6 +7,7 @@
 // certificate the system trusts).
 #include "platform/ClientFtp.h"
 
+#include <QDate>
 #include <QString>
 
 struct ParametresFTP {
@@ -37,6 +38,10 @@ QString TexteParametresFTP(const ParametresFTP& parametres);
 // the file is readable and writable by its owner only (mode 0600).
 // False, with the reason, when it could not be written.
 [[nodiscard]] bool EcritParametresFTP(const ParametresFTP& parametres, QString* raison = nullptr);
+
+// The yearly log of the FTP transfers, in the update folder (ending with "/"):
+// "LOG_Historique_" + the year of the day + ".txt".
+QString FichierJournalFtp(const QString& dossierActualisation, const QDate& jour);
 
 // The error of a failed transfer as messages show it after "Erreur : ": its number, which keeps a
 // place for its sign, and its cause in French words (" 60 (certificat non reconnu)").

@@ -60,6 +60,7 @@ QByteArray CheminUrl(CURL* curl, const QString& dossier, const QString& nom)
 struct Suivi {
     EtapeFtp etape = EtapeFtp::Connexion;
     SuiviEtapesFtp rappel;
+    bool renommage = false;   // the upload's rename has been asked for
 
     void passe(EtapeFtp nouvelle)
     {
@@ -79,6 +80,8 @@ int SuitCommandes(CURL*, curl_infotype type, char* donnees, size_t taille, void*
     const QByteArray mot = QByteArray(donnees, static_cast<qsizetype>(std::min<size_t>(taille, 4))).toUpper();
     if (mot.startsWith("CWD"))
         suivi->passe(EtapeFtp::Dossier);
+    else if (mot == "RNTO")
+        suivi->renommage = true;
     else if (mot == "EPSV" || mot == "PASV" || mot == "TYPE" || mot == "STOR" || mot == "RETR" || mot == "LIST"
              || mot == "NLST" || mot == "SIZE" || mot == "MLSD")
         suivi->passe(EtapeFtp::Transfert);
@@ -105,18 +108,6 @@ size_t AjouteOctets(char* donnees, size_t taille, size_t nombre, void* utilisate
     return taille * nombre;
 }
 
-// On the interface thread, window events keep running while the transfer goes on; from any
-// thread, a cancel request stops it.
-int Progression(void* utilisateur, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-    const auto* annule = static_cast<const std::atomic<bool>*>(utilisateur);
-    if (annule && annule->load())
-        return 1;
-    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    return 0;
-}
-
 // One connection: the handle with every common option set; the URL's texts live here as long as
 // libcurl uses them.
 struct Session {
@@ -125,7 +116,28 @@ struct Session {
     QByteArray utilisateur;
     QByteArray motPasse;
     Suivi suivi;
+    const std::atomic<bool>* annule = nullptr;
+    SuiviOctetsFtp octets;    // an upload's progress
+    qint64 totalEnvoi = 0;    // the size of the file sent
+    qint64 dejaEnvoye = -1;   // the last figure told
 };
+
+// A cancel request stops the transfer, from any thread, until an upload's rename has been asked
+// for (stopping then would leave the outcome unknown). An upload tells its progress as it grows.
+// On the interface thread, window events keep running while the transfer goes on.
+int Progression(void* utilisateur, curl_off_t, curl_off_t, curl_off_t, curl_off_t envoye)
+{
+    auto* session = static_cast<Session*>(utilisateur);
+    if (session->annule && session->annule->load() && !session->suivi.renommage)
+        return 1;
+    if (session->octets && envoye != session->dejaEnvoye) {
+        session->dejaEnvoye = envoye;
+        session->octets(envoye, session->totalEnvoi);
+    }
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return 0;
+}
 
 // Prepares the connection to the folder and file (a folder URL when nom is empty). False, with
 // the failure in resultat, when the client cannot start or the server name is not acceptable.
@@ -146,6 +158,7 @@ bool OuvreSession(Session& session, const ConnexionFtp& connexion, const QString
         resultat.codeCurl = CURLE_URL_MALFORMAT;
         return false;
     }
+    session.annule = annule;
     session.url = "ftp://" + hote.toLatin1() + CheminUrl(c, dossier, nom);
     session.utilisateur = connexion.utilisateur.toUtf8();
     session.motPasse = connexion.motPasse.toUtf8();
@@ -174,7 +187,7 @@ bool OuvreSession(Session& session, const ConnexionFtp& connexion, const QString
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(connexion.delaiInactivite));
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progression);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, annule);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &session);
     // The debug callback sees the commands; with it installed, nothing is printed.
     curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, SuitCommandes);
     curl_easy_setopt(c, CURLOPT_DEBUGDATA, &session.suivi);
@@ -302,6 +315,11 @@ QList<EntreeFtp> LitReponseListe(const QByteArray& reponse, bool mlsd)
     return entrees;
 }
 
+bool ResultatFtp::arrete() const
+{
+    return !reussi() && codeCurl == CURLE_ABORTED_BY_CALLBACK;
+}
+
 long ResultatFtp::numeroErreur() const
 {
     switch (codeCurl) {
@@ -392,12 +410,14 @@ QString ResultatFtp::cause() const
 }
 
 ResultatFtp DeposeFichier(const ConnexionFtp& connexion, const QString& dossierDistant, const QString& cheminLocal,
-                          const QString& nomDistant)
+                          const QString& nomDistant, const std::atomic<bool>* annule, const SuiviEtapesFtp& suivi,
+                          const SuiviOctetsFtp& octets)
 {
     ResultatFtp resultat;
     Session session;
+    session.suivi.rappel = suivi;
     const QString nomTemporaire = nomDistant + QStringLiteral(".part");
-    if (!OuvreSession(session, connexion, dossierDistant, nomTemporaire, nullptr, resultat))
+    if (!OuvreSession(session, connexion, dossierDistant, nomTemporaire, annule, resultat))
         return resultat;
     QFile fichier(cheminLocal);
     if (!fichier.open(QIODevice::ReadOnly)) {
@@ -405,6 +425,8 @@ ResultatFtp DeposeFichier(const ConnexionFtp& connexion, const QString& dossierD
         resultat.codeCurl = CURLE_READ_ERROR;
         return resultat;
     }
+    session.octets = octets;
+    session.totalEnvoi = fichier.size();
     CURL* c = session.curl.get();
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(c, CURLOPT_READFUNCTION, LitFichier);
@@ -426,8 +448,8 @@ ResultatFtp DeposeFichier(const ConnexionFtp& connexion, const QString& dossierD
         return envoye == static_cast<curl_off_t>(fichier.size()) && reponse == 250;
     });
     curl_slist_free_all(renomme);
-    // A cut or refused transfer may have left the temporary file: remove it once past the
-    // folder (before that, nothing was sent).
+    // A cut, refused or stopped transfer may have left the temporary file: remove it once past
+    // the folder (before that, nothing was sent).
     if (!resultat.reussi() && resultat.etape == EtapeFtp::Transfert)
         SupprimeFichierDistant(connexion, dossierDistant, nomTemporaire);
     return resultat;

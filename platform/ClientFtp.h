@@ -3,7 +3,8 @@
 //
 // Each operation opens its own connection, works and closes it, on the calling thread. On the
 // interface thread, window events keep being handled meanwhile (user input excluded), so the
-// windows repaint; the listing and the download may also run on a worker thread. The
+// windows repaint; every operation may also run on a worker thread (core/TravailFond.h), which
+// is how the windows run them. The
 // connection is passive, binary, direct (no proxy) and bounded in time: connecting, each reply
 // of the server and a stalled transfer all have a time-out.
 //
@@ -43,6 +44,8 @@ struct ResultatFtp {
     long codeServeur = 0;   // the server's last reply code, 0 when it gave none
     int codeCurl = 0;       // libcurl's result code
     bool reussi() const { return etape == EtapeFtp::Aucune; }
+    // Stopped on request, before it could end.
+    bool arrete() const;
     // The error number that messages show: the server's reply when the server refused what was
     // asked (a folder, a login, a file), else libcurl's code, since a failure on this side (a
     // certificate not trusted, TLS refused, a time-out, a connection refused) says nothing of
@@ -57,13 +60,21 @@ struct ResultatFtp {
 // the transfer itself (the listing, the file). Logged in once Dossier or Transfert begins.
 using SuiviEtapesFtp = std::function<void(EtapeFtp)>;
 
+// Told, on the thread that runs the upload, each time more of the file has gone: the bytes sent
+// so far and the file's size.
+using SuiviOctetsFtp = std::function<void(qint64 envoyes, qint64 total)>;
+
 // Sends the local file as raw bytes into the remote folder ("/bilans/": absolute from the
 // server's root; without a leading "/", from the login folder) under the remote name, replacing
 // a file of that name. The file goes up as the remote name + ".part" and is renamed once the
 // server confirmed the whole of it, so no partial file ever stands under the remote name; a
-// failed transfer removes the temporary file when the server lets it. Success only once renamed.
+// failed or stopped transfer removes the temporary file when the server lets it. Success only
+// once renamed.
+// Setting *annule stops the upload at its next progress (CURLE_ABORTED_BY_CALLBACK), until the
+// rename is asked for: from then on the server decides, and the result says what it did.
 ResultatFtp DeposeFichier(const ConnexionFtp& connexion, const QString& dossierDistant, const QString& cheminLocal,
-                          const QString& nomDistant);
+                          const QString& nomDistant, const std::atomic<bool>* annule = nullptr,
+                          const SuiviEtapesFtp& suivi = {}, const SuiviOctetsFtp& octets = {});
 
 // One entry of a remote folder.
 struct EntreeFtp {

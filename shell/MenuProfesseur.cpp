@@ -212,5 +212,5 @@ void Menu_Professeur::ExporteEtDepose()
                            + QStringLiteral("Voulez-vous maintenant les déposer sur le serveur ?"),
                        IconeMessage::Question, windowTitle(), BoutonsMessage::OuiNon, this)
         == ReponseMessage::Oui)
-        DeposeFichierFTP(QStringLiteral("/bilans/"), export_.chemin);
+        DeposeFichierFTP(QStringLiteral("/bilans/"), export_.chemin, this);
 }

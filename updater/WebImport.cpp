@@ -61,6 +61,8 @@ WebImport::WebImport(const QString& parametres, RegleSignature regle, Horloge ho
     btnFermer_->hide();
     connect(btnFermer_, &QPushButton::clicked, this, &QWidget::close);
 
+    connect(&travail_, &TravailFond::termine, this, &WebImport::FinTransfert);
+
     ActualiseEtat(QStringLiteral("> Le logiciel va tenter de se connecter en lecture au ")
                       + horloge_().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QStringLiteral(" ;"),
                   true);
@@ -68,18 +70,9 @@ WebImport::WebImport(const QString& parametres, RegleSignature regle, Horloge ho
     ActualiseEtat(QStringLiteral("> Cliquez sur Connecter pour commencer la recherche."), false);
 }
 
-WebImport::~WebImport()
-{
-    if (travail_) {
-        annule_ = true;
-        travail_->wait();
-    }
-}
-
 QString WebImport::FichierJournal() const
 {
-    return etat_.dossierCible + QStringLiteral("LOG_Historique_") + horloge_().toString(QStringLiteral("yyyy"))
-        + QStringLiteral(".txt");
+    return FichierJournalFtp(etat_.dossierCible, horloge_().date());
 }
 
 void WebImport::ActualiseEtat(const QString& message, bool journal)
@@ -94,32 +87,26 @@ void WebImport::ActualiseEtat(const QString& message, bool journal)
 
 void WebImport::Btn_Connecter_Click()
 {
-    if (enCours_)
+    if (travail_.EnCours())
         return;
     btnConnecter_->hide();
-    enCours_ = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // Status lines come back to this thread in their order.
     const ActualiseEtatFn actualise = [this](const QString& message, bool journal) {
-        QMetaObject::invokeMethod(this, [this, message, journal] { ActualiseEtat(message, journal); },
-                                  Qt::QueuedConnection);
+        travail_.Rapporte([this, message, journal] { ActualiseEtat(message, journal); });
     };
-    travail_.reset(QThread::create([this, actualise] {
-        const bool succes = TelechargePaquets(etat_, regle_, actualise, annule_);
-        QMetaObject::invokeMethod(this, [this, succes] { FinTransfert(succes); }, Qt::QueuedConnection);
-    }));
-    travail_->start();
+    travail_.Lance([this, actualise](const std::atomic<bool>& arret) {
+        const bool succes = TelechargePaquets(etat_, regle_, actualise, arret);
+        travail_.Rapporte([this, succes] { succes_ = succes; });
+    });
 }
 
-void WebImport::FinTransfert(bool succes)
+void WebImport::FinTransfert()
 {
-    travail_->wait();
-    enCours_ = false;
-    succes_ = succes;
     QApplication::restoreOverrideCursor();
     btnFermer_->show();
     etiq_->hide();
-    if (succes)
+    if (succes_)
         ActualiseEtat(QStringLiteral("> Processus effectué sans incident."), false);
     else
         ActualiseEtat(QStringLiteral("> Un problème est survenu, consultez le script de déroulement ;\n> Fermez ensuite "
@@ -132,9 +119,9 @@ void WebImport::FinTransfert(bool succes)
 
 void WebImport::closeEvent(QCloseEvent* evenement)
 {
-    if (enCours_) {
+    if (travail_.EnCours()) {
         // The transfer stops at its next step; the window closes when it has.
-        annule_ = true;
+        travail_.Arrete();
         fermetureDemandee_ = true;
         evenement->ignore();
         return;

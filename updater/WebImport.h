@@ -1,17 +1,14 @@
 #pragma once
 // The download window "Download FTP": the user starts the transfer with "Connecter"; every step
 // shows as a status line, and the lines marked for it go to the yearly log
-// "LOG_Historique_" + year + ".txt" of the update folder. The transfer runs on a worker thread;
-// closing the window meanwhile cancels it (the file under way fails) and closes once it stopped.
+// "LOG_Historique_" + year + ".txt" of the update folder. The transfer runs on a worker thread
+// (core/TravailFond.h); closing the window meanwhile cancels it (the file under way fails) and
+// closes once it stopped.
 // The window returns nothing to its caller.
 #include "core/FenetreFixe.h"
+#include "core/TravailFond.h"
 #include "updater/Installation.h"
 #include "updater/Telechargement.h"
-
-#include <QThread>
-
-#include <atomic>
-#include <memory>
 
 class QLabel;
 class QPlainTextEdit;
@@ -21,12 +18,11 @@ class WebImport : public FenetreFixe {
     Q_OBJECT
 public:
     WebImport(const QString& parametres, RegleSignature regle, Horloge horloge = {}, QWidget* parent = nullptr);
-    ~WebImport() override;
 
     // Adds a status line, also to the log when journal is set.
     void ActualiseEtat(const QString& message, bool journal);
     QString FichierJournal() const;
-    bool enCours() const { return enCours_; }
+    bool enCours() const { return travail_.EnCours(); }
 
 signals:
     void transfertTermine();
@@ -36,7 +32,7 @@ protected:
 
 private:
     void Btn_Connecter_Click();
-    void FinTransfert(bool succes);
+    void FinTransfert();
 
     EtatTelechargement etat_;
     RegleSignature regle_;
@@ -45,12 +41,11 @@ private:
     QLabel* etiq_;
     QPushButton* btnConnecter_;
     QPushButton* btnFermer_;
-    std::atomic<bool> annule_{false};
-    std::unique_ptr<QThread> travail_;
-    bool enCours_ = false;
     bool fermetureDemandee_ = false;
     bool ferme_ = false;
     bool succes_ = false;
+    // Last: the transfer stops before the values it reads go.
+    TravailFond travail_;
 };
 
 // Reads "rw_ftp.dat", builds the parameter text and shows WebImport modally.

@@ -125,7 +125,13 @@ public:
     explicit FiltreTouches(ExoCommun* fenetre) : QObject(fenetre), fenetre_(fenetre) {}
     bool eventFilter(QObject* cible, QEvent* evenement) override
     {
-        return evenement->type() == QEvent::KeyPress && fenetre_->FiltreTouche(cible, evenement);
+        const QEvent::Type type = evenement->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::Wheel) {
+            if (auto* controle = qobject_cast<QWidget*>(cible))
+                fenetre_->NoteTravail(controle, evenement);
+            return false;
+        }
+        return type == QEvent::KeyPress && fenetre_->FiltreTouche(cible, evenement);
     }
 
 private:
@@ -218,6 +224,8 @@ ExoCommun::ExoCommun(const TraitsType& traits, QWidget* parent)
 
     connect(Btn_Suite, &QPushButton::clicked, this, [this] { Btn_Suite_Click(); });
     connect(Btn_Vérifier, &QPushButton::clicked, this, [this] {
+        // What the next default Enter checks is what the pupil changes from here on.
+        pageTravaillee_ = false;
         // A check that judges item by item with its sounds is a paced sequence.
         const SequenceRythmee sequence(this, [this] { FermeParEchap(); });
         Btn_Vérifier_Click();
@@ -438,6 +446,10 @@ void ExoCommun::Icones_Actives(bool actif)
 
 void ExoCommun::AfficheEcran()
 {
+    // The page's work decides where the focus goes (DonneFocusPage), not where Qt moved it when
+    // the button just pressed hid.
+    setFocus(Qt::OtherFocusReason);
+    pageTravaillee_ = false;
     {
         const CurseurAttente attente;
         if (!page_.estExercice()) {
@@ -498,21 +510,67 @@ void ExoCommun::AjusteConsigne()
     }
 }
 
-void ExoCommun::DonneFocusPage()
+bool ExoCommun::SurPage(const QWidget* controle) const
 {
     // The page lies under the instruction line; the toolbar above it is not where work starts.
-    const int hautPage = LigneConsigne->geometry().bottom();
-    const auto surPage = [this, hautPage](const QWidget* w) {
-        return w->isVisibleTo(this) && w->isEnabled() && w->mapTo(this, QPoint(0, 0)).y() > hautPage;
-    };
+    return controle != this && controle->isVisibleTo(this)
+        && controle->mapTo(this, QPoint(0, 0)).y() > LigneConsigne->geometry().bottom();
+}
+
+void ExoCommun::DonneFocusPage()
+{
+    // A page shown first starts with Btn_Commencer. Otherwise the work starts on the page's first
+    // control the pupil works with, never on Btn_Vérifier, which Enter would press on a page
+    // not yet worked.
+    if (Btn_Commencer->isVisibleTo(this) && Btn_Commencer->isEnabled()) {
+        Btn_Commencer->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const auto retenu = [this](const QWidget* w) { return w != Btn_Vérifier && SurPage(w); };
     QWidget* actuel = focusWidget();
-    if (actuel && actuel != this && surPage(actuel))
+    if (actuel && ControleDeTravail(actuel) && retenu(actuel))
         return;  // the type gave it already
-    for (QWidget* w : ControlesEnOrdreDeLecture(this))
-        if ((w->focusPolicy() & Qt::TabFocus) && surPage(w)) {
-            w->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    if (QWidget* premier = PremierControleDeTravail(this, retenu))
+        premier->setFocus(Qt::OtherFocusReason);
+}
+
+void ExoCommun::NoteTravail(QWidget* cible, QEvent* evenement)
+{
+    if (pageTravaillee_ || cible->window() != this || cible == Btn_Vérifier || cible == Btn_Suite
+        || cible == Btn_Commencer || !SurPage(cible))
+        return;
+    switch (evenement->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+        pageTravaillee_ = true;
+        return;
+    case QEvent::KeyPress:
+        break;
+    default:
+        return;
+    }
+    switch (static_cast<QKeyEvent*>(evenement)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        // Arrows move the focus, unless the control turns with them.
+        pageTravaillee_ = FlechesPropres(cible);
+        return;
+    default:
+        pageTravaillee_ = true;
+    }
 }
 
 void ExoCommun::AnnulePageRefusee()
@@ -563,9 +621,13 @@ void ExoCommun::JoueSonsDePage()
 
 void ExoCommun::Btn_Commencer_Click()
 {
+    if (focusWidget() == Btn_Commencer)
+        setFocus(Qt::OtherFocusReason);
     Btn_Commencer->hide();
+    pageTravaillee_ = false;
     Icones_Actives(true);
     Btn_Commencer_ClickType();
+    DonneFocusPage();
 }
 
 void ExoCommun::Btn_Vérifier_Click()
@@ -749,6 +811,7 @@ bool ExoCommun::FiltreTouche(QObject* cible, QEvent* evenement)
     if (controle != destinataire)
         return false;
     auto* touche = static_cast<QKeyEvent*>(evenement);
+    NoteTravail(controle, touche);
     if (ToucheClavier(touche))
         return true;
     return !traits_.clavierPropre && ToucheCadre(controle, touche);
@@ -768,7 +831,10 @@ bool ExoCommun::ToucheCadre(QWidget* cible, QKeyEvent* touche)
             return true;
         if (EntreePropre(cible))
             return false;
-        if (traits_.verifierParDefaut && Btn_Vérifier->isVisibleTo(this) && Btn_Vérifier->isEnabled()) {
+        // The default button checks a page only once the pupil has worked on it since it showed
+        // or since its last check: a first Enter never counts an error.
+        if (traits_.verifierParDefaut && pageTravaillee_ && Btn_Vérifier->isVisibleTo(this)
+            && Btn_Vérifier->isEnabled()) {
             Btn_Vérifier->click();
             return true;
         }
@@ -783,6 +849,9 @@ bool ExoCommun::ToucheCadre(QWidget* cible, QKeyEvent* touche)
     case Qt::Key_Right: {
         const bool vertical = touche->key() == Qt::Key_Up || touche->key() == Qt::Key_Down;
         if (traits_.fleches == Fleches::Aucune || (traits_.fleches == Fleches::HautBas && !vertical))
+            return false;
+        // A control that turns with the up and down arrows keeps them.
+        if (vertical && FlechesPropres(cible))
             return false;
         const bool suivant = touche->key() == Qt::Key_Down || touche->key() == Qt::Key_Right;
         // The focus moves once the control has had the key too.

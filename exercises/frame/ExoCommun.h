@@ -14,7 +14,11 @@
 // and shows it. "Terminer" hands the record back (or "" when no page counted) and closes;
 // "Quitter" (after an abandon) closes with "". Esc and the close box leave TexteEchange alone.
 // The toolbar (give-up, abandon, oral instruction, restart, help, zoom) and the keyboard rules
-// are the frame's, tuned by the type's row of TraitsType.h.
+// are the frame's, tuned by the type's row of TraitsType.h. When a page shows, and when its work
+// starts, the focus goes to Btn_Commencer while it shows, else to the page's first control the
+// pupil works with (never Btn_Vérifier, never a box that only shows); a type that gives the
+// focus to such a control itself keeps it there. Where Btn_Vérifier is the default button, Enter
+// presses it only once the pupil has acted on the page since it showed or since its last check.
 //
 // HOW A TYPE PLUGS IN
 // 1. Derive from ExoCommun; the constructor takes (QWidget* parent) and passes the type's row,
@@ -327,9 +331,15 @@ private:
     void JoueSonsDePage();
     // The instruction label shows whole above its line (AjusteTexteAuCadre).
     void AjusteConsigne();
-    // Gives the focus to the page's first control in reading order, unless the type gave it to
-    // one of the page's controls already.
+    // Gives the focus to Btn_Commencer when it shows, else to the page's first control the pupil
+    // works with (core/Clavier.h), never Btn_Vérifier, unless the type gave it to such a control
+    // already.
     void DonneFocusPage();
+    // True for a control shown on the page, under the instruction line.
+    bool SurPage(const QWidget* controle) const;
+    // Notes that the pupil acted on the page: a mouse press or a turn of the wheel on one of its
+    // controls, a key that is not Enter, Tab, Esc, a modifier or an arrow that moves the focus.
+    void NoteTravail(QWidget* cible, QEvent* evenement);
     bool Confirme(const QString& mot, const QString& texte);
     bool FiltreTouche(QObject* cible, QEvent* evenement);
     bool ToucheCadre(QWidget* cible, QKeyEvent* evenement);
@@ -358,6 +368,8 @@ private:
     qint64 itemsAvantPage_ = 0;
     qsizetype rapportAvantPage_ = 0;
     bool finDePageFaite_ = false;
+    // The pupil has acted on the page since it showed or since its last check.
+    bool pageTravaillee_ = false;
     bool suiteEnCours_ = false;
     bool ferme_ = false;
 };

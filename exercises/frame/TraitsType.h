@@ -103,7 +103,7 @@ struct TraitsType {
     bool echapMasqueAvant = true;     // Esc hides the window before it closes
     bool entreeTabulation = true;     // Enter moves the focus; otherwise it reaches the control
     Fleches fleches = Fleches::HautBas;
-    bool verifierParDefaut = false;   // Btn_Vérifier is the default button: Enter presses it
+    bool verifierParDefaut = false;   // Btn_Vérifier is the default button: Enter presses it (ExoCommun.h)
     bool transiAttendu = false;       // the "transi" played for a missing spoken instruction is waited for
 
     // The page picture (AfficheImage).

@@ -1,5 +1,6 @@
 #include "exercises/numbers/ExoCompteur.h"
 
+#include "core/Clavier.h"
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
 #include "core/Nombres.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -71,6 +73,55 @@ protected:
     }
 };
 
+// A wheel of the counter: it takes the focus, and the up and down arrows turn it, moving the
+// counter by the wheel's place value.
+class RoueTournante : public QLabel {
+public:
+    RoueTournante(QWidget* parent, std::function<void(int sens)> tourne) : QLabel(parent), tourne_(std::move(tourne))
+    {
+        setObjectName(QStringLiteral("Roue"));
+        setFocusPolicy(Qt::StrongFocus);
+        DonneFlechesPropres(this);
+        hide();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* evenement) override
+    {
+        if (evenement->key() == Qt::Key_Up || evenement->key() == Qt::Key_Down) {
+            tourne_(evenement->key() == Qt::Key_Up ? 1 : -1);
+            return;
+        }
+        QLabel::keyPressEvent(evenement);
+    }
+    void paintEvent(QPaintEvent* evenement) override
+    {
+        QLabel::paintEvent(evenement);
+        if (!hasFocus())
+            return;
+        QPainter peintre(this);
+        peintre.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        peintre.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+
+private:
+    std::function<void(int)> tourne_;
+};
+
+// Keeps left and right from the counter's scroll bar: they only move the focus there, as in the
+// rest of the window, while up and down turn it.
+class FiltreFlechesLaterales : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* evenement) override
+    {
+        if (evenement->type() != QEvent::KeyPress)
+            return false;
+        const int touche = static_cast<QKeyEvent*>(evenement)->key();
+        return touche == Qt::Key_Left || touche == Qt::Key_Right;
+    }
+};
+
 } // namespace
 
 ExoCompteur::ExoCompteur(QWidget* parent) : ExoReglage(*TraitsDuType(QStringLiteral("ExoCompteur")), parent)
@@ -81,6 +132,9 @@ ExoCompteur::ExoCompteur(QWidget* parent) : ExoReglage(*TraitsDuType(QStringLite
     PlaceTwips(Défilement, 10020, 960, 375, 2475);
     Défilement->setMinimum(0);
     Défilement->setSingleStep(1);
+    Défilement->setFocusPolicy(Qt::StrongFocus);
+    DonneFlechesPropres(Défilement);
+    Défilement->installEventFilter(new FiltreFlechesLaterales(Défilement));
     Défilement->hide();
     connect(Défilement, &QScrollBar::valueChanged, this, [this] { Défilement_Change(); });
 
@@ -91,10 +145,11 @@ ExoCompteur::ExoCompteur(QWidget* parent) : ExoReglage(*TraitsDuType(QStringLite
     const QSize tailleRoue(TwipsVersPixels(kLargeurRoue), TwipsVersPixels(kHauteurRoue));
     for (int i = 0; i < 10; ++i)
         chiffres_[static_cast<size_t>(i)] = QPixmap::fromImage(ImageRoue(i, tailleRoue));
+    constexpr int kValeursRoues[4] = {1000, 100, 10, 1};
     for (int i = 0; i < 4; ++i) {
-        QLabel* roue = EtiquetteNommee(this, QStringLiteral("Roue"));
+        QLabel* roue = new RoueTournante(this, [this, valeur = kValeursRoues[i]](int sens) { TourneRoue(valeur * sens); });
+        roue->setAccessibleName(QString::fromUtf8(rangs[i]));
         PlaceTwips(roue, kGaucheRoues + kLargeurRoue * i, kYRoues, kLargeurRoue, kHauteurRoue);
-        roue->hide();
         Roue[static_cast<size_t>(i)] = roue;
         QLabel* rang = EtiquetteNommee(this, QStringLiteral("Etiq_Rang"));
         rang->setText(QString::fromUtf8(rangs[i]));
@@ -247,6 +302,15 @@ void ExoCompteur::Btn_Commencer_ClickType()
 int ExoCompteur::Nombre() const
 {
     return Défilement->maximum() - Défilement->value();
+}
+
+void ExoCompteur::TourneRoue(int pas)
+{
+    // A wheel turns only while the counter takes the pupil's moves; the counter stays within its
+    // bounds.
+    if (!Défilement->isVisibleTo(this) || !Défilement->isEnabled())
+        return;
+    Défilement->setValue(Défilement->maximum() - std::clamp(Nombre() + pas, 0, Défilement->maximum()));
 }
 
 void ExoCompteur::Défilement_Change()

@@ -3,6 +3,8 @@
 // the pupil moves it up or down with a vertical scroll bar until it shows the target, then asks
 // for the check. As the page asks, the number shows on four wheels, as the row of its
 // neighbours, as base-ten blocks and in French words (Compteur.h). No level choice.
+// Keyboard: the wheels and the scroll bar take the focus, the first of them when the page
+// starts; the up and down arrows turn them (a wheel by its place value, the bar by one).
 //
 // Request and answer: the frame's (ExoCommun.h). Keys read besides the frame's:
 // Texte.Exercice "start|target|max", Flag.Roues (wheels), Flag.Suivant (neighbours),
@@ -28,6 +30,9 @@ public:
     void Défilement_Change();
     // The number the counter shows.
     int Nombre() const;
+    // A wheel turned by the pupil: the counter moves by pas (the wheel's place value, up or
+    // down), within its bounds, while it takes the pupil's moves.
+    void TourneRoue(int pas);
 
 protected:
     void Icones_ActivesType(bool actif) override;

@@ -386,8 +386,9 @@ TEST_F(CadreTest, EnterAndArrowsMoveTheFocus)
     QTest::keyClick(f->Btn_Vérifier, Qt::Key_Return);
     EXPECT_TRUE(f->journal.contains(QStringLiteral("Vérifier")));
 
-    // With Btn_Vérifier as the default button, Enter presses it while it shows; up and down
-    // only in a type whose row says so.
+    // With Btn_Vérifier as the default button, Enter presses it while it shows, once the pupil
+    // has worked on the page: a first Enter never checks it. Up and down only in a type whose
+    // row says so.
     TraitsType defaut = ExoEssai::TraitsEssai();
     defaut.verifierParDefaut = true;
     defaut.fleches = Fleches::HautBas;
@@ -396,7 +397,11 @@ TEST_F(CadreTest, EnterAndArrowsMoveTheFocus)
     ASSERT_TRUE(QTest::qWaitForWindowActive(g.get()));
     g->Saisie_Essai->setFocus();
     QTest::keyClick(g->Saisie_Essai, Qt::Key_Enter);
-    EXPECT_TRUE(g->journal.contains(QStringLiteral("Vérifier")));
+    EXPECT_FALSE(g->journal.contains(QStringLiteral("Vérifier")));
+    g->Saisie_Essai->setFocus();
+    QTest::keyClick(g->Saisie_Essai, Qt::Key_A);
+    QTest::keyClick(g->Saisie_Essai, Qt::Key_Enter);
+    EXPECT_EQ(g->journal.count(QStringLiteral("Vérifier")), 1);
     g->Liste_Essai->setFocus();
     QTest::keyClick(g->Liste_Essai, Qt::Key_Right);
     QCoreApplication::processEvents();

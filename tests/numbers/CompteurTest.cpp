@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 TEST(Compteur, TheWheelsShowTheirDigitsAndStayCentredAsTheLeadingOnesHide)
 {
@@ -238,4 +239,48 @@ TEST_F(CompteurFenetreTest, AStartAtTheLargestNumberIsDrawnAndAStartBeyondItKept
         EXPECT_EQ(f->Etiq_Suivant[2]->text(), T("20")) << exercice;
         EXPECT_EQ(f->Deroulement().NbItems, 2);
     }
+}
+
+TEST_F(CompteurFenetreTest, ThePageStartsOnTheCounterWhoseArrowsTurnItAndAFirstEnterNeverChecks)
+{
+    auto f = Lance({PageCompteur("5|12|20", "<Flag.Roues>1</Flag.Roues>"), PageCompteur("5|12|20")});
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    // With wheels, the first wheel shown: the tens of 5.
+    ASSERT_EQ(f->focusWidget(), f->Roue[2]);
+    QTest::keyClick(f->Roue[2], Qt::Key_Return);
+    EXPECT_EQ(f->Compte().ErreursPage, 0);
+    EXPECT_EQ(f->Etiq_Commentaire->text(), QString());
+    EXPECT_NE(f->focusWidget(), f->Btn_Vérifier);
+    // Each wheel turns by its place value and keeps the focus; Enter then checks what was set.
+    f->Roue[2]->setFocus();
+    QTest::keyClick(f->Roue[2], Qt::Key_Up);
+    EXPECT_EQ(f->Nombre(), 15);
+    EXPECT_EQ(f->focusWidget(), f->Roue[2]);
+    f->Roue[3]->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(f->Roue[3], Qt::Key_Down);
+    EXPECT_EQ(f->Nombre(), 12);
+    QTest::keyClick(f->Roue[3], Qt::Key_Return);
+    ASSERT_TRUE(f->Btn_Suite->isVisibleTo(f.get()));
+    EXPECT_EQ(f->Compte().TrouvesPage, 1);
+    EXPECT_EQ(f->Compte().ErreursPage, 0);
+
+    // "Suite": the next page, without wheels, starts on the scroll bar, which the arrows turn.
+    ASSERT_EQ(f->focusWidget(), f->Btn_Suite);
+    QTest::keyClick(f->Btn_Suite, Qt::Key_Return);
+    ASSERT_EQ(f->focusWidget(), f->Défilement);
+    QTest::keyClick(f->Défilement, Qt::Key_Return);
+    EXPECT_EQ(f->Compte().ErreursPage, 0);
+    f->Défilement->setFocus();
+    QTest::keyClick(f->Défilement, Qt::Key_Up);
+    EXPECT_EQ(f->Nombre(), 6);
+    EXPECT_EQ(f->focusWidget(), f->Défilement);
+    QTest::keyClick(f->Défilement, Qt::Key_Return);
+    EXPECT_EQ(f->Compte().ErreursPage, 1);
+    EXPECT_EQ(f->Etiq_Commentaire->text(), T("Essaie encore !"));
+    // The number just judged is not judged again by Enter alone.
+    f->Défilement->setFocus();
+    QTest::keyClick(f->Défilement, Qt::Key_Return);
+    EXPECT_EQ(f->Compte().ErreursPage, 1);
 }

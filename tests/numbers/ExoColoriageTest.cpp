@@ -2,14 +2,17 @@
 // one to leave white and one left alone.
 #include "ColoriageEssai.h"
 #include "MotsEssai.h"
+#include "support/Modales.h"
 
 #include "core/BoiteImage.h"
 #include "core/Script.h"
 #include "exercises/numbers/Coloriage.h"
 #include "exercises/numbers/ExoColoriage.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -23,6 +26,8 @@ public:
     using ExoColoriage::Picture1;
     using ExoColoriage::Timer1;
     using ExoCommun::Btn_Aide;
+    using ExoCommun::Btn_Commencer;
+    using ExoCommun::Btn_Passer;
     using ExoCommun::Btn_Suite;
     using ExoCommun::Btn_Vérifier;
     using ExoCommun::Compte;
@@ -164,4 +169,33 @@ TEST_F(ColoriageTest, ManyColoursKeepEveryPotWholeAndClearOfTheCheckButton)
     // The last pot paints as the others do.
     Peint(*f, 7, 0);
     EXPECT_EQ(Region(*f, 0), kBlanc);
+}
+
+TEST_F(ColoriageTest, AfterTheLevelChoiceAndSuiteTheModelWaitsOnCommencerThenTheWorkStartsOnThePots)
+{
+    SonsRetour();
+    const QString page = EcranExercice(T(kPoints) + T("<Flag.MontrerAvantDeCommencer>1</Flag.MontrerAvantDeCommencer>"));
+    auto f = MotsTest::Lance<Coloriage>(
+        DescriptionMots({page, page}, "<Flag.Differenciation>1</Flag.Differenciation><Flag.PasserEcran>1</Flag.PasserEcran>"),
+        {{"maison.png", DessinBandes(7)}});
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    // The level by Enter on its button; then the model, and the focus on "Commencer".
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(f->Btn_Commencer->isVisibleTo(f.get()));
+    EXPECT_EQ(f->focusWidget(), f->Btn_Commencer);
+    QTest::keyClick(f->Btn_Commencer, Qt::Key_Return);
+    ASSERT_FALSE(f->Godet.isEmpty());
+    EXPECT_EQ(f->focusWidget(), f->Godet[0]);
+    QTest::keyClick(f->Godet[0], Qt::Key_Return);
+    EXPECT_EQ(f->Compte().ErreursPage, 0);
+    EXPECT_FALSE(f->Btn_Suite->isVisibleTo(f.get()));
+
+    // "Suite" after the give-up: the next model waits on "Commencer" too.
+    RepondDialogue("Btn_Gauche");
+    f->Btn_Passer->click();
+    ASSERT_EQ(f->focusWidget(), f->Btn_Suite);
+    QTest::keyClick(f->Btn_Suite, Qt::Key_Return);
+    ASSERT_TRUE(f->Btn_Commencer->isVisibleTo(f.get()));
+    EXPECT_EQ(f->focusWidget(), f->Btn_Commencer);
 }

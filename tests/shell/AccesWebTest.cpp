@@ -1,14 +1,23 @@
 #include "core/ClesBrouillage.h"
 #include "core/Crypte.h"
 #include "core/Globals.h"
+#include "core/ParametresFTP.h"
 #include "core/Script.h"
 #include "shell/AccesWeb.h"
+#include "shell/EnsembleDossiers.h"
 #include "support/ServeurFtp.h"
 #include "support/Soutien.h"
+#include "support/VeilleGraphique.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QTimer>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -38,6 +47,15 @@ struct Cas {
     const char* message;     // the start of the message shown
     const char* titre;
 };
+
+// Writes "rw_ftp.dat" into the resources for the server.
+void EcritParametres(const QString& hote, const QString& motPasse, bool tlsObligatoire)
+{
+    const QString texte = QStringLiteral("[NOM]Essai\r\n[HOTE]") + hote + QStringLiteral("\r\n[UTILISATEUR]ecole\r\n[MOT_PASSE]")
+        + motPasse + QStringLiteral("\r\n[TLS_OBLIGATOIRE]") + (tlsObligatoire ? u'1' : u'0') + QStringLiteral("\r\n");
+    QDir().mkpath(DossierRessources + QStringLiteral("FTP"));
+    ASSERT_TRUE(SauveFichierTexte(DossierRessources + QStringLiteral("FTP/rw_ftp.dat"), CrypteTexte(texte, CleFTP())));
+}
 
 const Cas cas[] = {
     // Delivered, and only then "effectué".
@@ -71,6 +89,8 @@ TEST(DeposeFichierFTP, TellsEachOutcomeAndNeverShowsThePassword)
         SCOPED_TRACE(c.nom);
         DossierTest d;
         DossierRessources = d.fichier(QStringLiteral("Ressources/"));
+        DossierAppli = d.fichier(QStringLiteral("prog/"));
+        QDir().mkpath(DossierActualisation());
         const QString racine = d.fichier(QStringLiteral("ftp"));
         QDir().mkpath(racine);
         if (c.dossierBilans)
@@ -88,13 +108,8 @@ TEST(DeposeFichierFTP, TellsEachOutcomeAndNeverShowsThePassword)
             ASSERT_FALSE(serveur->hote().isEmpty());
             hote = serveur->hote();
         }
-        if (c.parametres) {
-            const QString texte = QStringLiteral("[NOM]Essai\r\n[HOTE]") + hote + QStringLiteral("\r\n[UTILISATEUR]ecole\r\n[MOT_PASSE]")
-                + QString::fromUtf8(c.motPasse) + QStringLiteral("\r\n[TLS_OBLIGATOIRE]") + (c.tlsObligatoire ? u'1' : u'0')
-                + QStringLiteral("\r\n");
-            QDir().mkpath(DossierRessources + QStringLiteral("FTP"));
-            ASSERT_TRUE(SauveFichierTexte(DossierRessources + QStringLiteral("FTP/rw_ftp.dat"), CrypteTexte(texte, CleFTP())));
-        }
+        if (c.parametres)
+            EcritParametres(hote, QString::fromUtf8(c.motPasse), c.tlsObligatoire);
 
         EnregistreurMessages messages;
         journalQt.clear();
@@ -117,6 +132,11 @@ TEST(DeposeFichierFTP, TellsEachOutcomeAndNeverShowsThePassword)
         }
         EXPECT_FALSE(m.texte.contains(kMotPasse));
         EXPECT_FALSE(m.titre.contains(kMotPasse));
+        // The outcome goes into the FTP log, never the password.
+        const QString journal = ChargeFichierTexte(FichierJournalFtp(DossierActualisation(), QDate::currentDate()));
+        if (c.parametres)
+            EXPECT_TRUE(journal.contains(T("> ") + (effectue ? T("Dépôt effectué.") : m.texte))) << journal.toStdString();
+        EXPECT_FALSE(journal.contains(kMotPasse));
         for (const QString& ligne : journalQt)
             EXPECT_FALSE(ligne.contains(kMotPasse)) << ligne.toStdString();
     }
@@ -171,4 +191,66 @@ TEST(DeposeFichierFTP, AServerThatNeverAnswersTimesOutWithItsCause)
     EXPECT_EQ(MessageDepot(r, QStringLiteral("/bilans/"), QStringLiteral("f.txt")),
               QStringLiteral("Problème de connexion. Erreur :  28 (délai dépassé)"));
     ::close(muet);
+}
+
+TEST(DeposeFichierFTP, ASlowUploadRunsBesideTheWindowAndAnnulerStopsItLeavingNothingOnTheServer)
+{
+    DossierTest d;
+    DossierRessources = d.fichier(QStringLiteral("Ressources/"));
+    DossierAppli = d.fichier(QStringLiteral("prog/"));
+    QDir().mkpath(DossierActualisation());
+    const QString racine = d.fichier(QStringLiteral("ftp"));
+    QDir().mkpath(racine + QStringLiteral("/bilans"));
+    // A line that takes the file in at 256 Kio a second: 24 Mio would take more than a minute.
+    d.ecrit(QStringLiteral("docs/Bilans_lent.txt"), QByteArray(24 << 20, 'x'));
+    ServeurFtp serveur(racine, QStringLiteral("ecole"), kMotPasse, ServeurFtp::Options{.debitDepot = 256 << 10});
+    ASSERT_FALSE(serveur.hote().isEmpty());
+    EcritParametres(serveur.hote(), kMotPasse, false);
+
+    // The teacher menu that asks for the upload.
+    QWidget menu;
+    menu.show();
+    EnregistreurMessages messages;
+    const VeilleGraphique veille;
+    // While the file goes, the window shows the stage and the bytes sent, and answers "Annuler".
+    QString etape;
+    QString octets;
+    bool curseurAttente = false;
+    bool annule = false;
+    QTimer sonde;
+    sonde.setInterval(20);
+    QObject::connect(&sonde, &QTimer::timeout, [&] {
+        auto* fenetre = qobject_cast<DepotFTP*>(QApplication::activeModalWidget());
+        if (!fenetre || annule || fenetre->findChild<QProgressBar*>(QStringLiteral("Barre_Envoi"))->value() == 0)
+            return;
+        etape = fenetre->findChild<QLabel*>(QStringLiteral("Etiq_Etape"))->text();
+        octets = fenetre->findChild<QLabel*>(QStringLiteral("Etiq_Octets"))->text();
+        curseurAttente = menu.cursor().shape() == Qt::WaitCursor;
+        SauveCapture(fenetre, T("depot-ftp"));
+        fenetre->findChild<QPushButton*>(QStringLiteral("Btn_Annuler"))->click();
+        annule = true;
+    });
+    sonde.start();
+    const bool reussi = DeposeFichierFTP(QStringLiteral("/bilans/"), d.fichier(QStringLiteral("docs/Bilans_lent.txt")), &menu);
+    sonde.stop();
+
+    EXPECT_FALSE(reussi);
+    ASSERT_TRUE(annule) << "the upload ended before the window could stop it";
+    EXPECT_EQ(etape, T("Envoi du fichier Bilans_lent.txt…"));
+    // Some bytes of the whole file's, its digits grouped as French writes them.
+    EXPECT_TRUE(octets.contains(T(" octets envoyés sur "))) << octets.toStdString();
+    EXPECT_EQ(octets.section(T(" sur "), 1).remove(QRegularExpression(QStringLiteral("\\D"))), QStringLiteral("25165824"));
+    EXPECT_TRUE(curseurAttente);
+    EXPECT_NE(menu.cursor().shape(), Qt::WaitCursor);
+    // Held, the window's thread would have gone silent for the whole transfer.
+    EXPECT_LT(veille.PlusLongBlocageMs(), 5000);
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].texte, T("Dépôt du fichier Bilans_lent.txt arrêté par l'utilisateur."));
+    EXPECT_EQ(messages.messages[0].titre, T("Transfert arrêté"));
+    EXPECT_FALSE(QFileInfo::exists(racine + QStringLiteral("/bilans/Bilans_lent.txt")));
+    EXPECT_FALSE(QFileInfo::exists(racine + QStringLiteral("/bilans/Bilans_lent.txt.part")));
+    const QString journal = ChargeFichierTexte(FichierJournalFtp(DossierActualisation(), QDate::currentDate()));
+    EXPECT_TRUE(journal.contains(T("> Dépôt du fichier Bilans_lent.txt dans le dossier /bilans/ le "))) << journal.toStdString();
+    EXPECT_TRUE(journal.endsWith(T("> Dépôt arrêté par l'utilisateur.\r\n-------------------------\r\n")))
+        << journal.toStdString();
 }

@@ -16,6 +16,8 @@ ServeurFtp::ServeurFtp(const QString& racine, const QString& utilisateur, const 
         arguments << QStringLiteral("--sans-mlsd");
     if (options.debit > 0)
         arguments << QStringLiteral("--debit") << QString::number(options.debit);
+    if (options.debitDepot > 0)
+        arguments << QStringLiteral("--debit-depot") << QString::number(options.debitDepot);
     processus_.setProcessChannelMode(QProcess::SeparateChannels);
     processus_.setStandardErrorFile(QProcess::nullDevice());
     processus_.start(QStringLiteral("/usr/bin/python3"), arguments);

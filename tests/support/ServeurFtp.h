@@ -12,6 +12,7 @@ public:
         qint64 coupeEnvoi = 0;  // drops a download once this many bytes have gone out (0: never)
         bool sansMlsd = false;  // MLSD is an unknown command, as on older servers
         qint64 debit = 0;       // downloads go at this many bytes a second at most (0: no limit)
+        qint64 debitDepot = 0;  // uploads come in at this many bytes a second at most (0: no limit)
     };
     ServeurFtp(const QString& racine, const QString& utilisateur, const QString& motPasse, Options options);
     ~ServeurFtp();

@@ -1,13 +1,14 @@
 """An FTP server for the tests, on 127.0.0.1 and a free port, which it prints on its first line.
 
     serveur_ftp.py --racine DIR --utilisateur U --mot-passe P [--tls CERT] [--coupe N]
-                   [--coupe-envoi N] [--sans-mlsd] [--debit N]
+                   [--coupe-envoi N] [--sans-mlsd] [--debit N] [--debit-depot N]
 
 --tls CERT: speaks TLS only (control and data), with a self-signed certificate written to CERT.
 --coupe N: drops the data connection of an upload once N bytes have come in.
 --coupe-envoi N: drops the data connection of a download once N bytes have gone out.
 --sans-mlsd: answers MLSD as an unknown command, as older servers do.
 --debit N: sends downloads at N bytes a second at most, as a slow line would.
+--debit-depot N: takes uploads in at N bytes a second at most, as a slow line would.
 """
 import argparse
 import logging
@@ -27,6 +28,7 @@ parser.add_argument("--coupe", type=int, default=0)
 parser.add_argument("--coupe-envoi", type=int, default=0)
 parser.add_argument("--sans-mlsd", action="store_true")
 parser.add_argument("--debit", type=int, default=0)
+parser.add_argument("--debit-depot", type=int, default=0)
 args = parser.parse_args()
 logging.basicConfig(level=logging.WARNING)
 
@@ -89,11 +91,12 @@ if args.tls:
     gestionnaire.tls_control_required = True
     gestionnaire.tls_data_required = True
     gestionnaire.dtp_handler = coupant(DonneesTLS)
-elif args.debit:
+elif args.debit or args.debit_depot:
     from pyftpdlib.handlers import ThrottledDTPHandler
 
     class Lent(ThrottledDTPHandler):
         write_limit = args.debit
+        read_limit = args.debit_depot
     gestionnaire = FTPHandler
     gestionnaire.dtp_handler = coupant(Lent)
 else:

@@ -8,6 +8,7 @@
 #include "exercises/texts/ControlesTexte.h"
 #include "exercises/texts/ExoTrous.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -244,4 +245,35 @@ TEST_F(ExoTrousTest, WhatThePupilTypesEntersTheReportAsPlainText)
     Termine(*exo);
     EXPECT_TRUE(Rapport().contains(T(" ===> Erreur sur :\\cf1  \\'5bBILAN.NMPM\\'5d9\\\\par \\{x\\}\\cf0"))) << Rapport().toStdString();
     EXPECT_EQ(Bilan("[BILAN.NMPM]"), QString());
+}
+
+TEST_F(ExoTrousTest, APageShownFirstStartsOnCommencerThenOnTheFirstHoleAndEnterThereChecksNothing)
+{
+    const QByteArray page = Ecran("<Texte.Exercice>" + Xml("Un <deux> trois <quatre>") + "</Texte.Exercice>"
+                                  "<Flag.MontrerAvantDeCommencer>1</Flag.MontrerAvantDeCommencer>");
+    auto exo = Lance({page, page});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(exo.get()));
+    // The holes show the words to remember, read-only: the focus waits on "Commencer".
+    EXPECT_EQ(QApplication::focusWidget(), Bouton(*exo, "Btn_Commencer"));
+    AppuieTouche(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), exo->SaisieTrou[0]);
+    AppuieTouche(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), exo->SaisieTrou[1]);
+    EXPECT_FALSE(Visible(*exo, "Btn_Suite"));
+    QTest::keyClicks(exo->SaisieTrou[1], QStringLiteral("quatre"));
+    exo->SaisieTrou[0]->setFocus();
+    QTest::keyClicks(exo->SaisieTrou[0], QStringLiteral("deux"));
+    Verifie(*exo);
+    // "Suite": the next page waits on "Commencer" again.
+    ASSERT_EQ(QApplication::focusWidget(), Bouton(*exo, "Btn_Suite"));
+    AppuieTouche(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), Bouton(*exo, "Btn_Commencer"));
+    AppuieTouche(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), exo->SaisieTrou[0]);
+    Tape(*exo, 0, "deux");
+    Tape(*exo, 1, "quatre");
+    Verifie(*exo);
+    Termine(*exo);
+    // No Enter counted against either page.
+    EXPECT_EQ(Bilan("[BILAN.SCORE]"), T("100"));
 }
