@@ -1,5 +1,7 @@
 #include "core/BoiteImage.h"
 
+#include "core/Accessibilite.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QResizeEvent>
@@ -33,6 +35,8 @@ BoiteImage::BoiteImage(QWidget* parent, Definition definition)
 {
     police_.setPointSizeF(12);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // What the box draws is text unless its owner says it is a drawing.
+    LuParLecteur(this, QAccessible::StaticText);
 }
 
 qreal BoiteImage::Ratio() const
@@ -70,6 +74,8 @@ void BoiteImage::Efface()
     image_.fill(fond_);
     x_ = 0;
     y_ = 0;
+    if (!TexteLu(this).isEmpty())
+        FixeTexteLu(this, QString());
     update();
 }
 

@@ -7,6 +7,9 @@
 // text keeps its image at the screen's device pixel ratio, so that its text is as sharp as the
 // window's own; a box whose pixels are painted one by one (a picture to colour) keeps one image
 // pixel a logical pixel.
+//
+// Screen readers read the box as static text holding what DessineRTF last drew into it
+// (core/Accessibilite.h); a box that holds a drawing is given its role by its owner.
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -21,7 +24,8 @@ public:
     };
     explicit BoiteImage(QWidget* parent = nullptr, Definition definition = Definition::Ecran);
 
-    // Fills the drawing with the back colour and puts the current position at (0, 0).
+    // Fills the drawing with the back colour and puts the current position at (0, 0); the text
+    // read is emptied.
     void Efface();
     // Sets the back colour and clears the drawing with it.
     void FixeCouleurFond(const QColor& couleur);

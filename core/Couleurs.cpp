@@ -33,6 +33,18 @@ QColor CouleurPalette(int index)
     return QColor::fromRgb(palette[static_cast<std::size_t>(index)]);
 }
 
+QString NomCouleurPalette(const QColor& couleur)
+{
+    static const char* const noms[16] = {
+        "Noir", "Bleu foncé", "Vert foncé", "Bleu-vert", "Bordeaux", "Violet", "Kaki", "Gris clair",
+        "Gris", "Bleu", "Vert", "Bleu clair", "Rouge", "Rose", "Jaune", "Blanc",
+    };
+    for (int i = 0; i < 16; ++i)
+        if (CouleurPalette(i).rgb() == couleur.rgb())
+            return QString::fromUtf8(noms[i]);
+    return {};
+}
+
 int NombreCouleur(const QString& texte, int defaut)
 {
     return CompteLu(texte, defaut, kCouleurMaxi);

@@ -1,6 +1,7 @@
 #pragma once
 // Colours of the windows: shades of a back colour and the 16-colour palette by index.
 #include <QColor>
+#include <QString>
 
 class QWidget;
 
@@ -11,6 +12,9 @@ QColor AssombritCouleur(const QColor& couleur, int n);
 // The colour of index 0 to 15 of the classic 16-colour palette (0 black, 2 green, 12 red,
 // 15 white...); black for any other index.
 QColor CouleurPalette(int index);
+// The French name of the colour when it is one of that palette ("Rouge", "Bleu foncé"...), as a
+// pupil names it; "" for any other colour.
+QString NomCouleurPalette(const QColor& couleur);
 
 // The largest colour number: red + 256 x green + 65536 x blue (&HBBGGRR), each at 255.
 constexpr int kCouleurMaxi = 0xFFFFFF;

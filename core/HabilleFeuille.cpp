@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/Accessibilite.h"
 #include "core/Clavier.h"
 #include "core/Couleurs.h"
 #include "core/FenetrePrincipale.h"
@@ -14,6 +15,7 @@
 #include "core/Twips.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QApplication>
@@ -155,6 +157,9 @@ void NommePar(QWidget* controle, const QLabel* etiquette)
     while (nom.endsWith(QLatin1Char(':')))
         nom = nom.chopped(1).trimmed();
     controle->setAccessibleName(nom);
+    // The toolkit reads a list box by the entry it shows: it keeps its label's name.
+    if (qobject_cast<QComboBox*>(controle))
+        LuParLecteur(controle, QAccessible::ComboBox);
 }
 
 void DeclareCalque(QWidget* dessus, const QWidget* dessous)

@@ -53,7 +53,8 @@ void StyleCommentaire(QLabel* etiquette);
 void HabilleFeuille(QWidget* fenetre);
 
 // Names a box, a list or a drop-down list by the text of the label that stands for it (without
-// its access key and its final " :"), for people who cannot see the label.
+// its access key and its final " :"), for people who cannot see the label; a drop-down list keeps
+// that name whatever entry it shows.
 void NommePar(QWidget* controle, const QLabel* etiquette);
 
 // Declares the control a layer that lies over that sibling (over every sibling of that name, or

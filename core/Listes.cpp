@@ -21,6 +21,19 @@ QString ListeTextesWidget::element(int index) const
 }
 void ListeTextesWidget::ajoute(const QString& texte) { liste_->addItem(texte); }
 void ListeTextesWidget::vide() { liste_->clear(); }
+void ListeTextesWidget::ajouteTitre(const QString& titre, int largeur, const QString& identifiant)
+{
+    const QString texte = ElementListeTitre(titre, largeur, identifiant);
+    ajoute(texte);
+    // The identifier stands past the list's width, after the padding: the row is read as it shows.
+    for (QListWidgetItem* item : liste_->findItems(texte, Qt::MatchExactly))
+        item->setData(Qt::AccessibleTextRole, titre.left(largeur).trimmed());
+}
+
+void ListeTextes::ajouteTitre(const QString& titre, int largeur, const QString& identifiant)
+{
+    ajoute(ElementListeTitre(titre, largeur, identifiant));
+}
 
 int ListeTextesCombo::nombre() const { return combo_->count(); }
 QString ListeTextesCombo::element(int index) const { return combo_->itemText(index); }
@@ -122,7 +135,7 @@ void ListeDossiersLecons(ListeTextes& liste)
     for (const QString& code : codes) {
         const QString titre = TitreDescriptif(AvecSeparateurFinal(dossier) + code);
         if (!titre.isEmpty())
-            liste.ajoute(ElementListeTitre(titre, 45, code));
+            liste.ajouteTitre(titre, 45, code);
     }
 }
 
@@ -135,7 +148,7 @@ void ListeLecons(ListeTextes& liste, const QString& dossierMethode)
     for (const QString& fichier : fichiers) {
         const QString titre = LitCleFichier(kTitre, dossier + fichier);
         if (!titre.isEmpty())
-            liste.ajoute(ElementListeTitre(titre, 99, fichier));
+            liste.ajouteTitre(titre, 99, fichier);
     }
 }
 

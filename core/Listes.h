@@ -17,6 +17,9 @@ public:
     virtual QString element(int index) const = 0;
     virtual void ajoute(const QString& texte) = 0;
     virtual void vide() = 0;
+    // Adds an entry that shows a title and carries an identifier (ElementListeTitre); a list box
+    // is read by screen readers as the title alone.
+    virtual void ajouteTitre(const QString& titre, int largeur, const QString& identifiant);
 };
 
 // A list box seen as ListeTextes (a sorted list box keeps its order as it adds).
@@ -27,6 +30,7 @@ public:
     QString element(int index) const override;
     void ajoute(const QString& texte) override;
     void vide() override;
+    void ajouteTitre(const QString& titre, int largeur, const QString& identifiant) override;
 private:
     QListWidget* liste_;
 };

@@ -1,5 +1,6 @@
 #include "core/RtfRestreint.h"
 
+#include "core/Accessibilite.h"
 #include "core/BoiteImage.h"
 #include "core/Nombres.h"
 #include "core/Twips.h"
@@ -376,10 +377,15 @@ qreal DessineRTF(BoiteImage& boite, const QString& texte, qsizetype longueur, qr
         return bas;
     };
     qreal bas = haut;
+    // What a screen reader reads: the words, with the paragraph ends, not the lines wrapped.
+    QString lu;
     using Genre = EtapeRTF::Genre;
     for (const EtapeRTF& etape : LitRTF(texte, longueur)) {
         switch (etape.genre) {
-        case Genre::FinLigne: nouvelleLigne(); break;
+        case Genre::FinLigne:
+            nouvelleLigne();
+            lu += QLatin1Char('\n');
+            break;
         case Genre::Police: boite.FixePolice(etape.texte); break;
         case Genre::Taille: boite.FixeTaille(etape.taille); break;
         case Genre::Gras: boite.FixeGras(etape.actif); break;
@@ -387,13 +393,17 @@ qreal DessineRTF(BoiteImage& boite, const QString& texte, qsizetype longueur, qr
         case Genre::Souligne: boite.FixeSouligne(etape.actif); break;
         case Genre::Barre: boite.FixeBarre(etape.actif); break;
         case Genre::Couleur: boite.FixeCouleurTexte(etape.couleur); break;
-        case Genre::Caractere: boite.Ecrit(etape.texte); break;
+        case Genre::Caractere:
+            boite.Ecrit(etape.texte);
+            lu += etape.texte;
+            break;
         case Genre::Mot: {
             // A word that would pass the right margin starts the next line without its spaces.
             QString mot = etape.texte;
             const bool passeLaMarge = boite.PositionX() + boite.LargeurTexte(mot) > boite.width() - marge;
             if (mot.startsWith(MarqueFinCommande))
                 mot.remove(0, 1);
+            lu += mot;
             if (passeLaMarge) {
                 nouvelleLigne();
                 qsizetype i = 0;
@@ -414,5 +424,11 @@ qreal DessineRTF(BoiteImage& boite, const QString& texte, qsizetype longueur, qr
         }
         bas = std::max(bas, boite.PositionY() + boite.HauteurLigne());
     }
+    QStringList lignes = lu.split(QLatin1Char('\n'));
+    for (QString& ligne : lignes)
+        ligne = ligne.trimmed();
+    while (!lignes.isEmpty() && lignes.last().isEmpty())
+        lignes.removeLast();
+    FixeTexteLu(&boite, lignes.join(QLatin1Char('\n')));
     return bas - haut;
 }

@@ -62,5 +62,6 @@ QList<EtapeRTF> LitRTF(const QString& texte, qsizetype longueur = kLongueurLueRT
 // Clears the picture box and draws the text into it from the height haut (pixels; a negative
 // one leaves the start above the box), word-wrapped to its width less a margin of 50 twips on
 // both sides; a word wider than that line is cut where the line ends. Returns the height the
-// text takes, from haut to the bottom of its last line, drawn or not.
+// text takes, from haut to the bottom of its last line, drawn or not. The box is then read by
+// screen readers as the plain text drawn: its paragraphs, each on a line.
 qreal DessineRTF(BoiteImage& boite, const QString& texte, qsizetype longueur = kLongueurLueRTF, qreal haut = 0);

@@ -1,5 +1,6 @@
 #include "results/Bilan.h"
 
+#include "core/Accessibilite.h"
 #include "core/Curseurs.h"
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
@@ -108,6 +109,8 @@ Bilan::Bilan(QWidget* parent, const QDate& aujourdhui)
         QLabel* nom = EtiquetteBilan(this, QStringLiteral("Etiq_%1").arg(i + 1), noms[i], arialMoyen, 660,
                                      2220 + 300 * i, 3300, 255);
         nom->setBuddy(OptionRes[i]);
+        // The option is read by this text: the label is not read a second time.
+        CacheAuLecteur(nom, true);
     }
     OptionRes[0]->setChecked(true);
     // The explanation ends above the display button, which stands in the frame's lower right

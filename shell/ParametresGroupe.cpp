@@ -91,6 +91,9 @@ Parametres_Groupe::Parametres_Groupe(QWidget* parent)
     connect(Btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
 
     HabilleFeuilleBlanche(this, QStringLiteral(" - Paramètres des groupes"));
+    // The arrows, whose pictures took the place of their signs, are read by what they do.
+    Btn_MonterGroupe->setAccessibleName(QStringLiteral("Monter le groupe"));
+    Btn_DescendreGroupe->setAccessibleName(QStringLiteral("Descendre le groupe"));
     FixeTailleExterieure(this, 9090, 4680);
 
     affichage_ = true;

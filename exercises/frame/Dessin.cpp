@@ -1,5 +1,6 @@
 #include "exercises/frame/Dessin.h"
 
+#include "core/Accessibilite.h"
 #include "core/Globals.h"
 #include "core/Images.h"
 #include "core/Twips.h"
@@ -13,6 +14,8 @@
 
 Dessin::Dessin(QWidget* parent) : QWidget(parent)
 {
+    // Read as the picture it shows (the type names it), its items as its children.
+    LuParLecteur(this, QAccessible::Canvas);
 }
 
 bool Dessin::ChargeImage(const QString& chemin)
@@ -302,7 +305,10 @@ void Dessin::mouseReleaseEvent(QMouseEvent* evenement)
         emit Clique(EnTwips(evenement->position()), evenement->button());
 }
 
-ElementDessin::ElementDessin(Dessin* dessin) : QWidget(dessin) {}
+ElementDessin::ElementDessin(Dessin* dessin) : QWidget(dessin)
+{
+    LuParLecteur(this, QAccessible::Graphic);
+}
 
 void ElementDessin::Place(QPointF gaucheHaut)
 {
@@ -338,6 +344,11 @@ void ElementDessin::FixeTexte(const QString& texte, const QFont& police, QColor 
                               bool bordure, Qt::Alignment alignement)
 {
     texte_ = texte;
+    // A caption is read as what it says.
+    if (!texte.trimmed().isEmpty()) {
+        LuParLecteur(this, QAccessible::StaticText);
+        setAccessibleName(texte);
+    }
     police_ = police;
     texteCouleur_ = texteCouleur;
     fond_ = fond;

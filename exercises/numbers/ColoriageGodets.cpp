@@ -154,6 +154,23 @@ QColor ColoriageGodets::PixelDe(const QString& descripteur) const
     return Pixel(X(descripteur), Y(descripteur));
 }
 
+QList<ElementLu> ColoriageGodets::RegionsLues() const
+{
+    const QStringList regions = Liste_PointsInitiaux() + Liste_Points();
+    QList<QRect> places;
+    for (const QString& region : regions)
+        places.append(QRect(X(region), Y(region), 1, 1));
+    QList<ElementLu> lues;
+    for (const int i : OrdreLecture(places)) {
+        QString nom = QStringLiteral("Zone %1").arg(lues.size() + 1);
+        const QColor pixel = PixelDe(regions[i]);
+        if (const QString couleur = pixel.isValid() ? NomCouleurPalette(pixel) : QString(); !couleur.isEmpty())
+            nom += QStringLiteral(" : ") + couleur;
+        lues.append({nom, places[i], QAccessible::Graphic});
+    }
+    return lues;
+}
+
 bool ColoriageGodets::Remplit(int x, int y, const QColor& couleur)
 {
     return dessin_ && RemplirZone(*dessin_, x, y, couleur);

@@ -11,6 +11,7 @@
 //
 // A colour is the colour itself: the drawing is read without any colour conversion and every
 // comparison is made exactly on its pixels.
+#include "core/Accessibilite.h"
 #include "core/ListeTriee.h"
 
 #include <QColor>
@@ -113,6 +114,11 @@ public:
     const QStringList& Liste_couleurs() const { return couleurs_; }
     const QStringList& Liste_Placés() const { return places_; }
     QColor FondAffiche() const { return fondAffiche_; }
+
+    // The regions as a screen reader reads them, the fixed ones included: "Zone k", numbered in
+    // the reading order of their points (never the list's), followed by the colour the drawing
+    // shows there when the palette names it ("Zone 2 : Rouge").
+    QList<ElementLu> RegionsLues() const;
 
     // The undo entry of a fill: X and Y rounded in five digits, then the colour applied.
     static QString EntreePlacee(double x, double y, const QString& couleur);

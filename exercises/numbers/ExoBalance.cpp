@@ -49,6 +49,7 @@ ExoBalance::ExoBalance(QWidget* parent)
     : ObjetsAGlisser(*TraitsDuType(QStringLiteral("ExoBalance")), parent)
 {
     FixeTag(Btn_Vérifier, QStringLiteral("BtnT_Repondre"));
+    dessin->setAccessibleName(QStringLiteral("Balance"));
     dessin->FixeImage(FondBalance());
     dessin->FixeTailleTwips(kLargeurDessin, kHauteurDessin);
 

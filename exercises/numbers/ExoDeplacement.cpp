@@ -28,7 +28,8 @@ constexpr double kXLignes = 240;
 constexpr double kLongueurLigne = 10005;
 // The canvas keeps its place and size when a page has no picture: a white area, walled by its
 // edges, on which the vignettes stand.
-const FamilleVignettes kFamille{QRectF(300, 900, 9600, 4800), kYLine2, false, QStringLiteral("CURSEURDOIGTPOINTE")};
+const FamilleVignettes kFamille{QRectF(300, 900, 9600, 4800), kYLine2, false, QStringLiteral("CURSEURDOIGTPOINTE"),
+                                QStringLiteral("Labyrinthe")};
 // A vignette without a picture.
 constexpr double kLargeurVignette = 855;
 constexpr double kHauteurVignette = 495;
@@ -217,6 +218,16 @@ void ExoDeplacement::AfficheEcranType()
             mobiles[i] = {mobiles_[i], taille(mobiles_[i])};
     modele_.FixePage(std::move(vignettes), corrige_, mobiles, valeurCible_, ::Dessin::Echelle(1.0));
     Etoiles->raise();
+    // Read as what they are on the maze.
+    NommeVignettes([this](int i) {
+        switch (modele_.Vignettes()[std::size_t(i)].genre.unicode()) {
+        case 'D': return QStringLiteral("Personnage");
+        case 'A': return QStringLiteral("Arrivée");
+        case 'P': return QStringLiteral("Objet à ramasser %1");
+        case 'E': return QStringLiteral("Ennemi %1");
+        default: return QStringLiteral("Image %1");
+        }
+    });
 
     dessin_->setEnabled(true);
     Icones_Actives(true);

@@ -1,6 +1,8 @@
 #include "exercises/numbers/ExoGodets.h"
 
+#include "core/Accessibilite.h"
 #include "core/BoiteImage.h"
+#include "core/Couleurs.h"
 #include "core/Curseurs.h"
 #include "core/HabilleFeuille.h"
 #include "core/ServiceSons.h"
@@ -48,6 +50,9 @@ ExoGodets::ExoGodets(const TraitsType& traits, const PolitiqueGodets& politique,
     // Painted pixel by pixel: one pixel of its picture a logical pixel, as the package measured it.
     Picture1 = new BoiteImage(this, BoiteImage::Definition::PixelsLogiques);
     Picture1->setObjectName(QStringLiteral("Picture1"));
+    // Read as the drawing it is, its regions as its items (refreshed as it is painted).
+    LuParLecteur(Picture1, QAccessible::Canvas);
+    Picture1->setAccessibleName(QStringLiteral("Dessin à colorier"));
     Picture1->hide();
     Picture1->setEnabled(false);
     Picture1->installEventFilter(this);
@@ -55,7 +60,7 @@ ExoGodets::ExoGodets(const TraitsType& traits, const PolitiqueGodets& politique,
 
     auto* pot = new QPushButton(this);
     pot->setObjectName(QStringLiteral("Godet"));
-    pot->setAccessibleName(QStringLiteral("Godet 0"));
+    pot->setAccessibleName(QStringLiteral("Godet 1"));
     pot->setToolTip(QStringLiteral("Couleur du pinceau"));
     PlaceTwips(pot, kGauchePots, kHautPots, kLargeurPot, kHauteurPot);
     pot->hide();
@@ -150,14 +155,17 @@ int ExoGodets::ChargeGodetsFenetre()
         if (i > 0) {
             pot = new QPushButton(this);
             pot->setObjectName(QStringLiteral("Godet"));
-            pot->setAccessibleName(QStringLiteral("Godet %1").arg(i));
             pot->setToolTip(Godet.first()->toolTip());
             connect(pot, &QPushButton::clicked, this, [this, i] { Godet_Click(i); });
             Godet << pot;
         }
         PlaceTwips(pot, places[i].x(), places[i].y(), places[i].width(), places[i].height());
         pot->setProperty("Tag", couleurs.at(i));
-        FixeFond(pot, godets_.Politique().Couleur(couleurs.at(i)));
+        const QColor couleur = godets_.Politique().Couleur(couleurs.at(i));
+        FixeFond(pot, couleur);
+        // A pot is read by its colour when the palette names it, else by its place.
+        const QString nom = NomCouleurPalette(couleur);
+        pot->setAccessibleName(nom.isEmpty() ? QStringLiteral("Godet %1").arg(i + 1) : nom);
         pot->show();
     }
     Godet_Click(0);
@@ -185,6 +193,9 @@ void ExoGodets::Godet_Click(int index)
 
 bool ExoGodets::eventFilter(QObject* objet, QEvent* evenement)
 {
+    // What the drawing shows is what a reader is told, each time it is painted.
+    if (objet == Picture1 && evenement->type() == QEvent::Paint)
+        FixeElementsLus(Picture1, godets_.RegionsLues());
     if (objet == Picture1 && evenement->type() == QEvent::MouseButtonPress && Picture1->isEnabled()) {
         const QPointF point = static_cast<QMouseEvent*>(evenement)->position();
         Picture1_MouseDown(point.x(), point.y());

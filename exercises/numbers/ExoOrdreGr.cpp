@@ -14,7 +14,8 @@
 
 namespace {
 
-const FamilleVignettes kFamille{QRectF(300, 900, 9600, 6000), 6960, false, QString()};
+const FamilleVignettes kFamille{QRectF(300, 900, 9600, 6000), 6960, false, QString(),
+                                QStringLiteral("Images à remettre en ordre")};
 // A marker stands this far beyond its place, right and down.
 constexpr double kDecalageMarqueur = 80;
 
@@ -99,6 +100,8 @@ void ExoOrdreGr::AfficheEcranType()
         });
     }
     Montre();
+    // The places do not move: each is read by its place on screen, whatever picture it shows.
+    NommeVignettes([](int) { return QStringLiteral("Image %1"); });
 }
 
 void ExoOrdreGr::Btn_Commencer_ClickType()

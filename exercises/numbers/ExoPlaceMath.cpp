@@ -1,5 +1,6 @@
 #include "exercises/numbers/ExoPlaceMath.h"
 
+#include "core/Accessibilite.h"
 #include "core/Couleurs.h"
 #include "core/Curseurs.h"
 #include "core/Globals.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-const FamilleVignettes kFamille{QRectF(3900, 1320, 4980, 3600), 6960, true, QStringLiteral("CURSEURSAISIR")};
+const FamilleVignettes kFamille{QRectF(3900, 1320, 4980, 3600), 6960, true, QStringLiteral("CURSEURSAISIR"),
+                                QStringLiteral("Image à compléter")};
 // The cross over a zone holding a wrong vignette: red lines 4 pixels wide.
 const QColor kRougeCroix(255, 0, 0);
 constexpr int kEpaisseurCroix = 4;
@@ -121,6 +123,14 @@ void ExoPlaceMath::AfficheEcranType()
     Montre();
 }
 
+void ExoPlaceMath::NommePlateau()
+{
+    // Numbered by their places, wherever the pupil has put them.
+    NommeVignettes([this](int i) {
+        return modele_.Vignettes()[std::size_t(i)].mobile ? QStringLiteral("Image à placer %1") : QStringLiteral("Image %1");
+    });
+}
+
 void ExoPlaceMath::Btn_Commencer_ClickType()
 {
     modele_.MélangeVignettes();
@@ -141,7 +151,20 @@ void ExoPlaceMath::Montre()
         vignette->setVisible(modele[i].visible);
         vignette->Active(modele[i].mobile);
     }
+    NommePlateau();
     dessin_->VideDessinsVectoriels();
+    // The zones drawn are read as the places still to fill, numbered by their places.
+    QList<QRect> places;
+    for (const ZonePlacement& zone : modele_.Zones())
+        places.append(QRectF(Dessin::EnPixels(zone.rectangle.topLeft()), Dessin::EnPixels(zone.rectangle.bottomRight())).toRect());
+    QList<ElementLu> lus;
+    const QList<int> ordre = OrdreLecture(places);
+    for (int k = 0; k < ordre.size(); ++k) {
+        const ZonePlacement& zone = modele_.Zones()[std::size_t(ordre[k])];
+        if (!zonesInvisibles_ && !zone.acceptee)
+            lus.append({QStringLiteral("Emplacement %1").arg(k + 1), places[ordre[k]], QAccessible::Graphic});
+    }
+    FixeElementsLus(dessin_, lus);
     if (!zonesInvisibles_) {
         const QColor fond = AssombritCouleur(palette().color(QPalette::Window), 8);
         for (const ZonePlacement& zone : modele_.Zones())

@@ -54,6 +54,8 @@ private:
     void AjustePosition(int index, bool deplacee);
     // The vignettes, zones and cross as the model holds them.
     void Montre();
+    // The vignettes named by their places on screen.
+    void NommePlateau();
 
     ModelePlacement modele_;
     QString liste_;

@@ -1,5 +1,7 @@
 #include "exercises/numbers/ExoPointe.h"
 
+#include "core/Accessibilite.h"
+#include "core/Couleurs.h"
 #include "core/Curseurs.h"
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
@@ -60,6 +62,7 @@ ExoPointe::ExoPointe(QWidget* parent) : ExoCommun(*TraitsDuType(QStringLiteral("
 
     Dessin = new ::Dessin(this);
     Dessin->setObjectName(QStringLiteral("Dessin"));
+    Dessin->setAccessibleName(QStringLiteral("Image à pointer"));
     Dessin->hide();
     Dessin->setEnabled(false);
     connect(Dessin, &::Dessin::Clique, this, [this](QPointF, Qt::MouseButton bouton) {
@@ -96,6 +99,7 @@ void ExoPointe::EcranInitialiserType()
     Dessin->VideElements();
     Dessin->VideDessinsVectoriels();
     Bouton.clear();
+    nomsZones_.clear();
     Dessin->hide();
     Dessin->setEnabled(false);
     Illustration->clear();
@@ -148,7 +152,7 @@ void ExoPointe::AfficheEcranType()
 
     zones_.Charge(listePoints_);
     for (int i = 0; i < int(zones_.Zones().size()); ++i) {
-        ElementDessin* bouton = Dessin->AjouteElement(QStringLiteral("Bouton %1").arg(i + 1), QStringLiteral("Image %1").arg(i + 1));
+        ElementDessin* bouton = Dessin->AjouteElement(QStringLiteral("Bouton %1").arg(i + 1));
         Bouton.push_back(bouton);
         connect(bouton, &ElementDessin::Clique, this, [this, i](Qt::MouseButton b) {
             if (b == Qt::LeftButton)
@@ -156,6 +160,11 @@ void ExoPointe::AfficheEcranType()
         });
         Place_XYLHG(i);
     }
+    // The zones are read by their places on the picture, whatever they hold.
+    NommeSelonPlace({Bouton.begin(), Bouton.end()}, QStringLiteral("Zone %1"));
+    nomsZones_.clear();
+    for (const ElementDessin* bouton : Bouton)
+        nomsZones_.append(bouton->accessibleName());
     if (Page().montrer)
         zones_.MontreCibles();
     MontreZones();
@@ -243,6 +252,13 @@ void ExoPointe::MontreZone(int index)
     }
     const EtatZone& z = zones_.Zones().at(index);
     ElementDessin* bouton = Bouton.at(index);
+    // The zone is read with what is drawn on it.
+    QString nom = nomsZones_.value(index);
+    if (z.marque != Marque::Cachee)
+        nom += QStringLiteral(" : entourée en ") + NomCouleurPalette(CouleurMarque(z.marque)).toLower();
+    if (z.croix)
+        nom += QStringLiteral(", barrée");
+    bouton->setAccessibleName(nom);
     bouton->setVisible(!z.zone.vide());
     bouton->Active(z.active);
     if (z.zone.vide())

@@ -71,6 +71,7 @@ private:
     void MontreZone(int index);
 
     PointageZones zones_;
+    QStringList nomsZones_;  // "Zone k", k from the zone's place on the picture
     // A zone's drawings on the canvas: its mark (a rounded rectangle) and the two lines of its
     // cross; 0 when not drawn.
     struct DessinsZone {

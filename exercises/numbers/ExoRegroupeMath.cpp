@@ -21,6 +21,7 @@ const QColor kFondComptage(255, 255, 255);
 ExoRegroupeMath::ExoRegroupeMath(QWidget* parent)
     : ObjetsAGlisser(*TraitsDuType(QStringLiteral("ExoRegroupeMath")), parent)
 {
+    dessin->setAccessibleName(QStringLiteral("Zones de couleur"));
     Etiq_Comptage = dessin->AjouteElement(QStringLiteral("Etiq_Comptage"));
     Etiq_Comptage->Active(false);
     Etiq_Comptage->hide();

@@ -1,5 +1,6 @@
 #include "exercises/numbers/ExoRelieGraphique.h"
 
+#include "core/Accessibilite.h"
 #include "core/Couleurs.h"
 #include "core/Curseurs.h"
 #include "core/Globals.h"
@@ -18,7 +19,8 @@
 namespace {
 
 // A missing picture leaves the canvas shown, empty, at its last size and place.
-const FamilleVignettes kFamille{QRectF(300, 900, 9600, 6000), 6960, false, QStringLiteral("CURSEURDOIGTPOINTE")};
+const FamilleVignettes kFamille{QRectF(300, 900, 9600, 6000), 6960, false, QStringLiteral("CURSEURDOIGTPOINTE"),
+                                QStringLiteral("Éléments à relier")};
 // The frame around the selected label: dark blue, 2 pixels, just outside the label.
 const QColor kCouleurCadre(0, 0, 192);
 constexpr double kMargeCadre = 30;
@@ -104,6 +106,11 @@ void ExoRelieGraphique::AfficheEcranType()
         return;
     }
     modele_.FixePage(std::move(etiquettes));
+    // A label without words is a point to link, read by its place.
+    NommeVignettes([this](int i) {
+        const QString legende = Vignettes()[std::size_t(i)]->Texte().simplified();
+        return legende.isEmpty() ? QStringLiteral("Point %1") : legende;
+    });
     if (Page().montrer) {
         dessin_->setEnabled(false);
         AfficheCorrigé();
@@ -159,6 +166,23 @@ void ExoRelieGraphique::TraceSegments()
         traits.push_back({etiquettes[s.de].centre, etiquettes[s.a].centre, style.couleur, style.epaisseur, style.trait});
     }
     traits_ = dessin_->AjouteTraits(traits);
+    LitSegments();
+}
+
+void ExoRelieGraphique::LitSegments()
+{
+    const std::vector<EtiquetteLien>& etiquettes = modele_.Etiquettes();
+    const auto legende = [this](int i) { return Vignettes()[std::size_t(i)]->accessibleName().simplified(); };
+    QList<ElementLu> lus;
+    for (const Segment& s : modele_.Segments()) {
+        QString nom = QStringLiteral("Trait de « %1 » à « %2 »").arg(legende(s.de), legende(s.a));
+        if (const QString couleur = NomCouleurPalette(Style(s).couleur); !couleur.isEmpty())
+            nom += QStringLiteral(" : ") + couleur.toLower();
+        const QPointF de = ::Dessin::EnPixels(etiquettes[std::size_t(s.de)].centre);
+        const QPointF a = ::Dessin::EnPixels(etiquettes[std::size_t(s.a)].centre);
+        lus.append({nom, QRectF(de, a).normalized().toAlignedRect(), QAccessible::Graphic});
+    }
+    FixeElementsLus(dessin_, lus);
 }
 
 void ExoRelieGraphique::JugeAvecSon(int index)
@@ -168,6 +192,7 @@ void ExoRelieGraphique::JugeAvecSon(int index)
     if (index >= 0 && index < static_cast<int>(traits_.size())) {
         const StyleSegment style = Style(modele_.Segments()[std::size_t(index)]);
         dessin_->StyleTrait(traits_[std::size_t(index)], style.couleur, style.epaisseur, style.trait);
+        LitSegments();
     } else {
         TraceSegments();
     }

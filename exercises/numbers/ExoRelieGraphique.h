@@ -50,6 +50,8 @@ private:
     StyleSegment Style(const Segment& s) const;
     // The lines on the canvas follow the model, in its order and looks.
     void TraceSegments();
+    // The lines drawn, as a screen reader reads them: the two labels joined and the colour.
+    void LitSegments();
     void MontreCadre(int index);
     // Judges a line with its feedback sound, waited for.
     void JugeAvecSon(int index);

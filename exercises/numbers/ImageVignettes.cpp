@@ -1,5 +1,6 @@
 #include "exercises/numbers/ImageVignettes.h"
 
+#include "core/Accessibilite.h"
 #include "core/Curseurs.h"
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMap>
 
 #include <algorithm>
 
@@ -33,6 +35,7 @@ ImageVignettes::ImageVignettes(const TraitsType& traits, const FamilleVignettes&
 
     dessin_ = new Dessin(this);
     dessin_->setObjectName(QStringLiteral("Dessin"));
+    dessin_->setAccessibleName(famille.nom);
     dessin_->move(TwipsVersPixels(famille.dessin.left()), TwipsVersPixels(famille.dessin.top()));
     dessin_->FixeTailleTwips(famille.dessin.width(), famille.dessin.height());
     dessin_->hide();
@@ -78,8 +81,7 @@ void ImageVignettes::MontreConsigne()
 
 ElementDessin* ImageVignettes::AjouteVignette(const QString& item)
 {
-    auto* vignette = dessin_->AjouteElement(QStringLiteral("vignette %1").arg(vignettes_.size() + 1),
-                                                  QStringLiteral("Image à placer %1").arg(vignettes_.size() + 1));
+    auto* vignette = dessin_->AjouteElement(QStringLiteral("vignette %1").arg(vignettes_.size() + 1), QStringLiteral("Image"));
     vignette->donnee = item;
     if (!famille_.curseur.isEmpty())
         vignette->FixeCurseur(CurseurPerso(famille_.curseur));
@@ -125,6 +127,21 @@ void ImageVignettes::AfficheVignetteLien(ElementDessin* vignette, const StyleVig
                         Qt::AlignLeft | Qt::AlignTop);
     vignette->AjusteAuTexte();
     vignette->setVisible(style.visible);
+}
+
+void ImageVignettes::NommeVignettes(const std::function<QString(int index)>& modele)
+{
+    QMap<QString, QList<QWidget*>> groupes;
+    for (int i = 0; i < int(vignettes_.size()); ++i)
+        groupes[modele(i)].append(vignettes_[std::size_t(i)]);
+    for (auto groupe = groupes.cbegin(); groupe != groupes.cend(); ++groupe) {
+        if (groupe.key().contains(QLatin1String("%1")))
+            NommeSelonPlace(groupe.value(), groupe.key());
+        else
+            for (QWidget* vignette : groupe.value())
+                vignette->setAccessibleName(groupe.key());
+    }
+    CacheRecouverts({vignettes_.begin(), vignettes_.end()});
 }
 
 bool ImageVignettes::Fn_IsLibre(QPointF zone) const

@@ -10,7 +10,7 @@
 //   (AfficheImageDessin); a missing picture hides the canvas or leaves it shown empty, as the
 //   type says;
 // - the vignettes: items of the canvas created in order for a page (AjouteVignette), each with
-//   its list item in donnee, the type's pointer and the accessible name "vignette i"; their
+//   its list item in donnee and the type's pointer; their
 //   positions are the canvas model's (twips, double), so "same place" is an exact comparison
 //   of model positions (Fn_IsLibre), never of widget pixels;
 // - the instruction label EtiqConsigne and the message label Etiq_Commentaire;
@@ -26,6 +26,8 @@
 
 #include <QRectF>
 
+#include <functional>
+
 #include <vector>
 
 // What differs between the members of the family.
@@ -34,6 +36,7 @@ struct FamilleVignettes {
     double limiteBasse = 6960;  // the lower limit of the picture area, twips
     bool cacheSansImage = true; // a missing picture hides the canvas (else it stays shown, empty)
     QString curseur;            // the program's cursor over the vignettes
+    QString nom;                // what the canvas shows, as a screen reader names it
 };
 
 class ImageVignettes : public ExoCommun {
@@ -60,6 +63,11 @@ protected:
     ElementDessin* AjouteVignette(const QString& item);
     // Destroys the page's vignettes.
     void VideVignettes();
+    // Names the vignettes as a screen reader reads them: modele gives vignette i's name, and
+    // one holding "%1" is numbered from 1 in the reading order of the places of the vignettes
+    // that share it (never in the list's order, which may be the answer's). The vignettes that
+    // lie whole under another one are not read.
+    void NommeVignettes(const std::function<QString(int index)>& modele);
     // The picture the item names from column 20, in the unpacked package; null when missing.
     static QPixmap ImageVignette(const QString& nom);
     // Places and shows a picture vignette from its item (DescripteurVignette, in donnee): its

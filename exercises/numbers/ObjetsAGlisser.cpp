@@ -1,5 +1,6 @@
 #include "exercises/numbers/ObjetsAGlisser.h"
 
+#include "core/Accessibilite.h"
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
 #include "core/Images.h"
@@ -53,8 +54,7 @@ void ObjetsAGlisser::LitClesObjets(const ClesPage& cles)
 
 ElementDessin* ObjetsAGlisser::AjouteVue(int index, const QPixmap& image)
 {
-    ElementDessin* vue = dessin->AjouteElement(QStringLiteral("Objet %1").arg(index + 1),
-                                                QStringLiteral("Objet à déplacer %1").arg(index + 1));
+    ElementDessin* vue = dessin->AjouteElement(QStringLiteral("Objet %1").arg(index + 1), QStringLiteral("Objet"));
     if (!image.isNull())
         vue->FixeImage(image);
     vue->Dimensionne(objets_.Objets()[std::size_t(index)].rectangle.size());
@@ -100,6 +100,14 @@ void ObjetsAGlisser::CreeObjets()
         }
         Synchronise(i);
     }
+    // Read by their places on the picture; the copies of an object lie on one another.
+    QList<QWidget*> mobiles;
+    QList<QWidget*> fixes;
+    for (std::size_t i = 0; i < vues_.size(); ++i)
+        (ObjetMobile(objets_.Objets()[i].tag) ? mobiles : fixes).append(vues_[i]);
+    NommeSelonPlace(mobiles, QStringLiteral("Objet à déplacer %1"));
+    NommeSelonPlace(fixes, QStringLiteral("Objet fixe %1"));
+    CacheRecouverts({vues_.begin(), vues_.end()});
 }
 
 void ObjetsAGlisser::VideObjets()
@@ -116,6 +124,7 @@ void ObjetsAGlisser::Synchronise(int index)
     ElementDessin* vue = vues_[std::size_t(index)];
     vue->Place(o.rectangle.topLeft());
     vue->setVisible(o.visible);
+    CacheRecouverts({vues_.begin(), vues_.end()});
 }
 
 void ObjetsAGlisser::SynchroniseTout()
@@ -133,6 +142,7 @@ void ObjetsAGlisser::Objet_MouseDown(int index, QPointF twips, Qt::MouseButton b
     if (copie >= 0) {
         ElementDessin* vue = AjouteVue(copie, ImageDuPaquet(ImageObjet(objets_.Objets()[std::size_t(copie)].tag)));
         vue->FixeCurseur(vues_[std::size_t(index)]->cursor());
+        vue->setAccessibleName(vues_[std::size_t(index)]->accessibleName());
         Synchronise(copie);
         CopieLaissee(copie, index);
     }

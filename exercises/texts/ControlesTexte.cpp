@@ -1,5 +1,6 @@
 #include "exercises/texts/ControlesTexte.h"
 
+#include "core/Accessibilite.h"
 #include "core/Clavier.h"
 
 #include <QKeyEvent>
@@ -31,6 +32,8 @@ EtiquetteClic::EtiquetteClic(QWidget* parent)
     setAcceptDrops(false);
     setFocusPolicy(Qt::StrongFocus);
     DonneEntreePropre(this);
+    // Read by its text; a label of a pile lying under another one is not read (CacheRecouverts).
+    LuParLecteur(this, QAccessible::StaticText);
 }
 
 void EtiquetteClic::mousePressEvent(QMouseEvent* evenement)

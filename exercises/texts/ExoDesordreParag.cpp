@@ -1,5 +1,6 @@
 #include "exercises/texts/ExoDesordreParag.h"
 
+#include "core/Accessibilite.h"
 #include "core/Couleurs.h"
 #include "core/Curseurs.h"
 #include "core/Globals.h"
@@ -123,7 +124,6 @@ bool ExoDesordreParag::PrépareParagraphes()
     for (int i = 0; i < n; ++i) {
         auto* boite = new QPlainTextEdit(this);
         boite->setObjectName(QStringLiteral("Saisie_Paragraphe"));
-        boite->setAccessibleName(QStringLiteral("Paragraphe %1").arg(i + 1));
         boite->setReadOnly(true);
         boite->setFrameShape(QFrame::NoFrame);
         boite->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -136,11 +136,18 @@ bool ExoDesordreParag::PrépareParagraphes()
         PlaceBoite(i, haut, false);
         Colore(i, Qt::black, Qt::white);
         QPushButton* bouton = CreeBoutonMonter();
+        bouton->setAccessibleName(QStringLiteral("Monter la case %1").arg(i + 1));
         PlaceTwips(bouton, kGaucheBouton, haut, 315, kHauteurBouton);
         Btn_Monter.append(bouton);
         haut += hauteur_ + kEcartPlaces;
     }
+    NommeBoites();
     return true;
+}
+
+void ExoDesordreParag::NommeBoites()
+{
+    NommeSelonPlace({Saisie_Paragraphe.begin(), Saisie_Paragraphe.end()}, QStringLiteral("Case %1"));
 }
 
 void ExoDesordreParag::PlaceBoite(int paragraphe, int haut, bool etroite)
@@ -169,6 +176,7 @@ void ExoDesordreParag::Btn_Commencer_ClickType()
         Colore(i, Qt::black, Qt::white);
         Saisie_Paragraphe[i]->show();
     }
+    NommeBoites();
     MontreBoutons();
     Btn_Vérifier->show();
 }
@@ -228,6 +236,7 @@ void ExoDesordreParag::FinitEchange()
     PlaceBoite(haut_, placeBasse_, false);
     PlaceBoite(bas_, placeHaute_, false);
     haut_ = bas_ = -1;
+    NommeBoites();
     MontreBoutons();
 }
 
@@ -292,6 +301,7 @@ void ExoDesordreParag::VerificationFinale()
         Colore(i, ordre_.Accepte(i) ? CouleurPalette(2) : CouleurPalette(12), ordre_.Accepte(i) ? fond : Qt::white);
         PlaceBoite(i, places_[i], false);
     }
+    NommeBoites();
     FermePage();
     for (QPushButton* b : Btn_Monter)
         b->hide();

@@ -51,6 +51,9 @@ private:
     void Timer_Timer();
     void FinitEchange();
     void PlaceBoite(int paragraphe, int haut, bool etroite);
+    // Names the boxes by their places on screen, from the top: never by their paragraphs' ranks,
+    // which are the answer.
+    void NommeBoites();
     void MontreBoutons();
     void Colore(int paragraphe, const QColor& texte, const QColor& fond);
     QString TexteErreur(int paragraphe) const;

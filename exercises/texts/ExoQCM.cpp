@@ -1,5 +1,6 @@
 #include "exercises/texts/ExoQCM.h"
 
+#include "core/Accessibilite.h"
 #include "core/BoiteImage.h"
 #include "core/Couleurs.h"
 #include "core/Globals.h"
@@ -69,6 +70,9 @@ ExoQCM::ExoQCM(QWidget* parent)
 
         auto* reponse = new EtiquetteClic(Support_Questions);
         reponse->setObjectName(QStringLiteral("Etiq_Réponse"));
+        // The box beside it is read by the answer's text: the label is neither read again nor a
+        // second stop of Tab.
+        CacheAuLecteur(reponse, true);
         PlaceTwips(reponse, 720, 420 + 360 * i, 9135, 315);
         reponse->hide();
         connect(reponse, &EtiquetteClic::clique, this, [this, i] { Etiq_Réponse_Click(i); });

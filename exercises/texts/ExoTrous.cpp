@@ -1,5 +1,6 @@
 #include "exercises/texts/ExoTrous.h"
 
+#include "core/Accessibilite.h"
 #include "core/Couleurs.h"
 #include "core/Curseurs.h"
 #include "core/HabilleFeuille.h"
@@ -251,6 +252,12 @@ void ExoTrous::PlaceEtiq()
     Etiq_Glisser->setText(sequentielles_ ? QStringLiteral("Cliquez sur la destination")
                                          : QStringLiteral("Cliquez sur l'étiquette puis la destination"));
     Etiq_Glisser->show();
+    RangePiles();
+}
+
+void ExoTrous::RangePiles()
+{
+    CacheRecouverts({EtiqTrou.begin(), EtiqTrou.end()});
 }
 
 int ExoTrous::HautTexte() const
@@ -273,6 +280,7 @@ void ExoTrous::Btn_Commencer_ClickType()
         ColoreEtiquette(etiquette, sequentielles_ ? 13 : 15);
         etiquette->setVisible(ModeEtiquettes());
     }
+    RangePiles();
     SaisieTrou_Change(0);
     if (!ModeEtiquettes())
         SaisieTrou[0]->setFocus();
@@ -313,6 +321,7 @@ void ExoTrous::MetDevantFile()
 {
     if (!file_.isEmpty())
         EtiqTrou[file_.first()]->raise();
+    RangePiles();
 }
 
 void ExoTrous::PlaceEtiquette(int trou, int etiquette)
@@ -320,6 +329,7 @@ void ExoTrous::PlaceEtiquette(int trou, int etiquette)
     ColoreEtiquette(EtiqTrou[etiquette], 15);
     EtiqTrou[etiquette]->hide();
     file_.removeOne(etiquette);
+    RangePiles();
     ColoreTrou(trou, CouleurPalette(11), CouleurPalette(1));
     SaisieTrou[trou]->setText(EtiqTrou[etiquette]->text());
 }
@@ -357,6 +367,7 @@ void ExoTrous::SaisieTrou_Click(int i)
         for (int j = 0; j < SaisieTrou.size(); ++j)
             if (FondTrou(j) == CouleurPalette(13))
                 ColoreTrou(j, CouleurPalette(11), CouleurPalette(1));
+    RangePiles();
 }
 
 void ExoTrous::EtiqTrou_Click(int k)
@@ -367,6 +378,7 @@ void ExoTrous::EtiqTrou_Click(int k)
         ColoreEtiquette(etiquette, 15);
     ColoreEtiquette(EtiqTrou[k], 13);
     EtiqTrou[k]->raise();
+    RangePiles();
     selection_ = k;
     for (int j = 0; j < SaisieTrou.size(); ++j)
         if (etats_[j] == EtatTrou::Attente && SaisieTrou[j]->text().isEmpty())

@@ -56,6 +56,8 @@ private:
     void AjouteEtiquette();
     void PlaceEtiquette(int trou, int etiquette);
     void MetDevantFile();
+    // Only the label on top of each pile is read and takes the focus.
+    void RangePiles();
     void AbandonneSansTrou();
 
     QString intrus_;

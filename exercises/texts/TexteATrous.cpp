@@ -112,7 +112,7 @@ void TexteATrous::CreeTrous(const QStringList& tags)
 {
     for (int i = 0; i < tags.size(); ++i) {
         auto* trou = new SaisieClic(this);
-        const QString nom = QStringLiteral("Trou %1").arg(i);
+        const QString nom = QStringLiteral("Trou %1").arg(i + 1);
         trou->setObjectName(QStringLiteral("SaisieTrou"));
         trou->setAccessibleName(nom);
         trou->setFont(police_);

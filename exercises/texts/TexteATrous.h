@@ -1,7 +1,7 @@
 #pragma once
 // TexteATrous: the hole text family, shared by the gap-fill window (ExoTrous) and the
 // word-problem window. A page shows a text laid out word by word as labels (EtiqMot), with
-// holes (SaisieTrou, "Trou n") in the flow of the words.
+// holes (SaisieTrou, "Trou n" from 1) in the flow of the words.
 //
 // The family holds: reading the text into words and holes once (DecoupeTexte), the first layout
 // (PlaceTexte) and the layout after a check (Condense), the filling test (fn_fini,

@@ -1,5 +1,6 @@
 #include "exercises/words/ExoAssemblage.h"
 
+#include "core/Accessibilite.h"
 #include "core/Couleurs.h"
 #include "core/Curseurs.h"
 #include "core/Globals.h"
@@ -88,6 +89,7 @@ void ExoAssemblage::EcranInitialiserType()
     }
     plateau_.Vide();
     memory_.Vide();
+    nomsDestinations_.clear();
     EtiqConsigne->clear();
     Etiq_Commentaire->clear();
     decalage_ = 0;
@@ -190,6 +192,7 @@ void ExoAssemblage::EcranMémory()
         PlaceImage(i, memory_.images[i].place);
         PlaceMot(i, memory_.cartesMots[i].place);
     }
+    NommeControles();
 }
 
 void ExoAssemblage::PlaceImage(int index, QPoint coin)
@@ -303,6 +306,39 @@ void ExoAssemblage::CreeControles()
         glisseur_->Inscrit(piece);
         Etiq_AGlisser.append(piece);
     }
+    NommeControles();
+}
+
+void ExoAssemblage::NommeControles()
+{
+    if (page_.type == TypeAssemblage::D) {
+        // Both kinds of cards in one count: card i of each kind belongs to word i.
+        QList<QWidget*> cartes;
+        for (int i = 0; i < Masque.size(); ++i)
+            cartes << Masque[i] << MasqueMot[i];
+        NommeSelonPlace(cartes, QStringLiteral("Carte %1"));
+        // A card turned shows its face where its back was: it keeps the back's name.
+        for (int i = 0; i < Aperçu.size(); ++i) {
+            Aperçu[i]->setAccessibleName(Masque[i]->accessibleName());
+            Etiq_Destination[i]->setAccessibleName(MasqueMot[i]->accessibleName() + QStringLiteral(" : ")
+                                                   + Etiq_Destination[i]->text());
+        }
+        return;
+    }
+    QList<QRect> places;
+    QList<QRect> cadres;
+    for (const DestinationAssemblage& d : std::as_const(plateau_.destinations)) {
+        places.append(d.place);
+        cadres.append(d.cadre);
+    }
+    nomsDestinations_ = QStringList(places.size(), QString());
+    const QList<QList<int>> rangees = RangeesLecture(places);
+    for (int r = 0; r < rangees.size(); ++r)
+        for (int k = 0; k < rangees[r].size(); ++k)
+            nomsDestinations_[rangees[r][k]] = QStringLiteral("Case %1 de la ligne %2").arg(k + 1).arg(r + 1);
+    const QList<int> images = OrdreLecture(cadres);
+    for (int k = 0; k < images.size(); ++k)
+        Aperçu[images[k]]->setAccessibleName(QStringLiteral("Image %1").arg(k + 1));
 }
 
 QLabel* ExoAssemblage::AjouteIconeSon(const QImage& image)
@@ -312,6 +348,7 @@ QLabel* ExoAssemblage::AjouteIconeSon(const QImage& image)
     icone->setScaledContents(true);
     icone->setCursor(CurseurPerso(QStringLiteral("CURSEURDOIGTPOINTE")));
     icone->setToolTip(QStringLiteral("Écouter le mot"));
+    icone->setAccessibleName(QStringLiteral("Ecouter"));
     // In the picture's corner, over it.
     DeclareCalque(icone);
     icone->installEventFilter(this);
@@ -358,6 +395,9 @@ void ExoAssemblage::Rend()
         QLabel* w = Etiq_Destination[d];
         PlaceTwips(w, m.place.left(), m.place.top(), m.place.width(), m.place.height());
         w->setText(m.legende);
+        // What the destination shows is read after its place.
+        w->setAccessibleName(m.legende.isEmpty() ? nomsDestinations_.value(d)
+                                                 : nomsDestinations_.value(d) + QStringLiteral(" : ") + m.legende);
         w->setFrameShape(m.bordure ? QFrame::Box : QFrame::NoFrame);
         FixeCouleurs(w, Fond(m.fond), CouleurPalette(0));
         w->setEnabled(m.depotPossible);

@@ -75,9 +75,14 @@ private:
     // The sound of a judgement, once the window shows it.
     void JoueJugement(bool juste);
     QColor Fond(FondDestination fond) const;
+    // The names a screen reader reads, from the places on screen: the destinations by their
+    // rows ("Case 2 de la ligne 1"), the pictures and the memory cards numbered in reading
+    // order, which is not the words' order on a shuffled page.
+    void NommeControles();
 
     PageAssemblage page_;
     PlateauAssemblage plateau_;
+    QStringList nomsDestinations_;
     JeuMemory memory_;
     MesuresAssemblage mesures_;
     QFont police_;  // the page font: pieces and destinations

@@ -53,6 +53,9 @@ TEST_F(ArbreEcole, ListeDossiersLeconsListsTitledMethodsInNameOrder)
         QStringLiteral("Un titre bien trop long pour tenir dans la la") + QStringLiteral("M001"),
         QStringLiteral("Lecture CP").leftJustified(45) + QStringLiteral("M002"),
     }));
+    // A reader reads a row as it shows: its title, cut where the row cuts it.
+    EXPECT_EQ(widget.item(1)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Un titre bien trop long pour tenir dans la la"));
+    EXPECT_EQ(widget.item(2)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Lecture CP"));
 }
 
 TEST_F(ArbreEcole, ListeLeconsListsTitledLessonFiles)

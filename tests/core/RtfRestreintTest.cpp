@@ -1,3 +1,4 @@
+#include "core/Accessibilite.h"
 #include "core/BoiteImage.h"
 #include "core/RtfRestreint.h"
 
@@ -151,6 +152,8 @@ TEST(DessineRTF, DrawsAReportInRedAndGreenOnItsLines)
     ASSERT_LT(hautVert, boite.height()) << "no green text";
     EXPECT_GT(hautVert, basRouge) << "the green line stands below the red one";
     EXPECT_FALSE(boite.Pixel(boite.width(), 0).isValid());
+    // A screen reader reads the lines drawn.
+    EXPECT_EQ(TexteLu(&boite), QStringLiteral("FAUX FAUX\nJUSTE JUSTE"));
 }
 
 TEST(DessineRTF, WrapsAWordThatPassesTheMarginWithoutItsSpaces)
@@ -174,4 +177,8 @@ TEST(DessineRTF, WrapsAWordThatPassesTheMarginWithoutItsSpaces)
         EXPECT_GE(x, 3) << "line " << n;
         EXPECT_LE(x, 6) << "line " << n;
     }
+    // A reader reads the paragraph as written, not as it wraps; a box cleared reads nothing.
+    EXPECT_EQ(TexteLu(&boite), QStringLiteral("MMMMMM MMMMMM  MMMMMM"));
+    boite.Efface();
+    EXPECT_EQ(TexteLu(&boite), QString());
 }

@@ -102,7 +102,7 @@ TEST(SequenceRythmee, WaitedSoundsAreBoundedInTime)
     QElapsedTimer chrono;
     chrono.start();
     for (int i = 0; i < 40; ++i) {
-        QTimer::singleShot(300, [&moteur] { moteur.modes[AliasCanalSon] = QStringLiteral("stopped"); });
+        QTimer::singleShot(300, &fenetre, [&moteur] { moteur.modes[AliasCanalSon] = QStringLiteral("stopped"); });
         moteur.ordres.clear();
         Sons().JoueSonAttente(d.fichier(QStringLiteral("consigne.mp3")), 100, 100);
         joues += !moteur.ordres.isEmpty();
@@ -125,11 +125,12 @@ TEST(SequenceRythmee, EscDuringASoundEndsTheSequenceAtThatSoundsEnd)
     QElapsedTimer chrono;
     chrono.start();
     // Esc comes during the third sound.
-    QTimer::singleShot(500, [&fenetre] { QTest::keyClick(&fenetre, Qt::Key_Escape); });
+    // The timers go with the window: those left when the sequence ends never reach a test gone.
+    QTimer::singleShot(500, &fenetre, [&fenetre] { QTest::keyClick(&fenetre, Qt::Key_Escape); });
     {
         const SequenceRythmee course(&fenetre, [&fermetures] { ++fermetures; });
         for (int i = 0; i < 30; ++i) {
-            QTimer::singleShot(200, [&moteur] { moteur.modes[QStringLiteral("sons_retour")] = QStringLiteral("stopped"); });
+            QTimer::singleShot(200, &fenetre, [&moteur] { moteur.modes[QStringLiteral("sons_retour")] = QStringLiteral("stopped"); });
             moteur.ordres.clear();
             JoueWav(d.fichier(QStringLiteral("echec01.wav")), 0);
             joues += !moteur.ordres.isEmpty();

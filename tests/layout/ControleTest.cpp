@@ -1,10 +1,17 @@
 // The layout check on small windows made by hand: it tells what a person would see cut, covered
-// or reached out of order, and keeps quiet about text that shows whole.
+// or reached out of order, and keeps quiet about text that shows whole; and what a screen reader
+// would hear that hides the page or gives its answer away.
 #include "support/Disposition.h"
 
+#include "core/Accessibilite.h"
+#include "core/BoiteImage.h"
+#include "core/RtfRestreint.h"
+
+#include <QCheckBox>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -39,6 +46,25 @@ struct Cas {
     std::function<void(QWidget*)> remplit;
     const char* attendu;  // the start of the one fault expected, or nothing
 };
+
+// Fills a small window with the case's controls, shows it and checks that the check finds the
+// one fault expected, or none.
+void Verifie(const Cas& c, const std::function<QStringList(QWidget*)>& controle)
+{
+    auto fenetre = std::make_unique<QDialog>();
+    fenetre->setObjectName(QStringLiteral("Essai"));
+    fenetre->setWindowTitle(QStringLiteral("Essai"));
+    fenetre->setFixedSize(300, 200);
+    c.remplit(fenetre.get());
+    fenetre->show();
+    const QStringList defauts = controle(fenetre.get());
+    if (c.attendu) {
+        ASSERT_EQ(defauts.size(), 1) << c.nom << "\n" << defauts.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(defauts[0].startsWith(QString::fromUtf8(c.attendu))) << c.nom << ": " << defauts[0].toStdString();
+    } else {
+        EXPECT_TRUE(defauts.isEmpty()) << c.nom << "\n" << defauts.join(QLatin1Char('\n')).toStdString();
+    }
+}
 
 } // namespace
 
@@ -79,19 +105,101 @@ TEST(ControleDisposition, TellsWhatAPersonSeesCutCoveredOrOutOfOrder)
              QWidget::setTabOrder(milieu, bas);
          }, "Tab va de Btn"},
     };
-    for (const Cas& c : cas) {
-        auto fenetre = std::make_unique<QDialog>();
-        fenetre->setObjectName(QStringLiteral("Essai"));
-        fenetre->setWindowTitle(QStringLiteral("Essai"));
-        fenetre->setFixedSize(300, 200);
-        c.remplit(fenetre.get());
-        fenetre->show();
-        const QStringList defauts = DefautsDisposition(fenetre.get()) + DefautsTabulation(fenetre.get());
-        if (c.attendu) {
-            ASSERT_EQ(defauts.size(), 1) << c.nom << "\n" << defauts.join(QLatin1Char('\n')).toStdString();
-            EXPECT_TRUE(defauts[0].startsWith(QString::fromUtf8(c.attendu))) << c.nom << ": " << defauts[0].toStdString();
-        } else {
-            EXPECT_TRUE(defauts.isEmpty()) << c.nom << "\n" << defauts.join(QLatin1Char('\n')).toStdString();
-        }
-    }
+    for (const Cas& c : cas)
+        Verifie(c, [](QWidget* f) { return DefautsDisposition(f) + DefautsTabulation(f); });
+}
+
+namespace {
+
+QLabel* Carte(QWidget* parent, const QString& texte, const QRect& r)
+{
+    auto* carte = new QLabel(texte, parent);
+    carte->setObjectName(QStringLiteral("Carte"));
+    carte->setAutoFillBackground(true);
+    carte->setGeometry(r);
+    return carte;
+}
+
+// A box read by an answer's text, at the start of the first row.
+void Reponse(QWidget* parent, const QString& texte)
+{
+    auto* coche = new QCheckBox(parent);
+    coche->setObjectName(QStringLiteral("Coche"));
+    coche->setAccessibleName(texte);
+    coche->setGeometry(10, 10, 30, 30);
+}
+
+QWidget* Boite(QWidget* parent, const QString& nom, const QRect& r)
+{
+    auto* boite = new QLineEdit(parent);
+    boite->setObjectName(QStringLiteral("Boite"));
+    boite->setAccessibleName(nom);
+    boite->setGeometry(r);
+    return boite;
+}
+
+} // namespace
+
+TEST(ControleNoms, TellsWhatAReaderHearsThatHidesOrGivesAway)
+{
+    const Cas cas[] = {
+        // A pile of labels: the lower one is covered whole.
+        {"a pile whose lower label is read", [](QWidget* f) {
+             Carte(f, QStringLiteral("maison"), {10, 10, 100, 30});
+             Carte(f, QStringLiteral("jardin"), {10, 10, 100, 30});
+         }, "lu sous Carte"},
+        {"a pile that reads its top label only", [](QWidget* f) {
+             CacheRecouverts({Carte(f, QStringLiteral("maison"), {10, 10, 100, 30}),
+                              Carte(f, QStringLiteral("jardin"), {10, 10, 100, 30})});
+         }, nullptr},
+        {"a label hidden from the reader but reached with Tab", [](QWidget* f) {
+             QLabel* carte = Carte(f, QStringLiteral("maison"), {10, 10, 100, 30});
+             CacheAuLecteur(carte, true);
+             carte->setFocusPolicy(Qt::StrongFocus);
+         }, "atteint par Tab sans être lu"},
+        // Numbers the program gives.
+        {"boxes numbered by a shuffled rank", [](QWidget* f) {
+             Boite(f, QStringLiteral("Paragraphe 2"), {10, 10, 200, 30});
+             Boite(f, QStringLiteral("Paragraphe 1"), {10, 60, 200, 30});
+         }, "rang lu hors de l'ordre de lecture"},
+        {"boxes numbered by their places", [](QWidget* f) {
+             NommeSelonPlace({Boite(f, QString(), {10, 60, 200, 30}), Boite(f, QString(), {10, 10, 80, 30}),
+                              Boite(f, QString(), {110, 10, 80, 30})},
+                             QStringLiteral("Case %1"));
+         }, nullptr},
+        {"painted items numbered against their places", [](QWidget* f) {
+             auto* dessin = new BoiteImage(f);
+             dessin->setObjectName(QStringLiteral("Dessin"));
+             dessin->setAccessibleName(QStringLiteral("Dessin à colorier"));
+             dessin->setGeometry(10, 10, 200, 100);
+             FixeElementsLus(dessin, {{QStringLiteral("Zone 1"), {10, 60, 20, 20}}, {QStringLiteral("Zone 2 : Rouge"), {10, 10, 20, 20}}});
+         }, "rang lu hors de l'ordre de lecture : « Zone 2 : Rouge »"},
+        {"words of a text that hold numbers", [](QWidget* f) {
+             Etiquette(f, QStringLiteral("12"), {10, 10, 40, 30}, 10, Qt::AlignLeft);
+             Etiquette(f, QStringLiteral("3"), {60, 10, 40, 30}, 10, Qt::AlignLeft);
+         }, nullptr},
+        // Drawn text.
+        {"a drawn text that a reader finds empty", [](QWidget* f) {
+             auto* texte = new BoiteImage(f);
+             texte->setObjectName(QStringLiteral("AfficheRTF"));
+             texte->setGeometry(10, 10, 200, 100);
+         }, "zone dessinée muette"},
+        {"a drawn text read as it is drawn", [](QWidget* f) {
+             auto* texte = new BoiteImage(f);
+             texte->setObjectName(QStringLiteral("AfficheRTF"));
+             texte->setGeometry(10, 10, 200, 100);
+             DessineRTF(*texte, QStringLiteral("{\\rtf1 Lis bien la consigne.\\par}"));
+         }, nullptr},
+        // A text read once.
+        {"an answer read by its box and its label", [](QWidget* f) {
+             Reponse(f, QStringLiteral("Le chat dort."));
+             Etiquette(f, QStringLiteral("Le chat dort."), {50, 10, 200, 30}, 10, Qt::AlignLeft);
+         }, "« Le chat dort. » lu deux fois"},
+        {"an answer read by its box alone", [](QWidget* f) {
+             Reponse(f, QStringLiteral("Le chat dort."));
+             CacheAuLecteur(Etiquette(f, QStringLiteral("Le chat dort."), {50, 10, 200, 30}, 10, Qt::AlignLeft), true);
+         }, nullptr},
+    };
+    for (const Cas& c : cas)
+        Verifie(c, DefautsNomsAccessibles);
 }

@@ -1,5 +1,10 @@
 #include "Examen.h"
 
+#include "exercises/frame/Inscription.h"
+#include "exercises/numbers/InscriptionNombres.h"
+#include "exercises/texts/InscriptionTextes.h"
+#include "exercises/words/InscriptionMots.h"
+#include "support/MoteurMediaFactice.h"
 #include "support/Soutien.h"
 
 #include <QApplication>
@@ -7,6 +12,16 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
+
+void PrepareEcoleDemo(const DossierTest& dossier, MoteurMediaFactice& media)
+{
+    media.finAussitot = true;
+    CopieEcoleDemo(dossier.fichier(QStringLiteral("prog/")));
+    InscritExercicesCadre();
+    InscritExercicesMots();
+    InscritExercicesTextes();
+    InscritExercicesNombres();
+}
 
 void AjouteDefaut(const QString& contexte, const QString& defaut, QStringList& defauts)
 {

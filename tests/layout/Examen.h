@@ -8,8 +8,14 @@
 #include <QString>
 #include <QStringList>
 
+class DossierTest;
+class MoteurMediaFactice;
 class QTimer;
 class QWidget;
+
+// The demo school's program folder copied into the folder ("prog/"), every family of exercises
+// registered, and every sound ending at once: the exercise pages as a pupil meets them.
+void PrepareEcoleDemo(const DossierTest& dossier, MoteurMediaFactice& media);
 
 // Looks at the window: its layout faults and its accessible names, each line prefixed by what
 // is being looked at ("ExoTrous trous_matin, page 2, après vérification"), are added to the list.

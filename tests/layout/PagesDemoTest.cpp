@@ -8,10 +8,6 @@
 #include "core/Globals.h"
 #include "core/RegistreExercices.h"
 #include "core/Script.h"
-#include "exercises/frame/Inscription.h"
-#include "exercises/numbers/InscriptionNombres.h"
-#include "exercises/texts/InscriptionTextes.h"
-#include "exercises/words/InscriptionMots.h"
 #include "support/MoteurMediaFactice.h"
 #include "support/Soutien.h"
 
@@ -79,15 +75,7 @@ void LaissePasser(QWidget* fenetre, int ms)
 
 class PagesDemo : public ::testing::TestWithParam<std::string> {
 protected:
-    PagesDemo()
-    {
-        media.finAussitot = true;
-        CopieEcoleDemo(d.fichier(QStringLiteral("prog/")));
-        InscritExercicesCadre();
-        InscritExercicesMots();
-        InscritExercicesTextes();
-        InscritExercicesNombres();
-    }
+    PagesDemo() { PrepareEcoleDemo(d, media); }
 
     // Walks the run from its first page to its last; niveau is the level button pressed when
     // the package asks for one (-1: the level screen itself is only looked at).

@@ -25,9 +25,9 @@ QByteArray DessinBandes(int n)
 
 void PeintAvecGodet(QWidget* fenetre, int pot, QPoint point)
 {
-    for (QPushButton* godet : fenetre->findChildren<QPushButton*>(QStringLiteral("Godet")))
-        if (godet->accessibleName() == QStringLiteral("Godet %1").arg(pot))
-            godet->click();
+    // The pots are made in their order.
+    if (QPushButton* godet = fenetre->findChildren<QPushButton*>(QStringLiteral("Godet")).value(pot))
+        godet->click();
     QTest::mouseClick(fenetre->findChild<BoiteImage*>(QStringLiteral("Picture1")), Qt::LeftButton, {}, point);
 }
 

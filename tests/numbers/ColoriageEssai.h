@@ -10,7 +10,7 @@ class QWidget;
 // pixels wide: band k around x = 20k + 10.
 QByteArray DessinBandes(int n);
 
-// Chooses the pot of the window (its accessible name "Godet k"), then clicks its drawing at the point.
+// Chooses pot k of the window (0 the first made), then clicks its drawing at the point.
 void PeintAvecGodet(QWidget* fenetre, int pot, QPoint point);
 // Paints band k with the pot.
 void PeintBande(QWidget* fenetre, int pot, int bande);

@@ -61,7 +61,7 @@ void Ecriture(const QString& ecriture, bool juste)
 QList<SaisieClic*> Trous(ExoCommun* exo)
 {
     QList<SaisieClic*> trous;
-    for (int i = 0;; ++i) {
+    for (int i = 1;; ++i) {
         SaisieClic* trouve = nullptr;
         for (SaisieClic* t : exo->findChildren<SaisieClic*>(QStringLiteral("SaisieTrou")))
             if (t->accessibleName() == QStringLiteral("Trou %1").arg(i))

@@ -20,6 +20,7 @@
 #include "support/Soutien.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -226,6 +227,13 @@ TEST(EditeurCatalogue, AnAbsentPackageCannotBeAddedAndAPresentOneAddsALineEachTi
 
     Choisit(rang, QStringLiteral("1"));
     e.ComboRang_Click();
+    // The boxes keep their labels' names whatever they show: what they show is their value.
+    for (const auto& [boite, nom] : {std::pair{"ComboChapitre", "Chapitre"}, std::pair{"ComboSection", "Section"},
+                                     std::pair{"ComboRang", "Rang"}}) {
+        QAccessibleInterface* lue = QAccessible::queryAccessibleInterface(Controle<QComboBox>(&e, boite));
+        EXPECT_EQ(lue->text(QAccessible::Name), QString::fromUtf8(nom));
+        EXPECT_EQ(lue->text(QAccessible::Value), QStringLiteral("1"));
+    }
     EXPECT_TRUE(ajouter->isEnabled());
     EXPECT_EQ(etiquette->text(), QStringLiteral("Chapitre 1 / Section 1\r\nExoDocument : Titre la.zip (CE1-C) (Disponible)"));
     e.Btn_Ajouter_Click();

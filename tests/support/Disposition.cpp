@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -280,6 +281,130 @@ QString NomAccessible(QObject* objet)
     return interface ? interface->text(QAccessible::Name) : QString();
 }
 
+// Whether a reader announces the control: its interface is not said invisible.
+bool Annonce(QObject* objet)
+{
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(objet);
+    return interface && !interface->state().invisible;
+}
+
+// The text a label or a button shows.
+QString TexteMontre(const QWidget* w)
+{
+    if (const auto* etiquette = qobject_cast<const QLabel*>(w))
+        return etiquette->text();
+    if (const auto* bouton = qobject_cast<const QAbstractButton*>(w))
+        return SansMnemonique(bouton->text());
+    return {};
+}
+
+// A name a reader hears and where it stands in the window.
+struct NomPlace {
+    QString nom;
+    QRect place;
+    QString qui;
+};
+
+// A number in a name that the control does not show as its text is a rank the program gave:
+// names sharing their words around it ("Case 2 de la ligne 1", what follows " : " set apart)
+// must be numbered in reading order, else the rank is another order's (the solution's).
+void DefautsRangs(const QList<NomPlace>& noms, QStringList& defauts)
+{
+    static const QRegularExpression numero(QStringLiteral("^(\\D*?)(\\d+)(.*)$"));
+    QMap<QString, QList<std::pair<int, const NomPlace*>>> groupes;
+    for (const NomPlace& n : noms) {
+        const QString nom = n.nom.section(QStringLiteral(" : "), 0, 0);
+        const QRegularExpressionMatch m = numero.match(nom);
+        if (m.hasMatch())
+            groupes[m.captured(1) + QLatin1Char('#') + m.captured(3)].append({m.captured(2).toInt(), &n});
+    }
+    for (auto& groupe : groupes) {
+        std::sort(groupe.begin(), groupe.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (qsizetype i = 0; i + 1 < groupe.size(); ++i) {
+            const QRect avant = groupe[i].second->place, apres = groupe[i + 1].second->place;
+            const int commun = std::min(avant.bottom(), apres.bottom()) - std::max(avant.top(), apres.top());
+            const bool memeRangee = commun >= std::min(avant.height(), apres.height()) / 2;
+            if ((!memeRangee && apres.bottom() < avant.top()) || (memeRangee && apres.right() < avant.left()))
+                defauts.append(QStringLiteral("rang lu hors de l'ordre de lecture : « %1 » %2 avant « %3 » %4")
+                                   .arg(groupe[i + 1].second->nom, groupe[i + 1].second->qui, groupe[i].second->nom,
+                                        groupe[i].second->qui));
+        }
+    }
+}
+
+// The painted items of a control that a reader reads as its children (those that are not
+// controls themselves), with their places in the window.
+void ElementsPeints(QWidget* w, const QWidget* fenetre, QList<NomPlace>& noms)
+{
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(w);
+    if (!interface)
+        return;
+    const QPoint origine = fenetre->mapToGlobal(QPoint(0, 0));
+    for (int i = 0; i < interface->childCount(); ++i) {
+        QAccessibleInterface* enfant = interface->child(i);
+        if (!enfant || enfant->object() || enfant->state().invisible)
+            continue;
+        noms.append({enfant->text(QAccessible::Name), enfant->rect().translated(-origine),
+                     Nom(w, fenetre) + QStringLiteral(", élément ") + QString::number(i)});
+    }
+}
+
+// A control that hides what lies under it: one that fills its back, a picture, a button, or
+// one the program draws itself; not a mark drawn over the others that lets clicks through.
+bool Opaque(const QWidget* w)
+{
+    if (w->testAttribute(Qt::WA_TransparentForMouseEvents))
+        return false;
+    const auto* etiquette = qobject_cast<const QLabel*>(w);
+    return w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent) || (etiquette && !etiquette->pixmap().isNull())
+        || qobject_cast<const QAbstractButton*>(w) || !QString::fromLatin1(w->metaObject()->className()).startsWith(QLatin1Char('Q'));
+}
+
+// A shown control stacked above the control, among its siblings, that covers it whole.
+const QWidget* Recouvrant(const QWidget* w)
+{
+    const QWidget* parent = w->parentWidget();
+    if (!parent)
+        return nullptr;
+    const QObjectList& pile = parent->children();
+    for (qsizetype i = pile.indexOf(w) + 1; i < pile.size(); ++i) {
+        const auto* autre = qobject_cast<const QWidget*>(pile[i]);
+        if (autre && !autre->isWindow() && autre->isVisible() && !PartieInterne(autre) && Opaque(autre)
+            && autre->geometry().contains(w->geometry()))
+            return autre;
+    }
+    return nullptr;
+}
+
+// A label read by its text whose text a control beside it, on its row, is read by as well: a
+// reader meets the same words twice.
+const QWidget* LuAussiPar(const QWidget* w, const QString& nom, const QString& texte)
+{
+    if (!qobject_cast<const QLabel*>(w) || nom != texte || texte.count(QRegularExpression(QStringLiteral("[^\\W\\d_]"))) < 3)
+        return nullptr;
+    for (QObject* o : w->parentWidget()->children()) {
+        auto* autre = qobject_cast<QWidget*>(o);
+        if (!autre || autre == w || !autre->isVisible() || !Annonce(autre) || NomAccessible(autre).simplified() != nom.simplified())
+            continue;
+        const QRect a = w->geometry(), b = autre->geometry();
+        const int commun = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+        if (commun >= std::min(a.height(), b.height()) / 2)
+            return autre;
+    }
+    return nullptr;
+}
+
+// A control the program draws itself (no toolkit class) that a reader finds empty: no name, no
+// text, no child.
+bool Muet(QWidget* w)
+{
+    if (QString::fromLatin1(w->metaObject()->className()).startsWith(QLatin1Char('Q')))
+        return false;
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(w);
+    return interface && interface->text(QAccessible::Name).trimmed().isEmpty()
+        && interface->text(QAccessible::Value).trimmed().isEmpty() && interface->childCount() == 0;
+}
+
 // A control that a person works with: one that takes the focus or is pressed, typed into or
 // chosen from.
 bool Manipulable(const QWidget* w)
@@ -300,13 +425,28 @@ QStringList DefautsNomsAccessibles(QWidget* fenetre)
                            .arg(nomFenetre, fenetre->windowTitle()));
     QList<QWidget*> controles;
     Controles(fenetre, controles);
+    QList<NomPlace> rangs;
     for (QWidget* w : controles) {
+        if (!Annonce(w)) {
+            if (w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+                defauts.append(QStringLiteral("atteint par Tab sans être lu : ") + Nom(w, fenetre));
+            continue;
+        }
         const QString nom = NomAccessible(w);
-        QString texte;
-        if (const auto* etiquette = qobject_cast<const QLabel*>(w))
-            texte = etiquette->text();
-        else if (const auto* bouton = qobject_cast<const QAbstractButton*>(w))
-            texte = SansMnemonique(bouton->text());
+        const QString texte = TexteMontre(w);
+        if (nom != texte)
+            rangs.append({nom, DansFenetre(w, fenetre), Nom(w, fenetre)});
+        if (const QString description = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+            !description.isEmpty() && description != nom)
+            rangs.append({description, DansFenetre(w, fenetre), Nom(w, fenetre) + QStringLiteral(", description")});
+        ElementsPeints(w, fenetre, rangs);
+        if (const QWidget* dessus = Recouvrant(w))
+            defauts.append(QStringLiteral("lu sous %1 qui le couvre : ").arg(Nom(dessus, fenetre)) + Nom(w, fenetre));
+        if (const QWidget* double_ = LuAussiPar(w, nom, texte))
+            defauts.append(QStringLiteral("« %1 » lu deux fois : ").arg(nom) + Nom(w, fenetre) + QStringLiteral(" et ")
+                           + Nom(double_, fenetre));
+        if (Muet(w))
+            defauts.append(QStringLiteral("zone dessinée muette : ") + Nom(w, fenetre));
         if (!w->objectName().isEmpty() && nom == w->objectName())
             defauts.append(QStringLiteral("nom de code lu : ") + Nom(w, fenetre));
         else if (nom.trimmed().isEmpty() && Manipulable(w))
@@ -318,6 +458,7 @@ QStringList DefautsNomsAccessibles(QWidget* fenetre)
                  && !nom.simplified().contains(texte.simplified()))
             defauts.append(QStringLiteral("nommé « %1 » au lieu de son texte : ").arg(nom) + Nom(w, fenetre));
     }
+    DefautsRangs(rangs, defauts);
     return defauts;
 }
 

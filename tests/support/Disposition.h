@@ -21,6 +21,15 @@ QStringList DefautsDisposition(QWidget* fenetre);
 // The names that assistive technology reads: the window's name is its title; no visible
 // control's name is its object name; a label's or a button's name is the text it shows; every
 // control a person works with (buttons, boxes, lists, anything that takes the focus) has a name.
+// And what a reader hears neither hides nor gives away:
+// - a control drawn by the program (no toolkit class) is not an empty area: it has a name, a
+//   text or children;
+// - a control covered whole by a sibling stacked above it (the lower labels of a pile) is not
+//   announced, and a control that is not announced is not reached with Tab;
+// - a label is not read twice: no control on its row is read by its text as well;
+// - names and descriptions numbered by the program (not the text a control shows) follow
+//   reading order among those that share their other words, painted items of a drawing
+//   included: a number from another order (a shuffled paragraph's rank) tells the answer.
 QStringList DefautsNomsAccessibles(QWidget* fenetre);
 
 // The order of Tab among the window's shown and enabled controls that take the focus, from the

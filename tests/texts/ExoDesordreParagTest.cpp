@@ -77,8 +77,10 @@ TEST_F(ExoDesordreParagTest, TheExchangeSlidesTheBoxesAndEndsWithThemSwappedExac
 {
     auto exo = LanceExo<ExoDesordreParag>({Ecran(Texte(3))});
     ASSERT_EQ(exo->Saisie_Paragraphe.size(), 3);
-    EXPECT_EQ(exo->Btn_Monter[1]->accessibleName(), T("Monter"));
-    EXPECT_EQ(exo->Saisie_Paragraphe[2]->accessibleName(), T("Paragraphe 3"));
+    EXPECT_EQ(exo->Btn_Monter[1]->accessibleName(), T("Monter la case 2"));
+    // A box is read by its place on screen, never by its paragraph's rank.
+    for (int place = 0; place < 3; ++place)
+        EXPECT_EQ(exo->Saisie_Paragraphe[exo->Ordre().ParagrapheEn(place)]->accessibleName(), QStringLiteral("Case %1").arg(place + 1));
     const int haut = exo->Ordre().ParagrapheEn(0);
     const int bas = exo->Ordre().ParagrapheEn(1);
     const QRect placeHaute = exo->Saisie_Paragraphe[haut]->geometry();
@@ -93,6 +95,8 @@ TEST_F(ExoDesordreParagTest, TheExchangeSlidesTheBoxesAndEndsWithThemSwappedExac
     QTRY_VERIFY_WITH_TIMEOUT(!exo->EchangeEnCours(), 5000);
     EXPECT_EQ(exo->Saisie_Paragraphe[haut]->geometry(), placeBasse);
     EXPECT_EQ(exo->Saisie_Paragraphe[bas]->geometry(), placeHaute);
+    EXPECT_EQ(exo->Saisie_Paragraphe[haut]->accessibleName(), QStringLiteral("Case 2"));
+    EXPECT_EQ(exo->Saisie_Paragraphe[bas]->accessibleName(), QStringLiteral("Case 1"));
     EXPECT_TRUE(exo->Btn_Monter[2]->isVisibleTo(exo.get()));
     // A check during an exchange ends it first.
     Clique(exo->Btn_Monter[1]);

@@ -60,7 +60,7 @@ TEST_F(ExoTrousTest, AHoleWrongAtTwoChecksCountsTwiceThenThePageCompletes)
     auto exo = Lance({Ecran("<Texte.Exercice>" + Xml("Le <chat> de l'<élève> dort sur le <lit>.")
                             + "</Texte.Exercice><Flag.ToleranceAccents>1</Flag.ToleranceAccents>")});
     ASSERT_EQ(exo->SaisieTrou.size(), 3);
-    EXPECT_EQ(exo->SaisieTrou[0]->accessibleName(), T("Trou 0"));
+    EXPECT_EQ(exo->SaisieTrou[0]->accessibleName(), T("Trou 1"));
     EXPECT_EQ(exo->SaisieTrou[0]->maxLength(), 5);  // the longest answer
     Tape(*exo, 0, "chat");
     Tape(*exo, 1, "eleve");
