@@ -8,8 +8,6 @@
 #include "exercises/numbers/ExoRelieGraphique.h"
 #include "exercises/texts/ExoSurligne.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -23,17 +21,6 @@ QByteArray PageMots(int n)
         texte += i % 10 == 0 ? "&lt;chat&gt; " : "mot ";
     return EcranCompte("<Texte.Exercice>" + texte + "</Texte.Exercice><Texte.DelimiteurJaune>nom</Texte.DelimiteurJaune>"
                        "<Texte.DelimiteurVert>Hors s\xc3\xa9lection</Texte.DelimiteurVert>");
-}
-
-QByteArray Png()
-{
-    QImage image(400, 300, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, "PNG");
-    return octets;
 }
 
 QByteArray PageCouleurs(int n)
@@ -74,7 +61,7 @@ void BM_Surligne10000Mots(benchmark::State& etat) { Affiche<ExoSurligne>(etat, P
 void BM_Surligne400Mots(benchmark::State& etat) { Affiche<ExoSurligne>(etat, PageMots(400)); }
 void BM_Coloriage10000Godets(benchmark::State& etat)
 {
-    Affiche<ExoColoriage>(etat, PageCouleurs(10000), {{QStringLiteral("dessin.png"), Png()}});
+    Affiche<ExoColoriage>(etat, PageCouleurs(10000), {{QStringLiteral("dessin.png"), PngBlanc()}});
 }
 
 class Relie : public ExoRelieGraphique {
@@ -87,7 +74,7 @@ public:
 // The give-up draws the 250,000 lines of the solution, then "Terminer" ends the run.
 void BM_Relie250000LiensAbandonEtFin(benchmark::State& etat)
 {
-    const PaquetEssai essai(PageLiens(), {{QStringLiteral("dessin.png"), Png()}});
+    const PaquetEssai essai(PageLiens(), {{QStringLiteral("dessin.png"), PngBlanc()}});
     for (auto _ : etat) {
         etat.PauseTiming();
         auto exo = essai.Lance<Relie>();

@@ -4,17 +4,25 @@
 // sample that is not silent; the first sound's figure also holds the null sink's own start.
 // Skipped when the pulseaudio program is missing. Run it alone
 // (--benchmark_filter=DelaiPremierSon): the sound system's client connects once per process, and
-// a benchmark that played a sound before it would have connected it to no server.
+// a benchmark that played a sound before it would have connected it to no server. The same holds
+// for BM_SonsEtVideos below.
 #include "core/ModuleMultimedia.h"
 #include "core/ServiceSons.h"
+#include "platform/CanalMedia.h"
+#include "support/FichiersMedia.h"
 #include "support/ServeurSon.h"
+#include "support/VeilleGraphique.h"
 
 #include <QAudioSource>
 #include <QAudioDevice>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMediaDevices>
+#include <QMutex>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -157,5 +165,77 @@ void BM_DelaiPremierSon(benchmark::State& etat)
     etat.counters["endless"] = sansFin;
 }
 BENCHMARK(BM_DelaiPremierSon)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The lines the media channel writes into the log: one for each medium it gives up.
+QMutex verrouAbandons;
+int abandons = 0;
+QtMessageHandler gestionnairePrecedent = nullptr;
+
+void CompteAbandons(QtMsgType type, const QMessageLogContext& contexte, const QString& message)
+{
+    if (contexte.category && QByteArray(contexte.category) == "lumestra.media") {
+        QMutexLocker verrou(&verrouAbandons);
+        ++abandons;
+        return;
+    }
+    if (gestionnairePrecedent)
+        gestionnairePrecedent(type, contexte, message);
+}
+
+// 200 sounds (the program's short sounds, waited for to their end) and 20 videos of half a second,
+// on the channel as the exercises use it, on a null sink when pulseaudio is there. Run it with a
+// busy loop on every core to see the channel under load: no medium should be given up
+// ("given_up") and the window's thread never held ("held_max_ms"); "wait_max_ms" is the longest
+// wait for a sound's end.
+void BM_SonsEtVideos(benchmark::State& etat)
+{
+    const ServeurSon serveur;
+    const QString dossier = QStringLiteral(LUMESTRA_RESSOURCES);
+    const QString sons[] = {dossier + QStringLiteral("reussi01.wav"), dossier + QStringLiteral("00.mp3"),
+                            dossier + QStringLiteral("echec02.wav"), dossier + QStringLiteral("07.mp3")};
+    QTemporaryDir temporaire;
+    const QString film = temporaire.filePath(QStringLiteral("film.avi"));
+    {
+        QFile f(film);
+        f.open(QIODevice::WriteOnly);
+        f.write(VideoAvi(5));
+    }
+    const bool videos = GStreamerPresent();
+    QWidget fenetre;
+    fenetre.resize(300, 200);
+    fenetre.show();
+    {
+        QMutexLocker verrou(&verrouAbandons);
+        abandons = 0;
+    }
+    gestionnairePrecedent = qInstallMessageHandler(CompteAbandons);
+    const int filsAvant = MoteurMediaQt::FilsAbandonnes();
+    qint64 attenteMax = 0;
+    qint64 tenueMax = 0;
+    for (auto _ : etat) {
+        const VeilleGraphique veille;
+        for (int i = 0; i < 220; ++i) {
+            const bool video = videos && i % 11 == 10;
+            if (video)
+                Sons().JoueSon(film, 100, 100);
+            QElapsedTimer chrono;
+            chrono.start();
+            if (video)
+                AttendsFinLecture(AliasCanalSon, 60000);
+            else
+                Sons().JoueSonAttente(sons[i % 4], 100, 100);
+            attenteMax = std::max(attenteMax, chrono.elapsed());
+        }
+        MciFerme(AliasCanalSon);
+        tenueMax = std::max(tenueMax, veille.PlusLongBlocageMs());
+    }
+    qInstallMessageHandler(gestionnairePrecedent);
+    etat.counters["given_up"] = abandons;
+    etat.counters["threads_given_up"] = MoteurMediaQt::FilsAbandonnes() - filsAvant;
+    etat.counters["held_max_ms"] = static_cast<double>(tenueMax);
+    etat.counters["wait_max_ms"] = static_cast<double>(attenteMax);
+    etat.counters["videos"] = videos ? 20 : 0;
+}
+BENCHMARK(BM_SonsEtVideos)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "PaquetEssai.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include <sys/resource.h>
 #include <zip.h>
@@ -35,6 +37,17 @@ QByteArray EcranCompte(const QByteArray& cles)
 {
     return "<Ecran><Data.TypePage>Exercice</Data.TypePage><Flag.BilanComptabiliser>1</Flag.BilanComptabiliser>" + cles
         + "</Ecran>";
+}
+
+QByteArray PngBlanc()
+{
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "PNG");
+    return octets;
 }
 
 double MemoireMaxiMo()

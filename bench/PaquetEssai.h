@@ -38,5 +38,8 @@ private:
 // An exercise page, counted, with its keys as XML.
 QByteArray EcranCompte(const QByteArray& cles);
 
+// A white PNG picture of 400 x 300 pixels.
+QByteArray PngBlanc();
+
 // The largest memory the process has held so far, in megabytes.
 double MemoireMaxiMo();

@@ -5,15 +5,17 @@
 #include "platform/CanalMedia.h"
 #include "platform/Chemins.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
 
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -39,6 +41,54 @@ QString Resultat(const ReponseMedia& r)
 {
     return r.reussi ? MciSucces : r.texte.left(LongueurMaxTexte);
 }
+
+// The input of the windows while a sound is waited for outside a paced sequence: clicks and keys
+// are dropped, so that nothing clicked meanwhile acts afterwards; Esc and the close box end the
+// wait and are handed on to their window once it has ended, which then closes as they ask. A
+// window opened meanwhile over the others (a question) keeps its own input.
+class GardeAttente : public QObject {
+public:
+    GardeAttente()
+        : modale_(QApplication::activeModalWidget())
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~GardeAttente() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        if (echap_) {
+            // To the control that has the focus now, as a key typed now would go.
+            QWidget* fenetre = echap_->window();
+            QWidget* cible = fenetre->focusWidget() ? fenetre->focusWidget() : fenetre;
+            QCoreApplication::postEvent(cible, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            QCoreApplication::postEvent(cible, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+        }
+        if (fermeture_)
+            QMetaObject::invokeMethod(fermeture_, &QWidget::close, Qt::QueuedConnection);
+    }
+    GardeAttente(const GardeAttente&) = delete;
+    GardeAttente& operator=(const GardeAttente&) = delete;
+
+    bool Interrompue() const { return echap_ || fermeture_; }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (QApplication::activeModalWidget() != modale_)
+            return false;
+        const EntreeRetenue entree = RetientEntree(objet, evenement);
+        if (entree == EntreeRetenue::Echap && !Interrompue())
+            echap_ = static_cast<QWidget*>(objet);
+        else if (entree == EntreeRetenue::Fermeture && !Interrompue())
+            fermeture_ = static_cast<QWidget*>(objet);
+        return entree != EntreeRetenue::Passe;
+    }
+
+private:
+    QPointer<QWidget> modale_;
+    QPointer<QWidget> echap_;
+    QPointer<QWidget> fermeture_;
+};
 
 // A position of a play order: digits only, else -1.
 qint64 Position(const QString& texte)
@@ -128,11 +178,19 @@ void AttendsFinLecture(const QString& alias, int delaiMaxMs)
 {
     QElapsedTimer chrono;
     chrono.start();
-    const auto fini = [&] { return MciEtat(alias) != QLatin1String("playing") || chrono.elapsed() >= delaiMaxMs; };
+    // The window events run (pictures are drawn, timers fire) but not the pupil's input: a paced
+    // sequence takes it and drops it, else the guard does. Either way Esc and the close box end
+    // the wait at once.
+    const bool rythmee = SequenceRythmee::FiltreActif();
+    std::unique_ptr<GardeAttente> garde;
+    const auto fini = [&] {
+        return MciEtat(alias) != QLatin1String("playing") || chrono.elapsed() >= delaiMaxMs
+            || (rythmee ? SequenceRythmee::EchapDemande() : garde && garde->Interrompue());
+    };
     if (fini())
         return;
-    // The window events run (pictures are drawn, timers fire); keys and clicks wait for the end,
-    // unless a paced sequence takes them meanwhile (it drops them and hears Esc at once).
+    if (!rythmee)
+        garde = std::make_unique<GardeAttente>();
     QEventLoop boucle;
     QTimer sonde;
     sonde.setTimerType(Qt::PreciseTimer);
@@ -141,5 +199,5 @@ void AttendsFinLecture(const QString& alias, int delaiMaxMs)
             boucle.quit();
     });
     sonde.start(IntervalleSondeMs);
-    boucle.exec(SequenceRythmee::FiltreActif() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    boucle.exec();
 }

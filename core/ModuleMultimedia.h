@@ -38,8 +38,10 @@ QString MciFermeTout();
 // Readies the channel's devices once, so that the first sound plays on time (start-up).
 void MciPrepare();
 
-// Returns once the alias no longer plays, or when the delay has passed. Meanwhile the window
-// events run but user input waits (a paced sequence takes it: SequenceRythmee).
+// Returns once the alias no longer plays, when the delay has passed, or at once when Esc or a
+// window's close box is asked. Meanwhile the window events run but the pupil's clicks and keys
+// are dropped (in a paced sequence, by the sequence: SequenceRythmee); Esc and the close box reach
+// their window once the wait has ended, or end the paced sequence.
 void AttendsFinLecture(const QString& alias, int delaiMaxMs);
 
 // Replaces the devices (tests); nullptr restores those over Qt Multimedia.

@@ -18,8 +18,12 @@ std::vector<SequenceRythmee*>& Pile()
     return pile;
 }
 
+std::function<qint64()> horlogeRemplacee;
+
 qint64 MaintenantMs()
 {
+    if (horlogeRemplacee)
+        return horlogeRemplacee();
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
@@ -84,7 +88,9 @@ bool SequenceRythmee::SonAttenduPermis()
     SequenceRythmee* s = Courante();
     if (!s)
         return true;
-    if (s->Depassee())
+    // The first sound plays however long the window took to reach it (judging thousands of items
+    // on a slow machine, say): the pupil hears what the check or the give-up found.
+    if (s->Depassee() && (s->sons_ > 0 || s->echap_))
         return false;
     ++s->sons_;
     return true;
@@ -93,6 +99,17 @@ bool SequenceRythmee::SonAttenduPermis()
 bool SequenceRythmee::FiltreActif()
 {
     return Courante() != nullptr;
+}
+
+bool SequenceRythmee::EchapDemande()
+{
+    const SequenceRythmee* s = Courante();
+    return s && s->echap_;
+}
+
+void SequenceRythmee::RemplaceHorloge(std::function<qint64()> horloge)
+{
+    horlogeRemplacee = std::move(horloge);
 }
 
 bool SequenceRythmee::eventFilter(QObject* objet, QEvent* evenement)
@@ -114,17 +131,24 @@ bool SequenceRythmee::eventFilter(QObject* objet, QEvent* evenement)
     // Under a modal window, the input is that window's.
     if (debutSuspension_ >= 0 || !fenetre_ || !objet->isWidgetType() || static_cast<QWidget*>(objet)->window() != fenetre_)
         return false;
+    const EntreeRetenue entree = RetientEntree(objet, evenement);
+    if (entree == EntreeRetenue::Echap || entree == EntreeRetenue::Fermeture)
+        echap_ = true;
+    return entree != EntreeRetenue::Passe;
+}
+
+EntreeRetenue RetientEntree(QObject* objet, QEvent* evenement)
+{
+    if (!objet->isWidgetType())
+        return EntreeRetenue::Passe;
     switch (evenement->type()) {
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Escape)
-            echap_ = true;
-        return true;
+        return static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Escape ? EntreeRetenue::Echap : EntreeRetenue::Retenue;
     case QEvent::Close:
-        if (objet != fenetre_)
-            return false;
-        echap_ = true;
+        if (!static_cast<QWidget*>(objet)->isWindow())
+            return EntreeRetenue::Passe;
         evenement->ignore();
-        return true;
+        return EntreeRetenue::Fermeture;
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
     case QEvent::MouseButtonPress:
@@ -132,8 +156,8 @@ bool SequenceRythmee::eventFilter(QObject* objet, QEvent* evenement)
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
     case QEvent::ContextMenu:
-        return true;
+        return EntreeRetenue::Retenue;
     default:
-        return false;
+        return EntreeRetenue::Passe;
     }
 }

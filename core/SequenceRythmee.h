@@ -7,10 +7,11 @@
 //   box are remembered;
 // - the sequence is paced while it is young: its first SonsRythmesMax waited sounds, within
 //   DureeRythmeeMs, play to their end. Past either bound, or once Esc or the close box was asked,
-//   the waited sounds are skipped and the window shows the items left at once (Rythmee());
+//   the waited sounds are skipped and the window shows the items left at once (Rythmee()); the
+//   first waited sound plays however long the sequence took to reach it, unless Esc was asked;
+//   the sound that plays when Esc comes is no longer waited for;
 // - when the window's outermost sequence ends after an Esc or a close, apresEchap runs (the
-//   window closes as with Esc), at the end of the sound that was playing, never behind the
-//   whole sequence.
+//   window closes as with Esc), never behind the rest of the sequence.
 // Sequences nest: an inner one of the same window shares the outer's pace and input. A modal
 // window opened over the window meanwhile (a question, the expression window) suspends the
 // sequence until it closes: its sounds and input are its own.
@@ -19,7 +20,14 @@
 
 #include <functional>
 
+class QEvent;
 class QWidget;
+
+// How a window that holds the pupil's input meanwhile (a paced sequence, a wait for a sound) takes
+// an event of its widgets: clicks and keys are held back (dropped), Esc and the close box of a
+// window are asks to end (held back too; the close is refused for now), anything else passes.
+enum class EntreeRetenue { Passe, Retenue, Echap, Fermeture };
+EntreeRetenue RetientEntree(QObject* objet, QEvent* evenement);
 
 class SequenceRythmee : public QObject {
 public:
@@ -43,6 +51,13 @@ public:
     // True while the sequence that plays now takes the window's input: a wait for a sound may
     // then let input events run, which the sequence drops (Esc is heard at once).
     static bool FiltreActif();
+    // True once Esc or the close box was asked in the sequence that plays now: a wait for a sound
+    // then ends.
+    static bool EchapDemande();
+
+    // Replaces the clock of the pace, in milliseconds (tests); an empty function restores the
+    // steady clock.
+    static void RemplaceHorloge(std::function<qint64()> horloge);
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -56,7 +71,7 @@ private:
     QPointer<QWidget> fenetre_;
     std::function<void()> apresEchap_;
     SequenceRythmee* racine_ = nullptr; // the outermost sequence of the same window
-    qint64 debut_ = 0;                  // the steady clock when it began, in milliseconds
+    qint64 debut_ = 0;                  // the clock when it began, in milliseconds
     qint64 suspendue_ = 0;              // time spent under a modal window
     qint64 debutSuspension_ = -1;
     int sons_ = 0;

@@ -3,6 +3,7 @@
 #include "core/Aleatoire.h"
 #include "core/ModuleMultimedia.h"
 #include "core/SequenceRythmee.h"
+#include "platform/CanalMedia.h"
 #include "platform/Chemins.h"
 
 #include <QDir>
@@ -13,8 +14,6 @@ namespace {
 
 // The alias of the feedback sounds, apart from the channel of the instructions.
 const QString AliasSonsRetour = QStringLiteral("sons_retour");
-// A wait for the end of a sound gives up this long after the sound's length.
-constexpr int MargeAttenteMs = 2000;
 // The feedback sounds are drawn among this many files at most.
 constexpr qsizetype NombreMaxSons = 101;
 
@@ -22,7 +21,8 @@ ServiceSons* courant = nullptr;
 
 void AttendsFinSon(const QString& alias)
 {
-    AttendsFinLecture(alias, std::max(0, MciLongueurImages(alias)) + MargeAttenteMs);
+    // The channel ends a play that outlasts its length by its margin; this bound holds for any.
+    AttendsFinLecture(alias, std::max(0, MciLongueurImages(alias)) + DelaisMedia{}.margeMs);
 }
 
 } // namespace

@@ -19,9 +19,10 @@ public:
     // and plays the file without waiting. A file that cannot be opened plays nothing and shows
     // nothing.
     void JoueSon(const QString& fichier, int volumeGauche, int volumeDroit);
-    // JoueSon, then returns once the channel no longer plays, at the latest two seconds after
-    // the sound's length. Keys and clicks wait until then. In a paced sequence past its pace
-    // (SequenceRythmee), plays nothing and returns at once.
+    // JoueSon, then returns once the channel no longer plays, at the latest the channel's margin
+    // (DelaisMedia) after the sound's length, or at once on Esc or the close box, which then
+    // reach the window (AttendsFinLecture). Keys and clicks meanwhile are dropped. In a paced
+    // sequence past its pace (SequenceRythmee), plays nothing and returns at once.
     void JoueSonAttente(const QString& fichier, int volumeGauche, int volumeDroit);
 
 private:
@@ -39,8 +40,8 @@ ServiceSons& Sons();
 // the first feedback sound of a run then plays on time.
 void PrepareSons();
 
-// Plays a feedback wave file. Flag 1 returns at once while the sound plays on; flag 0 returns at
-// the end of the sound (keys and clicks wait until then), and in a paced sequence past its pace
+// Plays a feedback wave file. Flag 1 returns at once while the sound plays on; flag 0 waits for
+// the end of the sound as JoueSonAttente does, and in a paced sequence past its pace
 // (SequenceRythmee) plays nothing. A new feedback sound stops the one still playing; an empty or
 // missing file plays nothing.
 void JoueWav(const QString& fichier, int drapeaux);

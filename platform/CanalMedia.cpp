@@ -2,6 +2,7 @@
 
 #include "platform/LecteurMediaQt.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -68,13 +69,15 @@ ReponseMedia Refuse(const QString& erreur)
     return {false, erreur};
 }
 
-// A wave file: the size of its "data" chunk over the bytes per second of its "fmt " chunk.
+// A wave file: the size of its "data" chunk, within the file, over its bytes per second. For
+// uncompressed samples these are the sample rate times the bytes of a sample frame, as a decoder
+// counts them; the header's own byte rate, which nothing checks, serves only the other codings.
 qint64 DureeWav(QFile& f)
 {
     const QByteArray tete = f.read(12);
     if (tete.size() < 12 || !tete.startsWith("RIFF") || tete.mid(8, 4) != "WAVE")
         return -1;
-    quint32 octetsParSeconde = 0;
+    qint64 octetsParSeconde = 0;
     for (;;) {
         const QByteArray bloc = f.read(8);
         if (bloc.size() < 8)
@@ -85,7 +88,12 @@ qint64 DureeWav(QFile& f)
             const QByteArray format = f.read(16);
             if (taille < 16 || format.size() < 16)
                 return -1;
-            octetsParSeconde = qFromLittleEndian<quint32>(format.constData() + 8);
+            const quint16 codage = qFromLittleEndian<quint16>(format.constData());
+            const quint32 frequence = qFromLittleEndian<quint32>(format.constData() + 4);
+            const quint16 octetsTrame = qFromLittleEndian<quint16>(format.constData() + 12);
+            // PCM, IEEE floats, or the extensible form that wraps them.
+            const bool brut = codage == 1 || codage == 3 || codage == 0xFFFE;
+            octetsParSeconde = brut ? qint64(frequence) * octetsTrame : qFromLittleEndian<quint32>(format.constData() + 8);
         } else if (bloc.startsWith("data")) {
             if (octetsParSeconde == 0)
                 return -1;
@@ -97,7 +105,6 @@ qint64 DureeWav(QFile& f)
             return -1;
     }
 }
-
 
 // One frame header of MPEG audio (layers I to III, versions 1, 2 and 2.5).
 struct TrameMpeg {
@@ -179,14 +186,18 @@ qint64 DureeMpeg(QFile& f)
 
 } // namespace
 
+qint64 DureeMaxFichier(qint64 octets)
+{
+    return std::max<qint64>(0, octets);
+}
+
 qint64 DureeEntete(const QString& chemin)
 {
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly))
         return -1;
-    if (f.peek(4) == "RIFF")
-        return DureeWav(f);
-    return DureeMpeg(f);
+    const qint64 duree = f.peek(4) == "RIFF" ? DureeWav(f) : DureeMpeg(f);
+    return duree < 0 ? -1 : std::min(duree, DureeMaxFichier(f.size()));
 }
 
 namespace {
@@ -237,29 +248,44 @@ struct MoteurMediaQt::Fil {
 
 namespace {
 
-// The media threads given up while stuck. They are never deleted while stuck (a thread cannot be
-// destroyed while it runs); one that comes back to life is stopped and deleted.
+// The media threads given up while stuck. A thread cannot be destroyed while it runs: each is asked
+// to stop when it is given up and deleted once it has returned, as soon as the window's thread
+// runs its events. Those still stuck when the program ends are left to it; the list itself is never
+// destroyed, so that they stay reachable: kept on purpose, not lost.
 std::vector<MoteurMediaQt::Fil*>& Abandonnes()
 {
-    static std::vector<MoteurMediaQt::Fil*> fils;
-    return fils;
+    static auto* fils = new std::vector<MoteurMediaQt::Fil*>;
+    return *fils;
 }
 int totalAbandonnes = 0;
 
-// Asks the thread to stop (once), then deletes it when it has stopped within the delay; true
-// then.
+// Asks the thread to stop, once; its loop ends when the player returns.
+void DemandeArret(MoteurMediaQt::Fil* f)
+{
+    if (f->arretDemande)
+        return;
+    f->arretDemande = true;
+    f->fil->requestInterruption();
+    f->fil->quit();
+}
+
+// Asks the thread to stop, then deletes it when it has stopped within the delay; true then.
 bool Arrete(MoteurMediaQt::Fil* f, int delaiMs)
 {
-    if (!f->arretDemande) {
-        f->arretDemande = true;
-        f->fil->requestInterruption();
-        f->fil->quit();
-    }
+    DemandeArret(f);
     if (!f->fil->wait(delaiMs))
         return false;
     delete f->fil;
     delete f;
     return true;
+}
+
+// Deletes the given-up threads that have returned.
+void RecupereAbandonnes()
+{
+    auto& fils = Abandonnes();
+    fils.erase(std::remove_if(fils.begin(), fils.end(), [](MoteurMediaQt::Fil* f) { return f->fil->isFinished() && Arrete(f, 0); }),
+               fils.end());
 }
 
 } // namespace
@@ -268,7 +294,7 @@ struct MoteurMediaQt::Peripherique {
     int id = 0;
     Fil* fil = nullptr; // none: the device plays in silence
     QString fichier;
-    qint64 duree = -1;  // -1 while neither the header nor the player gives it
+    qint64 duree = -1;  // the player's, else the header's guess; -1 while neither gives one
     int gauche = 1000;
     int droite = 1000;
     QPointer<QWidget> fenetre;
@@ -279,6 +305,8 @@ struct MoteurMediaQt::Peripherique {
     bool demarre = false; // the output has taken the first samples of the play
     bool muet = false;    // the clock alone ends the play
     bool fini = false;
+    bool jusquAuBout = false; // played to the end of the file, whatever length the player finds
+    qint64 debut = 0;
     qint64 portee = 0;
     QElapsedTimer chrono;
 
@@ -310,9 +338,7 @@ MoteurMediaQt::~MoteurMediaQt()
         Abandonnes().push_back(fil_);
     }
     fil_ = nullptr;
-    // The given-up threads stop whenever they come back to life.
-    auto& fils = Abandonnes();
-    fils.erase(std::remove_if(fils.begin(), fils.end(), [](Fil* f) { return Arrete(f, 0); }), fils.end());
+    RecupereAbandonnes();
 }
 
 int MoteurMediaQt::FilsAbandonnes()
@@ -322,8 +348,9 @@ int MoteurMediaQt::FilsAbandonnes()
 
 bool MoteurMediaQt::Bloque(const Fil& fil) const
 {
-    // A live thread beats ten times within the answer delay: half of it without a beat is stuck.
-    return MaintenantMs() - *fil.vivant > delais_.reponseMs / 2;
+    // A live thread beats ten times within the delay, and around every order; a library call
+    // that takes its time stops the beats only as long as it lasts.
+    return MaintenantMs() - *fil.vivant > delais_.reponseMs;
 }
 
 MoteurMediaQt::Fil* MoteurMediaQt::FilCourant()
@@ -332,12 +359,9 @@ MoteurMediaQt::Fil* MoteurMediaQt::FilCourant()
         Abandonne(fil_);
     if (fil_)
         return fil_;
-    // A given-up thread that came back to life stops; those still stuck count.
-    auto& fils = Abandonnes();
-    fils.erase(std::remove_if(fils.begin(), fils.end(), [this](Fil* f) { return (f->arretDemande || !Bloque(*f)) && Arrete(f, 0); }),
-               fils.end());
-    const auto bloques = std::count_if(fils.begin(), fils.end(), [](const Fil* f) { return !f->arretDemande; });
-    if (bloques >= delais_.filsBloquesMax) {
+    RecupereAbandonnes();
+    const auto bloques = Abandonnes().size();
+    if (bloques >= static_cast<size_t>(delais_.filsBloquesMax)) {
         if (!sansFilSignale_)
             qCWarning(lcMedia) << bloques << "fils média bloqués : les sons suivants sont muets";
         sansFilSignale_ = true;
@@ -348,6 +372,8 @@ MoteurMediaQt::Fil* MoteurMediaQt::FilCourant()
     auto* f = new Fil;
     f->lecteur = fabrique_().release();
     f->fil = new FilMedia(f->lecteur, f->vivant, std::clamp(delais_.reponseMs / 10, 10, 100));
+    // Once given up, the thread is deleted as soon as it has returned.
+    connect(f->fil, &QThread::finished, QCoreApplication::instance(), [] { RecupereAbandonnes(); }, Qt::QueuedConnection);
     f->fil->start();
 
     // The answers come back to this thread, in the order the player gave them.
@@ -360,8 +386,13 @@ MoteurMediaQt::Fil* MoteurMediaQt::FilCourant()
             RendMuet(*p, nullptr);
             return;
         }
-        if (p->duree < 0)
+        // What the player decodes is what plays: the header's length was a guess, and a play
+        // begun on it ends where the file's samples end.
+        if (duree >= 0) {
             p->duree = duree;
+            const qint64 reste = std::max<qint64>(0, duree - p->debut);
+            p->portee = p->jusquAuBout ? reste : std::min(p->portee, reste);
+        }
         if (image)
             p->AttacheVideo();
     });
@@ -404,6 +435,7 @@ void MoteurMediaQt::Abandonne(Fil* fil)
             p->fil = nullptr;
             p->muet = true;
         }
+    DemandeArret(fil);
     Abandonnes().push_back(fil);
     ++totalAbandonnes;
     if (fil_ == fil)
@@ -423,17 +455,19 @@ void MoteurMediaQt::Evalue(Peripherique& p)
 {
     if (!p.enLecture)
         return;
+    if (p.fil && Bloque(*p.fil))
+        Abandonne(p.fil);
+    // Silent, the play ends at its length; heard, when the player says so. Either way it ends at
+    // the latest its margin after its length: a player that has not started it by then is slow
+    // beyond what this sound allows, and the sound has played in silence.
     const qint64 ecoule = p.chrono.elapsed();
-    if (!p.muet && !p.fini && !p.demarre) {
-        if (p.fil && Bloque(*p.fil))
-            Abandonne(p.fil);
-        else if (ecoule >= delais_.reponseMs)
-            RendMuet(p, "pas de réponse du lecteur");
-    }
-    // Silent: the play ends at its length. Heard: when the player says so, and at the latest
-    // the answer delay after its length.
-    if (p.fini || (p.muet && ecoule >= p.portee) || (p.demarre && ecoule >= p.portee + delais_.reponseMs))
+    if (p.fini || (p.muet && ecoule >= p.portee)) {
         p.enLecture = false;
+    } else if (ecoule >= p.portee + delais_.margeMs) {
+        if (!p.demarre)
+            RendMuet(p, "le lecteur ne l'a pas joué à temps");
+        p.enLecture = false;
+    }
 }
 
 void MoteurMediaQt::Oublie(Peripherique& p)
@@ -560,13 +594,16 @@ ReponseMedia MoteurMediaQt::Joue(const QString& alias, qint64 debut, qint64 fin)
         return Refuse(ErreurMedia::HorsLimites);
     if (p->fil && Bloque(*p->fil))
         Abandonne(p->fil);
+    // To the end of a length that the player has not confirmed yet: to the end of the file.
+    p->jusquAuBout = !p->repondu && fin == p->duree;
+    p->debut = debut;
     p->portee = fin - debut;
     p->enLecture = true;
     p->demarre = false;
     p->fini = false;
     p->chrono.start();
     if (p->fil && !p->muet)
-        Envoie(p->fil, [id = p->id, debut, fin](LecteurMedia& l) { l.Joue(id, debut, fin); });
+        Envoie(p->fil, [id = p->id, debut, fin = p->jusquAuBout ? qint64(-1) : fin](LecteurMedia& l) { l.Joue(id, debut, fin); });
     if (p->video)
         p->video->show();
     return Accepte();

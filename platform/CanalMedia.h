@@ -7,8 +7,9 @@
 // was opened for.
 //
 // With no working audio output (a machine without sound, a sound system that fails) a device still
-// plays: it knows its file's length, from the file's header or as the player reports it, reads
-// "playing" for that long and "stopped" after, so nothing waiting for the end hangs.
+// plays: it knows its file's length, reads "playing" for that long and "stopped" after, so nothing
+// waiting for the end hangs. The length is what the player decodes once it has read the file; the
+// file's header gives only a first guess, which a file of that size must be able to hold.
 #include <QImage>
 #include <QObject>
 #include <QRect>
@@ -61,8 +62,14 @@ inline const QString AliasPris = QStringLiteral("L'alias indiqué est déjà uti
 inline const QString HorsLimites = QStringLiteral("Le paramètre indiqué est hors des limites de la commande.");
 }
 
+// The longest that a sound file of so many bytes can play, in milliseconds: one a byte, which is
+// 8 kbit/s, the lowest bit rate of MPEG audio and below every wave coding in use. A length beyond
+// it is a header's or a frame count's lie.
+qint64 DureeMaxFichier(qint64 octets);
+
 // The length in milliseconds (rounded down) of a wave or MPEG audio ("mp3") file as its header
-// gives it; -1 when the file is missing or has no header of either kind.
+// gives it, at most DureeMaxFichier of its size; -1 when the file is missing or has no header of
+// either kind. A guess until the player has decoded the file.
 qint64 DureeEntete(const QString& chemin);
 
 // The player of the devices, which lives on the media thread: every call below is made there,
@@ -76,9 +83,9 @@ public:
     virtual void Prepare() {}
     // Reads the file; answers Ouvert.
     virtual void Ouvre(int id, const QString& fichier) = 0;
-    // Plays from one position to another (milliseconds); answers Demarre once the output has
-    // taken the first samples and Fini once it has played the last, or Muet when it cannot play
-    // them aloud.
+    // Plays from one position to another (milliseconds; an end below 0 is the end of the file);
+    // answers Demarre once the output has taken the first samples and Fini once it has played the
+    // last, or Muet when it cannot play them aloud.
     virtual void Joue(int id, qint64 debut, qint64 fin) = 0;
     // Volumes 0 to 1000 of the left and right sides.
     virtual void Volume(int id, int gauche, int droite) = 0;
@@ -95,12 +102,17 @@ signals:
     void Image(int id, const QImage& image);
 };
 
-// The bounds within which the window's thread hears from the media thread.
+// When a medium is given up. The window's thread never waits on the media thread: a slow player is
+// waited for as long as each medium allows, and only a stuck one is replaced.
 struct DelaisMedia {
-    // An open of a file whose header gives no length waits this long for the player; a play that
-    // has not started by then plays in silence for its length; a media thread that has given no
-    // sign of life for half of it is given up, and the next sound starts a new one.
-    int reponseMs = 2000;
+    // A video's opening (a file whose header gives no length) waits this long for the player,
+    // then plays in silence. A media thread that has given no sign of life for this long is stuck:
+    // its devices play in silence and the next device starts a new thread. A thread that only
+    // answers late is kept.
+    int reponseMs = 5000;
+    // A play counts as ended this long after its length, whatever the player says; one that the
+    // player has not started by then has played in silence.
+    int margeMs = 3000;
     // Past this many given-up threads that are still stuck, every sound plays in silence.
     int filsBloquesMax = 3;
 };

@@ -10,7 +10,16 @@
 namespace {
 constexpr quint32 kClePlacable = 0x9AC6CDD7;
 constexpr int kCoteMax = 2000;
+
+// The picture that libwmf encodes as it ends its drawing, into a buffer of ours: the library then
+// destroys its own drawing buffer, which it would otherwise hand over without a way to free it.
+int RecoitPng(void* contexte, char* octets, int longueur)
+{
+    static_cast<QByteArray*>(contexte)->append(octets, longueur);
+    return longueur;
 }
+
+} // namespace
 
 bool EstMetafichier(const QByteArray& octets)
 {
@@ -35,35 +44,31 @@ QImage LitMetafichier(const QByteArray& octets)
     wmfAPI* api = nullptr;
     if (wmf_api_create(&api, WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR, &options) != wmf_E_None)
         return {};
-    QImage image;
+    QByteArray png;
     QByteArray copie = octets;  // the library reads from a buffer it may not change, but asks a non-const one
     wmfD_Rect cadre{};
     unsigned int largeur = 0;
     unsigned int hauteur = 0;
-    if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copie.data()), copie.size()) == wmf_E_None
+    wmf_gd_t* gd = WMF_GD_GetData(api);
+    if ((gd->flags & WMF_GD_SUPPORTS_PNG) && wmf_mem_open(api, reinterpret_cast<unsigned char*>(copie.data()), copie.size()) == wmf_E_None
         && wmf_scan(api, 0, &cadre) == wmf_E_None && wmf_display_size(api, &largeur, &hauteur, 96, 96) == wmf_E_None
         && largeur > 0 && hauteur > 0) {
         // A huge metafile is drawn smaller, keeping its proportions.
         const double echelle = std::min(1.0, double(kCoteMax) / std::max(largeur, hauteur));
-        wmf_gd_t* gd = WMF_GD_GetData(api);
-        gd->type = wmf_gd_image;
+        gd->type = wmf_gd_png;
+        gd->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
+        gd->sink.context = &png;
+        gd->sink.function = RecoitPng;
         gd->bbox = cadre;
         gd->width = std::max(1u, static_cast<unsigned int>(largeur * echelle));
         gd->height = std::max(1u, static_cast<unsigned int>(hauteur * echelle));
-        if (wmf_play(api, 0, &cadre) == wmf_E_None && gd->gd_image) {
-            const int* pixels = wmf_gd_image_pixels(gd->gd_image);
-            image = QImage(int(gd->width), int(gd->height), QImage::Format_ARGB32);
-            for (int y = 0; y < image.height(); ++y) {
-                auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
-                for (int x = 0; x < image.width(); ++x) {
-                    // gd's true colour: 7 bits of transparency (0 opaque), then red, green, blue.
-                    const unsigned int p = static_cast<unsigned int>(pixels[y * image.width() + x]);
-                    const int alpha = 255 - int((p >> 24) & 0x7F) * 255 / 127;
-                    ligne[x] = qRgba(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF), alpha);
-                }
-            }
-        }
+        if (wmf_play(api, 0, &cadre) != wmf_E_None)
+            png.clear();
     }
     wmf_api_destroy(api);
-    return image;
+    // Drawn in true colour with its transparency, which the encoding keeps.
+    QImage image;
+    if (!png.isEmpty() && image.loadFromData(png, "PNG"))
+        return image.convertToFormat(QImage::Format_ARGB32);
+    return {};
 }

@@ -7,6 +7,7 @@
 #include <QAudioSink>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QMediaPlayer>
@@ -42,7 +43,10 @@ public:
     ~FluxSon() override { sf_close(fichier_); }
 
     int Frequence() const { return info_.samplerate; }
+    // The length that the decoder finds; an MP3's frame count, which it trusts, may lie.
     qint64 DureeMs() const { return info_.frames * 1000 / info_.samplerate; }
+    // The length of the samples given so far in this play.
+    qint64 LuMs() const { return lus_ * 1000 / info_.samplerate; }
 
     // The next reads give the samples from debut to fin (milliseconds).
     void Plage(qint64 debutMs, qint64 finMs)
@@ -52,6 +56,7 @@ public:
         if (sf_seek(fichier_, premiere, SEEK_SET) < 0)
             restant_ = 0;
         lu_ = false;
+        lus_ = 0;
     }
     void Gains(int gauche, int droite)
     {
@@ -95,6 +100,7 @@ protected:
         }
         // A file shorter than its header said ends here.
         restant_ = lues < trames ? 0 : restant_ - lues;
+        lus_ += lues;
         return lues * 4;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
@@ -103,6 +109,7 @@ private:
     SNDFILE* fichier_;
     SF_INFO info_;
     sf_count_t restant_ = 0;
+    sf_count_t lus_ = 0;
     bool lu_ = false;
     double gainGauche_ = 1;
     double gainDroit_ = 1;
@@ -142,8 +149,10 @@ struct LecteurMediaQt::Son {
     int jeu = 0;            // the number of the current play; answers of an older one are dropped
     bool enLecture = false;
 
-    // A decoded sound. The output goes before the samples it reads.
+    // A decoded sound, and its length as the decoder finds it within what the file can hold. The
+    // output goes before the samples it reads.
     std::unique_ptr<FluxSon> flux;
+    qint64 duree = 0;
     std::unique_ptr<QAudioSink> sortie;
     QElapsedTimer depuisPremiereLecture;
     qint64 portee = 0;
@@ -221,7 +230,8 @@ void LecteurMediaQt::Ouvre(int id, const QString& fichier)
     if (sf && info.samplerate > 0 && info.frames > 0) {
         s.flux = std::make_unique<FluxSon>(sf, info);
         s.flux->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-        emit Ouvert(id, true, s.flux->DureeMs(), false);
+        s.duree = std::min(s.flux->DureeMs(), DureeMaxFichier(QFileInfo(fichier).size()));
+        emit Ouvert(id, true, s.duree, false);
         return;
     }
     if (sf)
@@ -290,6 +300,8 @@ void LecteurMediaQt::Joue(int id, qint64 debut, qint64 fin)
     if (it == sons_.end())
         return;
     Son& s = *it->second;
+    if (fin < 0)
+        fin = s.flux ? s.duree : std::max(debut, s.lecteur->duration());
     ++s.jeu;
     s.fin.stop();
     s.enLecture = true;
@@ -338,8 +350,11 @@ void LecteurMediaQt::JoueDecode(Son& s, int id, qint64 debut, qint64 fin)
         if (s.jeu != jeu || !s.enLecture)
             return;
         if (etat == QAudio::IdleState && s.flux->Epuise()) {
-            // Every sample has gone to the output: the play ends once they have had their time.
-            const qint64 reste = s.depuisPremiereLecture.isValid() ? s.portee - s.depuisPremiereLecture.elapsed() : 0;
+            // Every sample has gone to the output: the play ends once they have had their time,
+            // which is less than asked when the file ends sooner than its header said.
+            const qint64 reste = s.depuisPremiereLecture.isValid()
+                ? std::min(s.portee, s.flux->LuMs()) - s.depuisPremiereLecture.elapsed()
+                : 0;
             s.fin.start(static_cast<int>(std::max<qint64>(0, reste)));
         } else if (etat == QAudio::StoppedState && s.sortie->error() != QAudio::NoError) {
             s.enLecture = false;

@@ -109,8 +109,10 @@
 //
 // PACED SEQUENCES. A press of Btn_Vérifier and a give-up run inside a SequenceRythmee
 // (core/SequenceRythmee.h): the waited sounds of the check (JoueWav with 0, JoueSonAttente) are
-// bounded, input is dropped, and Esc or the close box closes the window at the end of the sound
-// that plays. A type that runs such a sequence from elsewhere (a key, a drop, a timer) makes one
+// bounded, input is dropped, and Esc or the close box ends the wait for the sound that plays and
+// closes the window once the sequence has ended. Outside a sequence a waited sound (the page's
+// instruction before its item sound) drops input too, and Esc or the close box ends the wait and
+// then closes the window (core/ModuleMultimedia.h, AttendsFinLecture). A type that runs such a sequence from elsewhere (a key, a drop, a timer) makes one
 // itself, with FermeParEchap as what follows an Esc; a type whose items cost time to show shows
 // them one by one only while SequenceRythmee::Rythmee() and the rest at once.
 //

@@ -1,5 +1,5 @@
-// The paced sequences of a window: input dropped, Esc and the close box heard at the end of the
-// sound that plays, waited sounds bounded in number and time.
+// The paced sequences of a window: input dropped, Esc and the close box heard at once, waited
+// sounds bounded in number and in time from the first.
 #include "core/ModuleMultimedia.h"
 #include "core/SequenceRythmee.h"
 #include "core/ServiceSons.h"
@@ -7,7 +7,6 @@
 #include "support/Soutien.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -89,56 +88,81 @@ TEST(SequenceRythmee, WaitedSoundsAreBoundedInNumberThenSkipped)
     EXPECT_TRUE(SequenceRythmee::Rythmee());
 }
 
-TEST(SequenceRythmee, WaitedSoundsAreBoundedInTime)
+// The pace's clock, moved by the test.
+class HorlogeEssai {
+public:
+    HorlogeEssai() { SequenceRythmee::RemplaceHorloge([this] { return maintenant; }); }
+    ~HorlogeEssai() { SequenceRythmee::RemplaceHorloge({}); }
+    qint64 maintenant = 1000000;
+};
+
+TEST(SequenceRythmee, WaitedSoundsAreBoundedInTimeButTheFirstPlays)
 {
     DossierTest d;
     d.ecrit(QStringLiteral("consigne.mp3"), "son");
     MoteurMediaFactice moteur;
-    moteur.longueur = 300;
+    moteur.finAussitot = true;
+    HorlogeEssai horloge;
     QWidget fenetre;
-    const SequenceRythmee course(&fenetre);
-    // Each sound plays for its length: 300 ms.
-    int joues = 0;
-    QElapsedTimer chrono;
-    chrono.start();
-    for (int i = 0; i < 40; ++i) {
-        QTimer::singleShot(300, &fenetre, [&moteur] { moteur.modes[AliasCanalSon] = QStringLiteral("stopped"); });
+    const auto joue = [&] {
         moteur.ordres.clear();
         Sons().JoueSonAttente(d.fichier(QStringLiteral("consigne.mp3")), 100, 100);
-        joues += !moteur.ordres.isEmpty();
+        return !moteur.ordres.isEmpty();
+    };
+    {
+        // Each sound takes 300 ms.
+        const SequenceRythmee course(&fenetre);
+        int joues = 0;
+        for (int i = 0; i < 40; ++i) {
+            joues += joue();
+            horloge.maintenant += 300;
+        }
+        EXPECT_EQ(joues, SequenceRythmee::DureeRythmeeMs / 300);
+        EXPECT_FALSE(SequenceRythmee::Rythmee());
     }
-    EXPECT_LT(chrono.elapsed(), SequenceRythmee::DureeRythmeeMs + 1500);
-    EXPECT_GE(joues, SequenceRythmee::DureeRythmeeMs / 300 - 2);
-    EXPECT_LE(joues, SequenceRythmee::DureeRythmeeMs / 300 + 1);
+    {
+        // What comes before the first sound (judging thousands of items on a slow machine) uses
+        // up the pace, but the first sound still plays.
+        const SequenceRythmee course(&fenetre);
+        horloge.maintenant += 10 * SequenceRythmee::DureeRythmeeMs;
+        EXPECT_FALSE(SequenceRythmee::Rythmee());
+        EXPECT_TRUE(joue());
+        EXPECT_FALSE(joue());
+    }
 }
 
-TEST(SequenceRythmee, EscDuringASoundEndsTheSequenceAtThatSoundsEnd)
+TEST(SequenceRythmee, EscDuringASoundEndsItsWaitAndTheSequence)
 {
     DossierTest d;
     d.ecrit(QStringLiteral("echec01.wav"), "son");
     MoteurMediaFactice moteur;
-    moteur.longueur = 200;
     QWidget fenetre;
     fenetre.show();
-    int fermetures = 0;
+    // The first two sounds end as soon as they play; Esc comes while the third plays, which never
+    // ends by itself.
     int joues = 0;
-    QElapsedTimer chrono;
-    chrono.start();
-    // Esc comes during the third sound.
-    // The timers go with the window: those left when the sequence ends never reach a test gone.
-    QTimer::singleShot(500, &fenetre, [&fenetre] { QTest::keyClick(&fenetre, Qt::Key_Escape); });
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        if (moteur.modes.value(QStringLiteral("sons_retour")) != QLatin1String("playing"))
+            return;
+        if (joues < 2)
+            moteur.modes[QStringLiteral("sons_retour")] = QStringLiteral("stopped");
+        else
+            QTest::keyClick(&fenetre, Qt::Key_Escape);
+    });
+    guet.start(2);
+    int fermetures = 0;
     {
         const SequenceRythmee course(&fenetre, [&fermetures] { ++fermetures; });
         for (int i = 0; i < 30; ++i) {
-            QTimer::singleShot(200, &fenetre, [&moteur] { moteur.modes[QStringLiteral("sons_retour")] = QStringLiteral("stopped"); });
             moteur.ordres.clear();
             JoueWav(d.fichier(QStringLiteral("echec01.wav")), 0);
             joues += !moteur.ordres.isEmpty();
         }
+        EXPECT_EQ(fermetures, 0) << "not before the sequence has ended";
     }
     EXPECT_EQ(fermetures, 1);
     EXPECT_EQ(joues, 3);
-    EXPECT_LT(chrono.elapsed(), 1200);
 }
 
 TEST(SequenceRythmee, AModalWindowOverTheWindowSuspendsThePace)

@@ -4,9 +4,12 @@
 #include "support/MoteurMediaFactice.h"
 #include "support/Soutien.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QSet>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -68,18 +71,20 @@ TEST(JoueSon, AMissingFilePlaysNothingShowsNothingAndStopsThePreviousSound)
     }
 }
 
-TEST(JoueSonAttente, ReturnsWhenTheChannelStopsOrFailsOrTwoSecondsAfterTheLength)
+TEST(JoueSonAttente, ReturnsWhenTheChannelStopsOrFailsOrItsMarginAfterTheLength)
 {
     DossierTest d;
     d.ecrit(QStringLiteral("consigne.mp3"), "son");
     MoteurMediaFactice moteur;
     moteur.longueur = 300;
+    // A wait that the channel's end did not end lasts the length and the margin.
+    const qint64 borne = 300 + DelaisMedia{}.margeMs;
 
     struct Cas { const char* nom; std::function<void()> pendant; qint64 auMoins, auPlus; };
     const Cas cas[] = {
-        {"stops", [&] { moteur.modes[AliasCanalSon] = QStringLiteral("stopped"); }, 150, 1500},
-        {"fails", [&] { moteur.modes.remove(AliasCanalSon); }, 150, 1500},
-        {"never stops", [] {}, 2300, 4000},
+        {"stops", [&] { moteur.modes[AliasCanalSon] = QStringLiteral("stopped"); }, 150, borne},
+        {"fails", [&] { moteur.modes.remove(AliasCanalSon); }, 150, borne},
+        {"never stops", [] {}, borne, borne + 5000},
     };
     for (const Cas& c : cas) {
         QTimer::singleShot(150, c.pendant);
@@ -90,10 +95,45 @@ TEST(JoueSonAttente, ReturnsWhenTheChannelStopsOrFailsOrTwoSecondsAfterTheLength
         EXPECT_LT(chrono.elapsed(), c.auPlus) << c.nom;
     }
 
+    // A file that cannot be opened is not waited for.
     QElapsedTimer chrono;
     chrono.start();
+    moteur.ordres.clear();
     Sons().JoueSonAttente(d.fichier(QStringLiteral("absent.mp3")), 100, 100);
-    EXPECT_LT(chrono.elapsed(), 100);
+    EXPECT_TRUE(moteur.ordres.filter(QStringLiteral("Joue")).isEmpty());
+    EXPECT_LT(chrono.elapsed(), borne);
+}
+
+// Outside a paced sequence, a waited sound drops the pupil's clicks and keys; Esc and the close
+// box end the wait at once and reach the window afterwards, which closes.
+TEST(JoueSonAttente, ClicksAreDroppedAndEscOrTheCloseBoxEndTheWait)
+{
+    DossierTest d;
+    d.ecrit(QStringLiteral("consigne.mp3"), "son");
+    MoteurMediaFactice moteur;
+    moteur.longueur = 600000;
+    for (const bool fermeture : {false, true}) {
+        QDialog fenetre;
+        auto* bouton = new QPushButton(QStringLiteral("Abandonner"), &fenetre);
+        fenetre.show();
+        int clics = 0;
+        QObject::connect(bouton, &QPushButton::clicked, [&clics] { ++clics; });
+        QTimer::singleShot(100, [&] {
+            QTest::mouseClick(bouton, Qt::LeftButton);
+            QTest::keyClick(bouton, Qt::Key_A);
+            if (fermeture)
+                fenetre.close();
+            else
+                QTest::keyClick(bouton, Qt::Key_Escape);
+        });
+        Sons().JoueSonAttente(d.fichier(QStringLiteral("consigne.mp3")), 100, 100);
+        EXPECT_EQ(MciEtat(AliasCanalSon), QStringLiteral("playing")) << fermeture << ": the sound's end was not waited for";
+        EXPECT_TRUE(fenetre.isVisible()) << fermeture << ": not during the wait";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !fenetre.isVisible(); }, 5000)) << fermeture;
+        EXPECT_EQ(fenetre.result(), QDialog::Rejected) << fermeture;
+        EXPECT_EQ(clics, 0) << fermeture;
+        MciFerme(AliasCanalSon);
+    }
 }
 
 TEST(JoueWav, ANewSoundStopsTheOneStillPlayingAndLeavesTheChannelAlone)
@@ -126,7 +166,7 @@ TEST(JoueWav, ANewSoundStopsTheOneStillPlayingAndLeavesTheChannelAlone)
     chrono.start();
     JoueWav(son, 0);
     EXPECT_GE(chrono.elapsed(), 150);
-    EXPECT_LT(chrono.elapsed(), 1500);
+    EXPECT_LT(chrono.elapsed(), 1500 + DelaisMedia{}.margeMs) << "the end of the sound, not the bound";
 }
 
 TEST(SonAleatoire, DrawsUniformlyAmongTheFirst101MatchingFiles)

@@ -8,7 +8,9 @@
 #include "core/RegistreExercices.h"
 #include "core/Script.h"
 #include "core/Tag.h"
+#include "core/ModuleMultimedia.h"
 #include "exercises/frame/Inscription.h"
+#include "platform/LecteurMediaQt.h"
 #include "support/FabriqueZip.h"
 #include "support/Modales.h"
 #include "support/MoteurMediaFactice.h"
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QtEndian>
 
 #include <functional>
 #include <memory>
@@ -477,6 +480,82 @@ TEST_F(CadreTest, InstructionSoundOrTransi)
         EXPECT_TRUE(ordres.contains(transi));
         EXPECT_FALSE(ordres.contains(consigne));
         EXPECT_FALSE(h->Btn_ConsigneOrale->isEnabled());
+    }
+}
+
+// The page's spoken instruction, waited for before its item sound, with a header that says a byte
+// rate of 1: 300 ms of samples that the header makes last 80 minutes. The channel plays what the
+// file holds, so the page is soon ready and the pupil's give-up is answered.
+TEST_F(CadreTest, AnInstructionWhoseHeaderLiesLastsWhatItPlays)
+{
+    QByteArray consigne = SonWav(300);
+    qToLittleEndian<quint32>(1, consigne.data() + 28);
+    // The sounds play in silence for their length, as on a machine without sound.
+    MoteurMediaQt canal(nullptr, [] { return std::make_unique<LecteurMediaQt>(false); });
+    RemplaceMoteurMedia(&canal);
+    TexteEchange = Demande(Description({{.autres = "<Data.ConsigneSonore.Fichier>sons\\consigne.wav</Data.ConsigneSonore.Fichier>"
+                                                  "<Data.Essai.Son.Fichier>sons\\item.wav</Data.Essai.Son.Fichier>"}},
+                                       "<Flag.PasserEcran>1</Flag.PasserEcran>"),
+                           {{"Sons/consigne.wav", consigne}, {"Sons/item.wav", SonWav(100)}});
+    auto f = std::make_unique<ExoEssai>();
+    // Should the wait outlast the sound by far, Esc ends it, and the run with it.
+    bool echap = false;
+    QTimer secours;
+    secours.setSingleShot(true);
+    QObject::connect(&secours, &QTimer::timeout, [&echap, &f] {
+        echap = true;
+        QTest::keyClick(f.get(), Qt::Key_Escape);
+    });
+    secours.start(30000);
+    f->Charge();
+    secours.stop();
+    RemplaceMoteurMedia(&moteur);
+    EXPECT_FALSE(echap) << "the instruction was waited for far beyond its 300 ms";
+    f->show();
+    RepondDialogue("Btn_Gauche");
+    ASSERT_TRUE(f->Btn_Passer->isEnabled());
+    f->Btn_Passer->click();
+    EXPECT_TRUE(f->journal.contains(QStringLiteral("Vérifier Passer")));
+    EXPECT_TRUE(f->isVisible());
+}
+
+// A page's instruction waited for (it never ends here): Esc or the close box ends the wait at
+// once, and the run with it, as an abandon does: nothing is recorded.
+TEST_F(CadreTest, EscOrTheCloseBoxDuringAWaitedInstructionEndsTheRun)
+{
+    moteur.longueur = 600000;
+    const char* sons = "<Data.ConsigneSonore.Fichier>sons\\consigne.wav</Data.ConsigneSonore.Fichier>"
+                       "<Data.Essai.Son.Fichier>sons\\item.wav</Data.Essai.Son.Fichier>";
+    for (const bool fermeture : {false, true}) {
+        TexteEchange = Demande(Description({{.exercice = false}, {.autres = sons}}),
+                               {{"Sons/consigne.wav", SonWav(100)}, {"Sons/item.wav", SonWav(100)}});
+        const QString demande = TexteEchange;
+        auto f = std::make_unique<ExoEssai>();
+        f->Charge();
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        // While the instruction plays: clicks are dropped, then Esc or the close box.
+        QTimer guet;
+        QObject::connect(&guet, &QTimer::timeout, [&] {
+            if (moteur.modes.value(AliasCanalSon) != QLatin1String("playing"))
+                return;
+            guet.stop();
+            QTest::mouseClick(f->Btn_Abandonner, Qt::LeftButton);
+            if (fermeture)
+                f->close();
+            else
+                QTest::keyClick(f->focusWidget() ? f->focusWidget() : f.get(), Qt::Key_Escape);
+        });
+        guet.start(5);
+        moteur.ordres.clear();
+        // Were the click not dropped, the abandon's question would come up and change the exchange text.
+        RepondDialogue("Btn_Droit");
+        f->Btn_Suite->click();
+        EXPECT_TRUE(moteur.ordres.contains(QStringLiteral("Ouvre canal_son %1 MPEGVideo").arg(DossierTampon + QStringLiteral("Sons/item.wav"))))
+            << fermeture << ": the page goes on without waiting";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f->isVisible(); }, 5000)) << fermeture;
+        EXPECT_EQ(f->result(), QDialog::Rejected) << fermeture;
+        EXPECT_EQ(TexteEchange, demande) << fermeture;
     }
 }
 

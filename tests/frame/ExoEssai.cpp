@@ -52,6 +52,7 @@ void ExoEssai::LitEcran(const ClesPage& cles)
     items_ = cles.Entier("Data.Essai.Items");
     trouves_ = cles.Entier({QStringLiteral("Data.Essai.Trouves"), QStringLiteral("Data.Essai.Trouves")});
     exercice_ = cles.Texte("Texte.Exercice");
+    son_ = LitSon(cles, QStringLiteral("Data.Essai.Son"));
     journal << QStringLiteral("LitEcran %1").arg(Deroulement().NumeroEcran - 1);
 }
 

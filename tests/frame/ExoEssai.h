@@ -5,8 +5,9 @@
 //
 // Its pages read two keys of their own: "Data.Essai.Items" (items to find, added to the run's
 // item count when the page starts) and "Data.Essai.Trouves" (what the pupil's check finds),
-// with the level forms "Data.Essai.TrouvesF/M/D". The check finds them with no error; the
-// give-up finds nothing. Its subject is Texte.Exercice.
+// with the level forms "Data.Essai.TrouvesF/M/D", and "Data.Essai.Son" (an item sound, played
+// when the page shows after the spoken instruction, which is then waited for). The check finds
+// them with no error; the give-up finds nothing. Its subject is Texte.Exercice.
 #include "exercises/frame/ExoCommun.h"
 
 #include <QStringList>
@@ -62,9 +63,11 @@ protected:
     void VerificationFinale() override;
     void MasqueEcran() override;
     void Recommence() override;
+    SonPaquet SonItem() const override { return son_; }
 
 private:
     int items_ = 0;
     int trouves_ = 0;
     QString exercice_;
+    SonPaquet son_;
 };

@@ -1,7 +1,10 @@
 // The media channel under a long run of sounds: open, play, wait for the end, close, again and
 // again, the program's short sounds in turn as a wave and as MP3, on the real devices. The window's
-// thread is never held (a watchdog measures it) and every wait ends with the sound.
+// thread is never held (a watchdog looks) and every wait ends with the sound, before the bound
+// that a sound the channel lost would reach. How long the thread was held and the waits lasted
+// is measured by bench/MediaBench.cpp.
 #include "core/ModuleMultimedia.h"
+#include "platform/CanalMedia.h"
 #include "support/ServeurSon.h"
 #include "support/Soutien.h"
 #include "support/VeilleGraphique.h"
@@ -35,12 +38,10 @@ void JoueEnBoucle()
             ++nonFinies;
         ASSERT_EQ(MciFerme(alias), MciSucces) << i;
     }
-    // The figures, for a run with --gtest_output.
-    ::testing::Test::RecordProperty("plus_long_blocage_ms", static_cast<int>(veille.PlusLongBlocageMs()));
-    ::testing::Test::RecordProperty("plus_longue_attente_ms", static_cast<int>(plusLongueAttente));
     EXPECT_EQ(nonFinies, 0);
-    EXPECT_LT(plusLongueAttente, 2500) << "a wait outlasted its sound by more than the answer delay";
-    EXPECT_LT(veille.PlusLongBlocageMs(), 500) << "the window's thread was held";
+    // The sounds last 3 and 20 ms: a wait that reaches the channel's margin lost its sound's end.
+    EXPECT_LT(plusLongueAttente, DelaisMedia{}.margeMs) << "a wait lasted until the channel's margin";
+    EXPECT_LT(veille.PlusLongBlocageMs(), BlocageManifesteMs) << "the window's thread was held";
 }
 
 } // namespace

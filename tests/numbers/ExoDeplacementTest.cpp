@@ -8,7 +8,6 @@
 #include "exercises/numbers/ExoDeplacement.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -210,9 +209,8 @@ TEST_F(ExoDeplacementTest, AnEnemyCostsErrorsAndBringsEverythingBack)
 }
 
 // A solution of 100,000 steps: the give-up replays its first steps, then shows the end at once;
-// Esc or the close box during the replay ends the run at the end of the step's sound, with nothing
-// recorded.
-TEST_F(ExoDeplacementTest, TheReplayOf100000StepsEndsInAFewSecondsAndEscOrTheCloseBoxEndsItSooner)
+// Esc or the close box during the replay ends the run at once, with nothing recorded.
+TEST_F(ExoDeplacementTest, TheReplayOf100000StepsIsPacedAndEscOrTheCloseBoxEndsItAtOnce)
 {
     SonsRetour();
     d.ecrit(QStringLiteral("prog/Ressources/silence3ms.wav"), "RIFF");
@@ -230,13 +228,10 @@ TEST_F(ExoDeplacementTest, TheReplayOf100000StepsEndsInAFewSecondsAndEscOrTheClo
         if (echap)
             guet.emplace(f.get(), [this] { return moteur.ordres.filter(T("silence3ms")).size() >= 3; }, geste == Geste::Fermeture);
         RepondDialogue("Btn_Gauche");
-        QElapsedTimer chrono;
-        chrono.start();
         f->findChild<QPushButton*>(QStringLiteral("Btn_Passer"))->click();
-        EXPECT_LT(chrono.elapsed(), SequenceRythmee::DureeRythmeeMs + 2000) << static_cast<int>(geste);
         const int pas = moteur.ordres.filter(T("Ouvre sons_retour")).size();
         if (echap) {
-            EXPECT_LE(pas, 4) << static_cast<int>(geste) << ": heard at the end of the step that plays";
+            EXPECT_LE(pas, 4) << static_cast<int>(geste) << ": heard while the third plays";
             EXPECT_FALSE(f->isVisible()) << static_cast<int>(geste);
             EXPECT_FALSE(TexteEchange.contains(T("[BILAN.SCORE]"))) << static_cast<int>(geste);
             continue;

@@ -9,7 +9,6 @@
 #include "exercises/frame/Dessin.h"
 #include "exercises/numbers/ExoPointe.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -273,8 +272,8 @@ TEST_F(PointeTest, TheIllustrationStandsAboveThePictureAndItsSoundFollowsTheInst
 }
 
 // A page of 10,000 targets: the give-up shows its first misses one by one with their sound, then
-// the rest at once.
-TEST_F(PointeTest, TheGiveUpOf10000TargetsEndsInAFewSeconds)
+// the rest at once; however long judging them takes, the first miss is heard.
+TEST_F(PointeTest, TheGiveUpOf10000TargetsIsPacedThenShowsTheRestAtOnce)
 {
     QStringList zones;
     for (int i = 0; i < 10000; ++i)
@@ -283,11 +282,9 @@ TEST_F(PointeTest, TheGiveUpOf10000TargetsEndsInAFewSeconds)
     ASSERT_EQ(f->Zones().Cibles(), 10000);
     moteur.ordres.clear();
     RepondDialogue("Btn_Gauche");
-    QElapsedTimer chrono;
-    chrono.start();
     f->findChild<QPushButton*>(QStringLiteral("Btn_Passer"))->click();
-    EXPECT_LT(chrono.elapsed(), SequenceRythmee::DureeRythmeeMs + 2000);
-    // Paced: at most so many sounds, within the sequence's time.
+    // Paced: a first sound however long the judging took, then at most so many, within the
+    // sequence's time (how long it takes: bench/SequencesBench.cpp).
     EXPECT_GT(Sons("echec"), 0);
     EXPECT_LE(Sons("echec"), SequenceRythmee::SonsRythmesMax);
     EXPECT_EQ(MarqueDe(*f, 10000), Marque::Manquee);

@@ -9,7 +9,6 @@
 #include "exercises/numbers/ExoProblemes.h"
 #include "exercises/texts/ControlesTexte.h"
 
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -188,9 +187,9 @@ TEST_F(ExoProblemesTest, TheGiveUpFillsEveryHoleWithItsAnswer)
 
 // A long page that still fits the window (200 holes): the give-up paces its first sounds only,
 // then fills the rest at once; Esc or the close box during the give-up or a check ends the run at
-// the end of the sound that plays, with nothing recorded. A page of 2,000 holes does not fit: it
+// once, with nothing recorded. A page of 2,000 holes does not fit: it
 // is refused.
-TEST_F(ExoProblemesTest, TheGiveUpOfALongPageEndsInAFewSecondsAndEscOrTheCloseBoxEndsItSooner)
+TEST_F(ExoProblemesTest, TheGiveUpOfALongPageIsPacedAndEscOrTheCloseBoxEndsItAtOnce)
 {
     const auto trous = [](int n) {
         QString texte;
@@ -229,17 +228,14 @@ TEST_F(ExoProblemesTest, TheGiveUpOfALongPageEndsInAFewSecondsAndEscOrTheCloseBo
         std::optional<EchapQuand> guet;
         if (c.geste != Geste::Aucun)
             guet.emplace(f.get(), [this] { return SonsJoues(moteur, T("echec")) >= 3; }, c.geste == Geste::Fermeture);
-        QElapsedTimer chrono;
-        chrono.start();
         if (c.verifier) {
             f->Btn_Vérifier->click();
         } else {
             RepondDialogue("Btn_Gauche");
             f->Btn_Passer->click();
         }
-        EXPECT_LT(chrono.elapsed(), SequenceRythmee::DureeRythmeeMs + 2000) << c.nom;
         if (c.geste != Geste::Aucun) {
-            EXPECT_LE(SonsJoues(moteur, T("echec")), 4) << c.nom << ": heard at the end of the sound that plays";
+            EXPECT_LE(SonsJoues(moteur, T("echec")), 4) << c.nom << ": heard while the third plays";
             EXPECT_FALSE(f->isVisible()) << c.nom;
             EXPECT_FALSE(TexteEchange.contains(T("[BILAN.SCORE]"))) << c.nom;
             continue;

@@ -5,6 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ESSAI_FUITES 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ESSAI_FUITES 1
+#endif
+#if defined(ESSAI_FUITES)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 void Mot(QByteArray& o, int v)
@@ -72,4 +86,24 @@ TEST(ImageWmf, OtherBytesAreNoMetafile)
     QByteArray tronque = RectangleRouge().left(30);
     EXPECT_TRUE(EstMetafichier(tronque));
     EXPECT_TRUE(LitMetafichier(tronque).isNull());
+}
+
+// Every metafile drawn gives back all the memory that drawing it took: under the sanitizers the
+// leak checker finds nothing lost, elsewhere the heap does not grow with the pictures drawn.
+TEST(ImageWmf, DrawingLeavesNoMemoryBehind)
+{
+    const QByteArray metafichier = RectangleRouge();
+    const auto dessine = [&metafichier](int fois) {
+        for (int i = 0; i < fois; ++i)
+            ASSERT_FALSE(LitMetafichier(metafichier).isNull());
+    };
+    dessine(5);
+#if defined(ESSAI_FUITES)
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+#else
+    // 200 pictures of 100 x 50: 5 MB and more were they kept.
+    const size_t avant = mallinfo2().uordblks;
+    dessine(200);
+    EXPECT_LT(mallinfo2().uordblks, avant + 1024 * 1024);
+#endif
 }

@@ -156,13 +156,13 @@ TEST(RouteMots, ADictationIsRecordedWhenTheMediaPlayerNeverAnswers)
         auto retenue = std::make_shared<Retenue>();
         const JournalMedia journal;
         {
-            MoteurMediaQt media(nullptr, LecteurBloquant::Fabrique(blocage, retenue), DelaisMedia{.reponseMs = 300});
+            MoteurMediaQt media(nullptr, LecteurBloquant::Fabrique(blocage, retenue), DelaisMedia{.reponseMs = 300, .margeMs = 300});
             RemplaceMoteurMedia(&media);
             const VeilleGraphique veille;
             const QString ligne = Route(d.chemin(), 1, false);
             RemplaceMoteurMedia(nullptr);
             EXPECT_TRUE(ligne.endsWith(T("|[SC]100\r\n"))) << nom << " " << ligne.toStdString();
-            EXPECT_LT(veille.PlusLongBlocageMs(), 500) << nom;
+            EXPECT_LT(veille.PlusLongBlocageMs(), BlocageManifesteMs) << nom;
             EXPECT_FALSE(journal.Lignes().isEmpty()) << nom;
             retenue->Libere();
         }

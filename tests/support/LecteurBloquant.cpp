@@ -1,6 +1,10 @@
 #include "LecteurBloquant.h"
 
 #include <QMutex>
+#include <QTimer>
+
+#include <chrono>
+#include <thread>
 
 void Retenue::Attend()
 {
@@ -23,18 +27,27 @@ LecteurBloquant::LecteurBloquant(Blocage blocage, std::shared_ptr<Retenue> reten
 {
 }
 
-void LecteurBloquant::Ouvre(int id, const QString&)
+void LecteurBloquant::Ouvre(int id, const QString& fichier)
 {
+    durees_[id] = DureeEntete(fichier);
     if (blocage_ == Blocage::Ouverture)
         retenue_->Attend();
+    if (blocage_ == Blocage::Lenteur)
+        std::this_thread::sleep_for(std::chrono::milliseconds(LenteurMs));
     emit Ouvert(id, true, -1, false);
 }
 
-void LecteurBloquant::Joue(int id, qint64, qint64)
+void LecteurBloquant::Joue(int id, qint64 debut, qint64 fin)
 {
     if (blocage_ == Blocage::Lecture)
         retenue_->Attend();
+    ++retenue_->joues;
     emit Demarre(id);
+    // The play ends after its length, as the output plays it.
+    if (fin < 0)
+        fin = durees_[id];
+    if (fin >= debut)
+        QTimer::singleShot(static_cast<int>(fin - debut), this, [this, id] { emit Fini(id); });
 }
 
 MoteurMediaQt::FabriqueLecteur LecteurBloquant::Fabrique(Blocage blocage, std::shared_ptr<Retenue> retenue)

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
-#include <QtEndian>
 
 #include <ostream>
 
@@ -203,25 +202,3 @@ QStringList DefautsCommentaire(QWidget& fenetre, const QString& message)
     return defauts;
 }
 
-QByteArray SonWav(int ms, quint32 frequence, quint16 canaux, const QByteArray& blocAvant)
-{
-    const quint32 octetsParSeconde = frequence * canaux * 2;
-    const QByteArray echantillons(static_cast<qsizetype>(octetsParSeconde * ms / 1000), '\x20');
-    QByteArray w;
-    const auto mot32 = [&w](quint32 v) { char b[4]; qToLittleEndian(v, b); w.append(b, 4); };
-    const auto mot16 = [&w](quint16 v) { char b[2]; qToLittleEndian(v, b); w.append(b, 2); };
-    w += "RIFF";
-    mot32(static_cast<quint32>(36 + blocAvant.size() + echantillons.size()));
-    w += "WAVEfmt ";
-    mot32(16);
-    mot16(1);
-    mot16(canaux);
-    mot32(frequence);
-    mot32(octetsParSeconde);
-    mot16(static_cast<quint16>(canaux * 2));
-    mot16(16);
-    w += blocAvant;
-    w += "data";
-    mot32(static_cast<quint32>(echantillons.size()));
-    return w + echantillons;
-}

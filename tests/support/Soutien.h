@@ -1,7 +1,8 @@
 #pragma once
 // Helpers shared by the tests: UTF-8 text, a temporary folder, the program's folders put back,
-// message recording, file bytes, pictures, the demo school.
+// message recording, file bytes, pictures, the demo school; sounds and videos (FichiersMedia.h).
 #include "core/Messages.h"
+#include "support/FichiersMedia.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -74,9 +75,6 @@ QByteArray Jpeg(QSize taille, const QColor& couleur, bool gris = false);
 // content, so a ".gif" name is fine).
 QString EcritImage(const DossierTest& dossier, const QString& nom, QSize taille, const QColor& couleur);
 
-// The bytes of a wave file of that many milliseconds: 16-bit PCM, with an optional chunk before
-// the samples.
-QByteArray SonWav(int ms, quint32 frequence = 8000, quint16 canaux = 1, const QByteArray& blocAvant = {});
 
 // Copies the program's resources (Ressources, Bases, Lecons: the demo school) into the folder,
 // which ends with "/".

@@ -7,6 +7,11 @@
 #include <atomic>
 #include <thread>
 
+// A gap that only a thread really held reaches, even on a machine whose every core is busy: a
+// bound of several seconds. What the tests hold a thread on (a fake player that is stuck) holds
+// it until the test lets it go, far longer.
+constexpr qint64 BlocageManifesteMs = 5000;
+
 class VeilleGraphique {
 public:
     VeilleGraphique();

@@ -25,8 +25,7 @@
 // Allocations that libraries keep for the whole process, which the leak checker would report
 // when a test has played a sound or a video: GLib and GStreamer's registries, the sound system's
 // client, and the picture buffer that Qt 6.4's video window keeps when it draws without a
-// graphics back end (offscreen). libwmf loses a few small blocks of its own on every
-// metafile, even after wmf_api_destroy.
+// graphics back end (offscreen).
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libglib-2.0.so\n"
@@ -34,8 +33,7 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libgstreamer-1.0.so\n"
            "leak:libpulse.so\n"
            "leak:libpulsecommon\n"
-           "leak:libQt6Multimedia.so\n"
-           "leak:libwmf-0.2.so\n";
+           "leak:libQt6Multimedia.so\n";
 }
 #endif
 
