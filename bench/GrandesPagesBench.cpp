@@ -1,10 +1,9 @@
 // Pages far larger than the windows hold. For each of the 29 types, a page whose every list
 // holds 10,000 items, loaded and shown (or refused), the window drawn: one row a type, the
-// processor time, "Mo" the
-// most memory the window took above what the program held before it, "controles" the controls
-// the window holds once its page is shown. Then a highlighting page of 400 words that its
-// letters, made smaller, fit; a linking page of 1,000 labels and 250,000 links given up and
-// ended, where "Mo" is the most memory the run has held.
+// processor time, "Mo" the most memory the window took above what the program held before it,
+// "controles" the controls the window holds once its page is shown. Then a highlighting page of
+// 400 words that its letters, made smaller, fit; a linking page of 1,000 labels and 250,000
+// links given up and ended, where "Mo" is the most memory the run has held.
 #include "PaquetEssai.h"
 #include "numbers/GrandesPagesEssai.h"
 
