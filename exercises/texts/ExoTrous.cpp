@@ -161,10 +161,9 @@ void ExoTrous::PrepareTrous(const QStringList& tags)
             trou->setReadOnly(true);
         }
     }
-    // The pile holds the answers, then the distractors.
-    if (ModeEtiquettes())
-        for (int i = 0; i < Liste_AGlisser.size(); ++i)
-            AjouteEtiquette();
+    // The pile holds the answers, then the distractors (hidden in typed mode).
+    for (int i = 0; i < Liste_AGlisser.size(); ++i)
+        AjouteEtiquette();
 }
 
 void ExoTrous::AjouteEtiquette()

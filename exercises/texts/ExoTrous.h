@@ -57,7 +57,7 @@ private:
     };
 
     bool ModeEtiquettes() const { return aGlisser_ || sequentielles_; }
-    // The holes of the page, and in the label modes the labels of the pile.
+    // The holes of the page and the labels of the pile.
     void PrepareTrous(const QStringList& tags);
     // The distractors of the page, as written.
     static QStringList Intrus(const QString& texte);
