@@ -108,19 +108,24 @@ void ExoTrous::AfficheEcranType()
         largeur = std::max(largeur, LargeurTwips(police_, texte));
         longueur = std::max(longueur, int(texte.size()));
     }
-    const int largeurTrou = largeur + kMargeTrou;
+    const QList<int> largeursTrous(tags.size(), largeur + kMargeTrou);
+    // In a label mode the text is measured under a pile of one row first: a text that does not
+    // fit even there is refused before the pile is shuffled.
+    hautEtiquettes_ = HautPile() + HauteurEtiquette();
+    bool tient = TexteTient(largeursTrous);
     PileEtiquettes pile;
-    if (ModeEtiquettes()) {
+    if (tient && ModeEtiquettes()) {
         pile = DisposePile();
         hautEtiquettes_ = pile.bas;
+        tient = TexteTient(largeursTrous);
     }
-    if (!TexteTient(QList<int>(tags.size(), largeurTrou))) {
+    if (!tient) {
         RefusePage();
         return;
     }
 
     PrepareTrous(tags);
-    DimensionneTrous(largeurTrou, longueur);
+    DimensionneTrous(largeursTrous.value(0), longueur);
     if (ModeEtiquettes())
         PlaceEtiq(pile);
     PlaceTexte();
@@ -202,14 +207,24 @@ void ExoTrous::DimensionneTrous(int largeur, int longueur)
     }
 }
 
+int ExoTrous::HauteurEtiquette() const
+{
+    return HauteurTwips(police_) + 60;
+}
+
+int ExoTrous::HautPile() const
+{
+    return PixelsVersTwips(LigneConsigne->geometry().center().y()) + 100;
+}
+
 ExoTrous::PileEtiquettes ExoTrous::DisposePile() const
 {
     PileEtiquettes pile;
-    pile.hauteur = HauteurTwips(police_) + 60;
+    pile.hauteur = HauteurEtiquette();
     const int pas = pile.hauteur + 40;
     const int largeurInterieure = PixelsVersTwips(width());
     int x = kGauchePile;
-    int y = PixelsVersTwips(LigneConsigne->geometry().center().y()) + 100;
+    int y = HautPile();
     const int n = int(Liste_AGlisser.size());
     // The pile's order is shuffled twice, as the numbers come and then their list.
     const QList<int> ordre = MelangeEntiers(MelangeNumeros(n - 1, 0));

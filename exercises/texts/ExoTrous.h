@@ -63,6 +63,9 @@ private:
     static QStringList Intrus(const QString& texte);
     // Every hole that wide (twips) and holding that many characters at most.
     void DimensionneTrous(int largeur, int longueur);
+    // The height of a pile label in the page font, and the top of the pile, twips.
+    int HauteurEtiquette() const;
+    int HautPile() const;
     // The pile laid out, shuffled, before its labels are made.
     PileEtiquettes DisposePile() const;
     void PlaceEtiq(const PileEtiquettes& pile);
