@@ -250,20 +250,24 @@ TEST_F(GrandesPagesTest, EveryTypeShowsAPageOfTenThousandItemsWholeOrRefusesItBe
             page.charge(f.get());
             crees = compte.nombre();
         }
+        // A page being worked hides Btn_Suite; a refused one shows it, and its message once the
+        // window shows.
+        auto* suite = f->findChild<QPushButton*>(QStringLiteral("Btn_Suite"));
+        const bool refusee = suite && suite->isVisibleTo(f.get());
         RepondMessage();
         f->show();
-        QTest::qWait(100);
+        QTest::qWait(50);
         SauveCapture(f.get(), QStringLiteral("10000-") + QString::fromUtf8(page.type));
-        if (messages_->faites() == 0) {
+        if (!refusee) {
             const QStringList defauts = DefautsDisposition(f.get());
             EXPECT_TRUE(defauts.isEmpty()) << defauts.mid(0, 5).join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(messages_->faites(), 0);
             continue;
         }
         // Refused: the message said why, nothing of the page was made, and it counts nothing.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return messages_->faites() == 1; }, 10000));
         EXPECT_TRUE(demande_.contains(TextePageRefusee));
         EXPECT_EQ(crees, 0);
-        auto* suite = f->findChild<QPushButton*>(QStringLiteral("Btn_Suite"));
-        ASSERT_TRUE(suite && suite->isVisible());
         suite->click();
         EXPECT_EQ(TexteEchange, QString());
     }
