@@ -1,9 +1,8 @@
 #include "PaquetEssai.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImage>
+#include <QRegularExpression>
 
 #include <sys/resource.h>
 #include <zip.h>
@@ -39,20 +38,42 @@ QByteArray EcranCompte(const QByteArray& cles)
         + "</Ecran>";
 }
 
-QByteArray PngBlanc()
-{
-    QImage image(400, 300, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, "PNG");
-    return octets;
-}
-
 double MemoireMaxiMo()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024.0;
+}
+
+namespace {
+
+// A line of /proc/self/status ("VmRSS:    1234 kB"), in megabytes.
+double LigneEtatMo(const char* nom)
+{
+    QFile etat(QStringLiteral("/proc/self/status"));
+    if (!etat.open(QIODevice::ReadOnly))
+        return 0;
+    const QRegularExpression ligne(QStringLiteral("^%1:\\s+(\\d+) kB").arg(QLatin1String(nom)),
+                                   QRegularExpression::MultilineOption);
+    return ligne.match(QString::fromLatin1(etat.readAll())).captured(1).toDouble() / 1024.0;
+}
+
+} // namespace
+
+double MemoireMo()
+{
+    return LigneEtatMo("VmRSS");
+}
+
+double PicMemoireMo()
+{
+    return LigneEtatMo("VmHWM");
+}
+
+void RemetPicMemoire()
+{
+    // "5" puts the process's peak resident size back to its present size (Linux).
+    QFile marque(QStringLiteral("/proc/self/clear_refs"));
+    if (marque.open(QIODevice::WriteOnly))
+        marque.write("5");
 }

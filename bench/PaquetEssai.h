@@ -18,11 +18,14 @@ public:
     explicit PaquetEssai(const QByteArray& ecrans, const QList<QPair<QString, QByteArray>>& autres = {});
     ~PaquetEssai();
 
+    // Puts the launch request of the package into TexteEchange.
+    void Demande() const { TexteEchange = QStringLiteral("[CHFICHIER_EXERCICE_ZIP]") + paquet_ + QStringLiteral("\r\n"); }
+
     // The window of the type, loaded on the package (its first page shown).
     template <class Exo>
     std::unique_ptr<Exo> Lance() const
     {
-        TexteEchange = QStringLiteral("[CHFICHIER_EXERCICE_ZIP]") + paquet_ + QStringLiteral("\r\n");
+        Demande();
         auto exo = std::make_unique<Exo>(nullptr);
         exo->Charge();
         return exo;
@@ -38,8 +41,11 @@ private:
 // An exercise page, counted, with its keys as XML.
 QByteArray EcranCompte(const QByteArray& cles);
 
-// A white PNG picture of 400 x 300 pixels.
-QByteArray PngBlanc();
-
 // The largest memory the process has held so far, in megabytes.
 double MemoireMaxiMo();
+
+// The memory the process holds now, in megabytes; the most it has held since the mark was put
+// back (RemetPicMemoire), or since it started.
+double MemoireMo();
+double PicMemoireMo();
+void RemetPicMemoire();

@@ -5,6 +5,7 @@
 
 #include "core/SequenceRythmee.h"
 #include "exercises/numbers/ExoPointe.h"
+#include "numbers/GrandesPagesEssai.h"
 #include "support/FichiersMedia.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ void BM_Pointe10000CiblesAbandon(benchmark::State& etat)
         zones << QStringLiteral("X%1 Y%2 L00015 H00015 G2").arg(i % 100 * 30, 5, 10, QLatin1Char('0')).arg(i / 100 * 15, 5, 10, QLatin1Char('0'));
     const PaquetEssai essai(EcranCompte("<Texte.ListePoints>" + zones.join(QLatin1Char('|')).toUtf8()
                                         + "</Texte.ListePoints><Data.ImageFichier>ferme.png</Data.ImageFichier>"),
-                            {{QStringLiteral("ferme.png"), PngBlanc()}});
+                            {{QStringLiteral("ferme.png"), PngUni(400, 300, Qt::white)}});
     QDir().mkpath(DossierRessources);
     QFile son(DossierRessources + QStringLiteral("echec01.wav"));
     son.open(QIODevice::WriteOnly);

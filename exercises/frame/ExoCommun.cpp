@@ -462,10 +462,15 @@ void ExoCommun::AfficheEcran()
             Btn_Abandonner->setEnabled(true);
             Icones_Actives(true);
         } else {
-            pageRefusee_ = false;
+            refus_.reset();
             itemsAvantPage_ = run_.NbItems;
-            AfficheEcranType();
-            if (pageRefusee_) {
+            // A page worked on its picture is refused, before anything of it is made, when that
+            // picture cannot be shown.
+            if (traits_.imageRequise && (!page_.image.existe() || ChargeImage(page_.image.chemin).isNull()))
+                RefusePage(RefusPage::ImageIllisible);
+            else
+                AfficheEcranType();
+            if (refus_) {
                 AnnulePageRefusee();
                 return;
             }
@@ -595,7 +600,8 @@ void ExoCommun::AnnulePageRefusee()
     Btn_Abandonner->setEnabled(true);
     Icones_Actives(true);
     const MessageDialogue message{.titre = QStringLiteral("Exercice"),
-                                  .texte = TextePageRefusee,
+                                  .texte = refus_ == RefusPage::ImageIllisible ? TexteImageRefusee
+                                                                               : TextePageRefusee,
                                   .boutonDroit = ImageRessource(QStringLiteral("BtnT_Fermer.gif"))};
     if (isVisible())
         MontreMessage(message);

@@ -92,10 +92,13 @@
 //
 // PAGE REFUSED. Controls made from a page's items (pots, slots, labels, key caps) stand inside
 // the window's work area, in rows or smaller down to a readable size, and never over the frame's
-// controls. A page whose items do not fit even so is refused: the type calls RefusePage() from
-// AfficheEcranType and returns; the frame removes what the type made, says why in the message
-// window, and the run goes on as after an empty page (the page counts for nothing, Btn_Suite
-// shows).
+// controls. A page whose items do not fit even so is refused: the type decides it from the
+// page's counts and measured sizes before it makes any control, calls RefusePage() from
+// AfficheEcranType and returns; the frame removes whatever the type made, says why in the
+// message window, and the run goes on as after an empty page (the page counts for nothing,
+// Btn_Suite shows). A page that cannot be worked is refused in the same way: in the types whose
+// row says imageRequise, the frame refuses an exercise page whose picture is missing or cannot
+// be read before the type shows anything of it.
 //
 // PAGE ENDED. FinDePage() and FermePage() end the page (in the word series, the word on
 // screen); the reset opens the next one. On an ended page the type's checks, give-up, timers
@@ -150,6 +153,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
 
 class BoiteImage;
 class Dessin;
@@ -165,9 +169,18 @@ enum class ModeVerification {
     Passer,    // the give-up: judge once as final, what was not found counts against the page
 };
 
-// What the pupil reads when a page is refused.
+// What the pupil reads when a page is refused: it is too large, or the picture it is worked on
+// cannot be shown.
 inline const QString TextePageRefusee =
     QStringLiteral("Cette page a trop d'éléments pour tenir dans la fenêtre : elle ne peut pas être montrée.");
+inline const QString TexteImageRefusee =
+    QStringLiteral("L'image de cette page manque ou ne peut pas être lue : cette page ne peut pas être faite.");
+
+// Why a page is refused.
+enum class RefusPage {
+    TropGrande,      // its items do not fit in the window
+    ImageIllisible,  // the picture it is worked on is missing or cannot be read
+};
 
 class ExoCommun : public QDialog {
     Q_OBJECT
@@ -270,8 +283,8 @@ protected:
     // nothing once the sequence shows its items at once (they show when it ends).
     void MontreEtape(QWidget* w = nullptr);
     // Refuses the page being shown (see PAGE REFUSED above); AfficheEcranType returns next.
-    void RefusePage() { pageRefusee_ = true; }
-    bool PageRefusee() const { return pageRefusee_; }
+    void RefusePage(RefusPage raison = RefusPage::TropGrande) { refus_ = raison; }
+    bool PageRefusee() const { return refus_.has_value(); }
     // Fits the page picture into cadre_image and shows it in aperçu; marks it "agrandir" when it
     // is worth a zoom. A file that cannot be opened leaves aperçu empty.
     void AfficheImage(const QString& chemin);
@@ -363,7 +376,7 @@ private:
     QString cheminPages_;
     QString cheminMeta_;
     bool pageFermee_ = false;
-    bool pageRefusee_ = false;
+    std::optional<RefusPage> refus_;  // why the page being shown is refused
     // The run as it stood before the page on screen was counted and shown, to take a refused
     // page back out of it.
     qint64 pagesAvantPage_ = 0;

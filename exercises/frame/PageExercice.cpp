@@ -8,7 +8,11 @@
 #include "exercises/frame/TraitsType.h"
 #include "platform/Chemins.h"
 
+#include <QFontMetricsF>
+#include <QLabel>
+
 #include <algorithm>
+#include <cmath>
 
 ParametresRun LitParametres(const QString& cheminPages)
 {
@@ -157,6 +161,28 @@ std::optional<QFont> PoliceQuiTient(const QFont& police, const std::function<boo
     if (trouvee == 0)
         return std::nullopt;
     return taille(trouvee);
+}
+
+bool TextePeutTenir(const QLabel* etiquette, const QString& texte, const QFont& police)
+{
+    const QRect place = etiquette->contentsRect().adjusted(etiquette->margin(), etiquette->margin(),
+                                                           -etiquette->margin(), -etiquette->margin());
+    if (place.width() <= 0 || place.height() <= 0)
+        return texte.isEmpty();
+    QFont f = police;
+    if (f.pointSizeF() > kTailleAjusteeMini)
+        f.setPointSizeF(kTailleAjusteeMini);
+    QString lettres;
+    lettres.reserve(texte.size());
+    for (const QChar c : texte)
+        if (!c.isSpace())
+            lettres.append(c);
+    const QFontMetricsF mesure(f);
+    // A tenth is left for the pairs of letters that the font sets closer.
+    const double lignes = std::ceil(mesure.horizontalAdvance(lettres) * 0.9 / place.width());
+    if (!etiquette->wordWrap() && lignes > 1)
+        return false;
+    return (lignes - 1) * mesure.lineSpacing() + mesure.height() <= place.height();
 }
 
 PageCommune LitPageCommune(const ClesPage& cles, const TraitsType& traits)

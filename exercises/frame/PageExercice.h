@@ -17,6 +17,8 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
+
 struct TraitsType;
 
 // The run-wide switches, children of "Exercice/Parametres"; all false when absent or when the
@@ -120,6 +122,13 @@ constexpr int kTaillePoliceLisible = 8;
 // kTaillePoliceLisible, with which they do (found by halving: smaller letters never fit worse);
 // nothing when they fit at no readable size.
 std::optional<QFont> PoliceQuiTient(const QFont& police, const std::function<bool(const QFont&)>& tient);
+// The smallest size that AjusteTexteAuCadre (core/HabilleFeuille.h) brings a label's letters to.
+constexpr double kTailleAjusteeMini = 7;
+// Whether the text may show whole in the label's room, word-wrapped, at kTailleAjusteeMini in the
+// font's family: false when its letters alone, laid end to end, fill more lines than the room
+// holds. Measured in one pass, without laying the text out, so that a page whose text is far
+// too long is refused before the label is given it and made to fit.
+bool TextePeutTenir(const QLabel* etiquette, const QString& texte, const QFont& police);
 
 // The page values that the frame reads in every type, each at its default before a page is
 // read. The keys that only some types read are read as the type's row says.

@@ -111,6 +111,9 @@ struct TraitsType {
     int largeurCadreImage = 2415;  // the frame the picture is fitted into, in twips
     int hauteurCadreImage = 1815;
     bool zoomParApercu = true;     // a click on the picture zooms it, as Btn_ZoomImage does
+    // An exercise page is worked on its picture (a drawing to colour, zones to point at or to
+    // fill, a maze): a page whose picture is missing or cannot be read is refused.
+    bool imageRequise = false;
 
     QStringList PrefixesSons() const;
 };

@@ -105,7 +105,7 @@ void ExoBalance::AfficheEcranType()
 {
     if (!Page().estExercice())
         return;
-    if (!ExpressionTient()) {
+    if (!ExpressionTient() || !ObjetsTiennent(listePoints_)) {
         RefusePage();
         return;
     }

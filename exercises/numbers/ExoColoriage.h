@@ -9,6 +9,7 @@
 // Texte.ListePoints (the regions to judge) and Texte.ListePointsInitiaux (fixed regions),
 // decimal RGB regions as ColoriageGodets.h describes; Flag.ConsigneF/M/D (no written
 // instruction at that level); Data.NombreAideFugitives and Data.FugitivesF/M/D (quick views).
+// A page whose drawing is missing or cannot be read is refused.
 //
 // Scoring: the regions to colour are the page's items; found and errors add up over the
 // checks of the page, the frame scores (found - errors) / items.

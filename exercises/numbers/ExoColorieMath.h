@@ -11,7 +11,7 @@
 // Texte.ListePoints and Texte.ListePointsInitiaux (palette regions, ColoriageGodets.h),
 // Texte.ValeurCibleBleu/Vert/Rouge/Violet/Jaune (-1 when absent), Flag.CompterF/M/D,
 // Flag.CompterOralementF/M/D, Flag.ExpressionSansImageF/M/D and the expression keys
-// (EchangeExpression.h).
+// (EchangeExpression.h). A page whose drawing is missing or cannot be read is refused.
 //
 // Scoring: the pots, white included, are the page's items, with the expression's; each wrong
 // step costs Int(items / 2 + 1) errors; errors are lowered to the items before they count.

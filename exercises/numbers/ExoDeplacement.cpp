@@ -199,8 +199,13 @@ void ExoDeplacement::AfficheEcranType()
         const QPointF twips = ::Dessin::EnTwips(QPointF(image.width(), image.height()));
         return image.isNull() ? QSizeF(kLargeurVignette, kHauteurVignette) : QSizeF(twips.x(), twips.y());
     };
+    const QStringList items = ItemsListeVignettes(listeVignettes_);
+    if (items.size() > kVignettesDeplacementMaxi) {
+        RefusePage();
+        return;
+    }
     std::vector<VignetteDeplacement> vignettes;
-    for (const QString& item : ItemsListeVignettes(listeVignettes_)) {
+    for (const QString& item : items) {
         const DescripteurVignette d = DescripteurVignette::Lit(item);
         VignetteDeplacement v;
         v.genre = d.GenreMajuscule();

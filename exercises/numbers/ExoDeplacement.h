@@ -14,7 +14,9 @@
 // number to find), Texte.MobileH/B/G/D (the figure's picture for each direction),
 // Data.ValeurCible (the collected sum that wins), Flag.Mode1/2/3 F/M/D (the mode: the key's
 // value times 1, 2 or 3; 0 changes nothing) and Flag.MonoPasseF/M/D (a run that does not win
-// restarts the page). A run where no page gave a mode moves in mode 1.
+// restarts the page). A run where no page gave a mode moves in mode 1. A page whose picture is
+// missing or cannot be read, or that lists more vignettes than a page holds
+// (kVignettesDeplacementMaxi), is refused.
 //
 // Scoring: on a counted page the page's items (the solution's length) count at its end; the
 // frame scores (found - errors) / items; a give-up finds nothing.

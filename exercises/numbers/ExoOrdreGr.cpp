@@ -85,6 +85,10 @@ void ExoOrdreGr::AfficheEcranType()
     AfficheImageDessin();
 
     modele_.Lit(liste_, EchelleEcran);
+    if (modele_.N() > kPlacesMaxi) {
+        RefusePage();
+        return;
+    }
     for (int k = 0; k < modele_.N(); ++k) {
         const QString& juste = modele_.Places()[k].juste;
         if (juste != kPlaceVide && !images_.contains(juste))

@@ -12,7 +12,8 @@
 // Scoring: the pictures are the page's items; the frame scores (found - errors) / pictures.
 // Clicks on the background beside the pictures are reported on a counted page ("Clics en
 // dehors des zones :"). A page with nothing to reorder, or whose list does not end with the
-// empty place "#Dernière", shows its pictures in order and ends at once (scoring 100).
+// empty place "#Dernière", shows its pictures in order and ends at once (scoring 100). A page
+// of more places than a shuffle can number (kPlacesMaxi) is refused.
 #include "exercises/numbers/ImageVignettes.h"
 #include "exercises/frame/VuesRapides.h"
 #include "exercises/numbers/OrdreImages.h"

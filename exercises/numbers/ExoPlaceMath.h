@@ -9,7 +9,8 @@
 // Texte.ListeVignettes (the tray origin, then DescripteurVignette items, Vignettes.h),
 // Flag.BorduresVisibles, Flag.ZonesInvisibles (value 1: transparent zones),
 // Flag.IntrusF/M/D, Flag.CorrectionF/M/D (immediate check), Data.FugitivesF/M/D (quick views);
-// Flag.MontrerF/M/D and Flag.SilenceF/M/D as the frame reads them.
+// Flag.MontrerF/M/D and Flag.SilenceF/M/D as the frame reads them. A page whose picture is
+// missing or cannot be read is refused.
 //
 // Scoring: the zones are the page's items; found and errors add up over the checks of the
 // page, and the frame scores (found - errors) / zones. A page with nothing to place ends at once

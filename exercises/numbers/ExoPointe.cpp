@@ -139,6 +139,10 @@ void ExoPointe::AfficheEcranType()
         return;
     }
 
+    if (NombreZones(listePoints_) > kZonesMaxi) {
+        RefusePage();
+        return;
+    }
     if (!consigneMasquee_) {
         EtiqConsigne->setText(QString(Page().consigne).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         QFont police(Page().police);

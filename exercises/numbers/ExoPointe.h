@@ -9,7 +9,8 @@
 // short time, a limited number of times (quick views).
 //
 // Request and answer: the frame's (ExoCommun.h). Keys read besides the frame's:
-// Texte.ListePoints (the zones, ZonesPointe.h), Data.ImageInactiveFichier (the illustration;
+// Texte.ListePoints (the zones, ZonesPointe.h; more than kZonesMaxi refuse the page; so does a
+// picture that is missing or cannot be read), Data.ImageInactiveFichier (the illustration;
 // its sound is the page's help sound Data.AideSonore), Flag.DissocierSons (the illustration's
 // sound does not follow the spoken instruction), Flag.ConsigneMasqueeF/M/D (no written
 // instruction at that level), Data.NombreAideFugitives and Data.FugitivesF/M/D (quick views).

@@ -107,43 +107,52 @@ void ExoProblemes::AfficheEcranType()
         return;
     EtiqConsigne->setText(Page().consigne);
     police_ = PolicePage(Page().police, Page().taille, Page().gras);
-    PrepareTrous();
-    if (!PlaceTexte())
+    const QList<int> largeurs = PrepareTrous();
+    // Decided from the holes' widths before any of them is made.
+    if (!TexteTient(largeurs)) {
         RefusePage();
+        return;
+    }
+    CreeTrousProbleme(largeurs);
+    PlaceTexte();
 }
 
-void ExoProblemes::PrepareTrous()
+QList<int> ExoProblemes::PrepareTrous()
 {
     if (SansOuvertureDeTrou(texteExercice_)) {
         AfficheMessage(QStringLiteral("Il n'y a pas de trou défini dans cette page"), IconeMessage::Critique,
                        QStringLiteral("Abandon"), BoutonsMessage::Ok, this);
         MciFerme(AliasCanalSon);
         PrepareTexte();
-        return;
+        return {};
     }
     PrepareTexte();
     trous_ = TrousDuProbleme(morceaux_);
-    QStringList tags;
-    for (const TrouProbleme& t : trous_)
-        tags.append(t.tag);
-    CreeTrous(tags);
     const int largeurSaisie =
         LargeurTwips(police_, QString(LongueurMaxiSaisie(trous_), QLatin1Char('9'))) + 15 + kMargeBoite;
+    QList<int> largeurs;
+    for (const TrouProbleme& trou : std::as_const(trous_))
+        largeurs.append(trou.genre == GenreTrouProbleme::Choix ? Fn_LargeurMaxi(trou.tag) + kMargeBoite : largeurSaisie);
+    return largeurs;
+}
+
+void ExoProblemes::CreeTrousProbleme(const QList<int>& largeurs)
+{
+    QStringList tags;
+    for (const TrouProbleme& t : std::as_const(trous_))
+        tags.append(t.tag);
+    CreeTrous(tags);
     const int hauteur = HauteurTrou();
     for (int i = 0; i < trous_.size(); ++i) {
         SaisieClic* trou = SaisieTrou[i];
         const GenreTrouProbleme genre = trous_[i].genre;
         ColoreTrou(i, CouleurGenre(genre), CouleurPalette(1));
         trou->setFocusPolicy(Qt::StrongFocus);
-        if (genre == GenreTrouProbleme::Saisi) {
-            trou->resize(TwipsVersPixels(largeurSaisie), TwipsVersPixels(hauteur));
+        trou->resize(TwipsVersPixels(largeurs.value(i)), TwipsVersPixels(hauteur));
+        if (genre == GenreTrouProbleme::Saisi)
             continue;
-        }
         trou->setReadOnly(true);
         trou->setCursor(CurseurPerso(QStringLiteral("CURSEURDOIGTPOINTE")));
-        const int largeur =
-            genre == GenreTrouProbleme::Choix ? Fn_LargeurMaxi(trous_[i].tag) + kMargeBoite : largeurSaisie;
-        trou->resize(TwipsVersPixels(largeur), TwipsVersPixels(hauteur));
     }
 }
 

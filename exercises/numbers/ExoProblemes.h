@@ -44,7 +44,10 @@ protected:
     static QColor CouleurGenre(GenreTrouProbleme genre);
 
 private:
-    void PrepareTrous();
+    // Reads the page's holes; the width of each (twips), no control made yet.
+    QList<int> PrepareTrous();
+    // Makes the holes at those widths.
+    void CreeTrousProbleme(const QList<int>& largeurs);
     void OuvreListe(int i);
     void Liste_choix_Click();
     void Liste_choix_LostFocus();

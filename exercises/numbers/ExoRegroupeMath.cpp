@@ -61,7 +61,7 @@ void ExoRegroupeMath::AfficheEcranType()
         dessin->setVisible(!Page().explication.existe() && dessin->AImage());
         return;
     }
-    if (!ExpressionTient()) {
+    if (!ExpressionTient() || !ObjetsTiennent(listePoints_) || !ObjetsTiennent(corrige_)) {
         RefusePage();
         return;
     }

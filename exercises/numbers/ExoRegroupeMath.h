@@ -12,7 +12,8 @@
 // Texte.ListePointsCorrigé (the corrected layout: X in columns 1-5, Y in 7-11, unscaled, the
 // picture from 13 on, items ended by "¬"), Flag.MontrerF/M/D, Flag.CompterF/M/D,
 // Flag.CompterOralementF/M/D, Flag.ExpressionSansImageF/M/D, Flag.SilenceF/M/D and the
-// expression keys.
+// expression keys. A page whose picture is missing or cannot be read, or that lists more
+// objects than a page holds (its corrected layout too), is refused.
 #include "exercises/numbers/ObjetsAGlisser.h"
 #include "exercises/numbers/ZonesCibles.h"
 

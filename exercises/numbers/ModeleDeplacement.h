@@ -36,6 +36,9 @@ inline constexpr double kLargeurEtoiles = 555;
 inline constexpr double kHauteurEtoiles = 390;
 // The last index of a program: 46 cells.
 inline constexpr int kDerniereCellule = 45;
+// The most vignettes a page places, as many as a placing tray holds: a page with more is refused
+// before any vignette is made.
+inline constexpr int kVignettesDeplacementMaxi = 99;
 
 // The colour of the picture at a point in twips; nothing outside the picture.
 using CouleurDessin = std::function<std::optional<QRgb>(QPointF)>;

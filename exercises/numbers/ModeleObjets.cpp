@@ -59,6 +59,11 @@ QStringList DescripteursObjets(const QString& liste)
     return morceaux;
 }
 
+bool ObjetsTiennent(const QString& liste)
+{
+    return liste.count(CarSautValeur) <= kObjetsMaxi;
+}
+
 int ModeleObjets::Ajoute(const QString& tag, QSizeF taille)
 {
     ObjetGlisse objet;

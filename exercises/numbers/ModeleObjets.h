@@ -34,6 +34,12 @@ QString ImageObjet(const QString& descripteur);
 // The descriptors of the list: as many as it holds "¬", empty ones included (a text after the
 // last "¬" is no object).
 QStringList DescripteursObjets(const QString& liste);
+// The most objects a page places, as many as a placing tray holds: a list with more (its copies
+// apart, which come one at a time as the pupil takes them) refuses the page before any object
+// is made.
+inline constexpr int kObjetsMaxi = 99;
+// True when the list holds kObjetsMaxi descriptors or fewer.
+bool ObjetsTiennent(const QString& liste);
 
 enum class Plateau { Aucun, Gauche, Droit };
 

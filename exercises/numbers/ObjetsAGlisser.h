@@ -10,7 +10,9 @@
 // below).
 //
 // Page keys read by the family: Texte.ListePoints (the objects, DescripteurObjet each ended by
-// "¬"), Texte.Expression and the expression window's keys (EchangeExpression.h).
+// "¬"), Texte.Expression and the expression window's keys (EchangeExpression.h). A page listing
+// more objects than a page holds (kObjetsMaxi, ModeleObjets.h) is refused by the member when it
+// is shown, before any object is made.
 #include "exercises/frame/ExoCommun.h"
 #include "exercises/numbers/EchangeExpression.h"
 #include "exercises/numbers/ModeleObjets.h"

@@ -20,6 +20,9 @@
 
 // The content of the empty place.
 inline const QString kPlaceVide = QStringLiteral("#Dernière");
+// The most places a page holds: the shuffle numbers them with two digits. A page with more is
+// refused before any of its pictures is made.
+inline constexpr int kPlacesMaxi = 99;
 
 enum class Marqueur { Blanc, Vert, Rouge };
 

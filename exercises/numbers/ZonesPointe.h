@@ -35,6 +35,9 @@ struct DescripteurZone {
 
 // The number of zones the list promises.
 int NombreZones(const QString& liste);
+// The most zones a page holds, far more than a picture shows to be pointed at: a page whose list
+// promises more refuses before any zone is made.
+inline constexpr int kZonesMaxi = 10000;
 // One zone from its piece of the list.
 DescripteurZone LitZone(const QString& piece);
 // Every zone of the list, NombreZones() of them, in order.

@@ -67,6 +67,13 @@ SaisieClic::SaisieClic(QWidget* parent)
     setDragEnabled(false);
 }
 
+int HauteurSaisie(const QFont& police)
+{
+    SaisieClic mesure;
+    mesure.setFont(police);
+    return mesure.sizeHint().height();
+}
+
 void SaisieClic::setReadOnly(bool lectureSeule)
 {
     QLineEdit::setReadOnly(lectureSeule);

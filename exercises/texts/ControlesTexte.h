@@ -37,6 +37,10 @@ protected:
     void paintEvent(QPaintEvent* evenement) override;
 };
 
+// The height, in logical pixels, of such a box in that font: measured on a box made apart from
+// any window, so that a page can be laid out before its boxes exist.
+int HauteurSaisie(const QFont& police);
+
 // A check box drawn with three pictures: unticked, ticked, disabled. Without a picture it draws
 // a plain box.
 class CocheImage : public QAbstractButton {

@@ -186,12 +186,19 @@ void ExoQCM::AfficheEcranType()
     ligne_question->setVisible(document || image);
     etiqConsigne->setText(Page().consigne);
     const QFont police = PolicePage(Page().police, Page().taille, Page().gras);
+    // The question and each answer show whole, in a smaller font when they must; a page whose
+    // texts do not fit even so is refused, those far too long before any label is given them.
+    const QList<RangQCM> rangs = RangsQCM(reponses_);
+    bool tient = TextePeutTenir(etiq_question, question_, police);
+    for (int k = 0; k < rangs.size() && k < kRangs; ++k)
+        tient = tient && TextePeutTenir(Etiq_Réponse[k], reponses_[rangs[k].reponse].texte, police);
+    if (!tient) {
+        RefusePage();
+        return;
+    }
     etiq_question->setFont(police);
     etiq_question->setText(question_);
-    // The question and each answer show whole, in a smaller font when they must; a page whose
-    // texts do not fit even so is refused.
-    bool tient = AjusteTexteAuCadre(etiq_question);
-    const QList<RangQCM> rangs = RangsQCM(reponses_);
+    tient = AjusteTexteAuCadre(etiq_question);
     for (int k = 0; k < rangs.size() && k < kRangs; ++k) {
         const ReponseQCM& r = reponses_[rangs[k].reponse];
         Etiq_Réponse[k]->setFont(police);

@@ -14,6 +14,7 @@
 #include "exercises/texts/OutilsTexte.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QPushButton>
 #include <QTimer>
 
@@ -88,20 +89,47 @@ void ExoTrous::AfficheEcranType()
         return;
     EtiqConsigne->setText(Page().consigne);
     police_ = PolicePage(Page().police, Page().taille, Page().gras);
-    PrepareTrous();
-    if (SaisieTrou.isEmpty()) {
+    PrepareTexte();
+    QStringList tags;
+    for (const MorceauTexte& trou : Trous())
+        tags.append(trou.texte.trimmed());
+    if (tags.isEmpty()) {
         AbandonneSansTrou();
         return;
     }
+    Liste_AGlisser = tags;
     if (ModeEtiquettes() && !intrus_.isEmpty())
-        Prépare_Intrus(intrus_);
-    DimensionneTrous();
-    if (ModeEtiquettes())
-        PlaceEtiq();
-    if (!PlaceTexte()) {
+        Liste_AGlisser += Intrus(intrus_);
+
+    // Whether the page fits is decided from its measures before any of its controls is made:
+    // every hole as wide as the widest word of the pile, the text under the pile.
+    int largeur = 0;
+    int longueur = 0;
+    for (const QString& texte : std::as_const(Liste_AGlisser)) {
+        largeur = std::max(largeur, LargeurTwips(police_, texte));
+        longueur = std::max(longueur, int(texte.size()));
+    }
+    const QList<int> largeursTrous(tags.size(), largeur + kMargeTrou);
+    // In a label mode the text is measured under a pile of one row first: a text that does not
+    // fit even there is refused before the pile is shuffled.
+    hautEtiquettes_ = HautPile() + HauteurEtiquette();
+    bool tient = TexteTient(largeursTrous);
+    PileEtiquettes pile;
+    if (tient && ModeEtiquettes()) {
+        pile = DisposePile();
+        hautEtiquettes_ = pile.bas;
+        tient = TexteTient(largeursTrous);
+    }
+    if (!tient) {
         RefusePage();
         return;
     }
+
+    PrepareTrous(tags);
+    DimensionneTrous(largeursTrous.value(0), longueur);
+    if (ModeEtiquettes())
+        PlaceEtiq(pile);
+    PlaceTexte();
     if (Page().montrer) {
         montrant_ = true;
         for (int i = 0; i < SaisieTrou.size(); ++i) {
@@ -129,12 +157,8 @@ void ExoTrous::AbandonneSansTrou()
     });
 }
 
-void ExoTrous::PrepareTrous()
+void ExoTrous::PrepareTrous(const QStringList& tags)
 {
-    PrepareTexte();
-    QStringList tags;
-    for (const MorceauTexte& trou : Trous())
-        tags.append(trou.texte.trimmed());
     CreeTrous(tags);
     for (SaisieClic* trou : SaisieTrou) {
         trou->setAcceptDrops(false);
@@ -143,8 +167,8 @@ void ExoTrous::PrepareTrous()
             trou->setReadOnly(true);
         }
     }
-    Liste_AGlisser = tags;
-    for (int i = 0; i < tags.size(); ++i)
+    // The pile holds the answers, then the distractors (hidden in typed mode).
+    for (int i = 0; i < Liste_AGlisser.size(); ++i)
         AjouteEtiquette();
 }
 
@@ -163,63 +187,65 @@ void ExoTrous::AjouteEtiquette()
     EtiqTrou.append(etiquette);
 }
 
-void ExoTrous::Prépare_Intrus(const QString& texte)
+QStringList ExoTrous::Intrus(const QString& texte)
 {
     QString liste = texte;
     if (!liste.endsWith(QLatin1Char('|')))
         liste += QLatin1Char('|');
     QStringList items = liste.split(QLatin1Char('|'));
     items.removeLast();
-    for (const QString& item : items) {
-        if (item.isEmpty())
-            continue;
-        Liste_AGlisser.append(item);
-        AjouteEtiquette();
-    }
+    items.removeAll(QString());
+    return items;
 }
 
-void ExoTrous::DimensionneTrous()
+void ExoTrous::DimensionneTrous(int largeur, int longueur)
 {
-    int largeur = 0;
-    int longueur = 0;
-    for (const QString& texte : Liste_AGlisser) {
-        largeur = std::max(largeur, LargeurTwips(police_, texte));
-        longueur = std::max(longueur, int(texte.size()));
-    }
     const int hauteur = HauteurTrou();
     for (SaisieClic* trou : SaisieTrou) {
-        trou->resize(TwipsVersPixels(largeur + kMargeTrou), TwipsVersPixels(hauteur));
+        trou->resize(TwipsVersPixels(largeur), TwipsVersPixels(hauteur));
         trou->setMaxLength(std::max(1, longueur));
         trou->setFocusPolicy(Qt::StrongFocus);
     }
 }
 
-void ExoTrous::PlaceEtiq()
+int ExoTrous::HauteurEtiquette() const
 {
-    const int hauteur = HauteurTwips(police_) + 60;
-    const int pas = hauteur + 40;
+    return HauteurTwips(police_) + 60;
+}
+
+int ExoTrous::HautPile() const
+{
+    return PixelsVersTwips(LigneConsigne->geometry().center().y()) + 100;
+}
+
+ExoTrous::PileEtiquettes ExoTrous::DisposePile() const
+{
+    PileEtiquettes pile;
+    pile.hauteur = HauteurEtiquette();
+    const int pas = pile.hauteur + 40;
     const int largeurInterieure = PixelsVersTwips(width());
     int x = kGauchePile;
-    int y = PixelsVersTwips(LigneConsigne->geometry().center().y()) + 100;
+    int y = HautPile();
     const int n = int(Liste_AGlisser.size());
     // The pile's order is shuffled twice, as the numbers come and then their list.
     const QList<int> ordre = MelangeEntiers(MelangeNumeros(n - 1, 0));
+    QList<int> largeurs;
     int largeurMax = 0;
     for (int i = 0; i < n; ++i) {
-        EtiqTrou[i]->setFont(police_);
-        EtiqTrou[i]->setText(Liste_AGlisser.value(ordre.value(i, i)));
-        largeurMax = std::max(largeurMax, LargeurTwips(police_, EtiqTrou[i]->text()) + kMargeEtiquette);
+        pile.textes.append(Liste_AGlisser.value(ordre.value(i, i)));
+        largeurs.append(LargeurTwips(police_, pile.textes[i]) + kMargeEtiquette);
+        largeurMax = std::max(largeurMax, largeurs[i]);
     }
+    // Equal words lie in one stack, at the place of the first of them.
+    QHash<QString, int> premiers;
     int bas = y;
-    QList<QPoint> places;
     for (int i = 0; i < n; ++i) {
-        const int largeur = sequentielles_ ? largeurMax : LargeurTwips(police_, EtiqTrou[i]->text()) + kMargeEtiquette;
+        const int largeur = sequentielles_ ? largeurMax : largeurs[i];
         QPoint place(-1, -1);
-        for (int j = 0; j < i; ++j)
-            if (EtiqTrou[j]->text() == EtiqTrou[i]->text()) {
-                place = places[j];
-                break;
-            }
+        if (const auto premier = premiers.constFind(pile.textes[i]); premier != premiers.constEnd())
+            place = pile.places[*premier].topLeft();
+        else
+            premiers.insert(pile.textes[i], i);
         if (place.x() < 0) {
             if (x + largeur >= largeurInterieure - kMargePile && x > kGauchePile) {
                 x = kGauchePile;
@@ -227,21 +253,32 @@ void ExoTrous::PlaceEtiq()
             }
             place = QPoint(x, y);
             if (!sequentielles_)
-                x += largeur + hauteur / 3;
+                x += largeur + pile.hauteur / 3;
         }
-        places.append(place);
-        PlaceTwips(EtiqTrou[i], place.x(), place.y(), largeur, hauteur);
+        pile.places.append(QRect(place, QSize(largeur, pile.hauteur)));
+        bas = std::max(bas, place.y());
+    }
+    pile.bas = bas + pile.hauteur;
+    return pile;
+}
+
+void ExoTrous::PlaceEtiq(const PileEtiquettes& pile)
+{
+    const int n = int(EtiqTrou.size());
+    for (int i = 0; i < n && i < pile.places.size(); ++i) {
+        EtiqTrou[i]->setFont(police_);
+        EtiqTrou[i]->setText(pile.textes[i]);
+        const QRect& r = pile.places[i];
+        PlaceTwips(EtiqTrou[i], r.x(), r.y(), r.width(), r.height());
         // Labels given one after another lie in one stack, the next one under the one on top.
         if (sequentielles_)
             DeclareCalque(EtiqTrou[i], EtiqTrou[0]);
-        bas = std::max(bas, place.y());
     }
     // Lower indexes lie on top of their stack: the program takes them first.
     for (int i = n - 1; i >= 0; --i)
         EtiqTrou[i]->raise();
     for (int i = 0; i < n; ++i)
         file_.append(i);
-    hautEtiquettes_ = bas + hauteur;
     LigneEtiquettes->move(LigneEtiquettes->x(), TwipsVersPixels(hautEtiquettes_ + 100) - 1);
     LigneEtiquettes->show();
     // The holes take the labels: the keyboard reaches them as it reaches the labels.

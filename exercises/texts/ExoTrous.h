@@ -14,6 +14,7 @@
 #include "exercises/texts/JugementTrous.h"
 #include "exercises/texts/TexteATrous.h"
 
+#include <QRect>
 #include <QStringList>
 
 class EtiquetteClic;
@@ -47,11 +48,27 @@ protected:
     void SaisieTrou_Click(int i) override;
 
 private:
+    // Where the pile's labels stand (twips), in the order they are made, with their words.
+    struct PileEtiquettes {
+        QStringList textes;
+        QList<QRect> places;
+        int hauteur = 0;  // of a label
+        int bas = 0;      // B + H: the bottom of the pile
+    };
+
     bool ModeEtiquettes() const { return aGlisser_ || sequentielles_; }
-    void PrepareTrous();
-    void Prépare_Intrus(const QString& texte);
-    void DimensionneTrous();
-    void PlaceEtiq();
+    // The holes of the page and the labels of the pile.
+    void PrepareTrous(const QStringList& tags);
+    // The distractors of the page, as written.
+    static QStringList Intrus(const QString& texte);
+    // Every hole that wide (twips) and holding that many characters at most.
+    void DimensionneTrous(int largeur, int longueur);
+    // The height of a pile label in the page font, and the top of the pile, twips.
+    int HauteurEtiquette() const;
+    int HautPile() const;
+    // The pile laid out, shuffled, before its labels are made.
+    PileEtiquettes DisposePile() const;
+    void PlaceEtiq(const PileEtiquettes& pile);
     void EtiqTrou_Click(int i);
     void AjouteEtiquette();
     void PlaceEtiquette(int trou, int etiquette);

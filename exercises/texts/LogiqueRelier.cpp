@@ -3,6 +3,8 @@
 #include "core/ListeTriee.h"
 #include "core/PagesExercice.h"
 
+#include <QSet>
+
 PaireRelier CoupePaire(const QString& ligne)
 {
     const qsizetype barre = ligne.indexOf(QLatin1Char('|'));
@@ -14,14 +16,16 @@ PaireRelier CoupePaire(const QString& ligne)
 QStringList ListePaires(const QString& texteExercice)
 {
     ListeTriee triee;
-    QStringList vues;
+    // The lines taken so far, letter case folded: a line is taken once whatever its case.
+    QSet<QString> vues;
     for (const QString& brute : texteExercice.split(QLatin1Char('\n'))) {
         const QString ligne = brute.trimmed();
         if (ligne.isEmpty() || !ligne.contains(QLatin1Char('|')))
             continue;
-        if (vues.contains(ligne, Qt::CaseInsensitive))
+        const QString pliee = ligne.toCaseFolded();
+        if (vues.contains(pliee))
             continue;
-        vues.append(ligne);
+        vues.insert(pliee);
         triee.Ajoute(ligne);
     }
     return triee.Elements();

@@ -133,25 +133,11 @@ void TexteATrous::CreeTrous(const QStringList& tags)
 
 int TexteATrous::HauteurTrou() const
 {
-    if (SaisieTrou.isEmpty())
-        return HauteurTwips(police_);
-    return PixelsVersTwips(SaisieTrou[0]->sizeHint().height());
+    return PixelsVersTwips(HauteurSaisie(police_));
 }
 
-bool TexteATrous::PlaceTexte()
+ParametresFlux TexteATrous::ParametresTexte(int hauteurTrou) const
 {
-    return Place(true) <= PixelsVersTwips(Line1->y());
-}
-
-void TexteATrous::Condense()
-{
-    Place(false);
-}
-
-int TexteATrous::Place(bool premiere)
-{
-    const int hauteurTrou = HauteurTrou();
-    const int hauteurMot = HauteurTwips(police_);
     ParametresFlux p;
     p.haut = HautTexte();
     p.pas = PasLigne(hauteurTrou);
@@ -160,6 +146,42 @@ int TexteATrous::Place(bool premiere)
     if (differences_.lignesACoteImage && !Apercu->isHidden())
         p.image = QRect(PixelsVersTwips(Apercu->x()), PixelsVersTwips(Apercu->y()), PixelsVersTwips(Apercu->width()),
                         PixelsVersTwips(Apercu->height()));
+    return p;
+}
+
+bool TexteATrous::TexteTient(const QList<int>& largeursTrous) const
+{
+    const int hauteurTrou = HauteurTrou();
+    const ParametresFlux p = ParametresTexte(hauteurTrou);
+    // Each width as the hole will have it once sized in whole pixels.
+    const auto largeurTrou = [&largeursTrous](int j) {
+        const int largeur = PixelsVersTwips(TwipsVersPixels(largeursTrous.value(j)));
+        return LargeurTrou{largeur, largeur};
+    };
+    const auto largeurMot = [this](const QString& mot) { return LargeurTwips(police_, mot); };
+    const PlacesFlux places = PlaceFlux(morceaux_, p, largeurMot, largeurTrou);
+    int bas = p.haut;
+    for (const QList<QPoint>* liste : {&places.mots, &places.trous})
+        for (const QPoint& place : *liste)
+            bas = std::max(bas, place.y() + hauteurTrou);
+    return bas <= PixelsVersTwips(Line1->y());
+}
+
+void TexteATrous::PlaceTexte()
+{
+    Place(true);
+}
+
+void TexteATrous::Condense()
+{
+    Place(false);
+}
+
+void TexteATrous::Place(bool premiere)
+{
+    const int hauteurTrou = HauteurTrou();
+    const int hauteurMot = HauteurTwips(police_);
+    const ParametresFlux p = ParametresTexte(hauteurTrou);
     QStringList mots;
     for (const MorceauTexte& m : morceaux_)
         if (m.genre == MorceauTexte::Genre::Mot)
@@ -204,11 +226,6 @@ int TexteATrous::Place(bool premiere)
         if (premiere)
             SaisieTrou[j]->show();
     }
-    int bas = p.haut;
-    for (const QList<QPoint>* liste : {&places.mots, &places.trous})
-        for (const QPoint& place : *liste)
-            bas = std::max(bas, place.y() + hauteurTrou);
-    return bas;
 }
 
 void TexteATrous::MarqueJuste(int i)

@@ -10,8 +10,9 @@
 // DifferencesTrous and the virtual routines below.
 //
 // A type's LitEcran sets texteExercice_ (line feeds made CR LF, one CR LF added at the end); its
-// AfficheEcranType calls AfficheImage, PrepareTexte, creates the holes (CreeTrous), sizes them
-// and calls PlaceTexte.
+// AfficheEcranType calls AfficheImage and PrepareTexte, decides from the holes' widths whether
+// the text fits (TexteTient) before any control is made, then creates the holes (CreeTrous),
+// sizes them and calls PlaceTexte.
 //
 // Page tallies are the frame's Compte(): N to find, T found (never decreases), E errors.
 #include "exercises/frame/ExoCommun.h"
@@ -83,9 +84,12 @@ protected:
     // Creates one hole for each tag, in the page font, sets N and adds the holes to the run's
     // items (every exercise page shown, and again at each restart).
     void CreeTrous(const QStringList& tags);
-    // First layout: creates the word labels and places labels and holes. False when the text
-    // runs past the rule above the page count: the type refuses the page.
-    [[nodiscard]] bool PlaceTexte();
+    // Whether the text laid out with holes of those widths (twips, one a hole, in order) ends
+    // above the rule over the page count; measured in the page font, without any control. A
+    // text that does not is refused by the type before it makes its controls.
+    [[nodiscard]] bool TexteTient(const QList<int>& largeursTrous) const;
+    // First layout: creates the word labels and places labels and holes, as TexteTient measured.
+    void PlaceTexte();
     // The hole's height in the page font, in twips.
     int HauteurTrou() const;
     // The hole judged right: its answer, green and underlined on the window's colour, out of
@@ -106,6 +110,8 @@ protected:
     bool montrant_ = false;  // the solution is shown before the page starts
 
 private:
-    // Places words and holes; the bottom of the text, in twips.
-    int Place(bool premiere);
+    // Where the flow of the text starts and how it runs, for holes of that height (twips).
+    ParametresFlux ParametresTexte(int hauteurTrou) const;
+    // Places words and holes.
+    void Place(bool premiere);
 };

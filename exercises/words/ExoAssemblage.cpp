@@ -139,9 +139,15 @@ void ExoAssemblage::AfficheEcranType()
 
 void ExoAssemblage::EcranMotsGlisser()
 {
+    // Pieces in rows that would run below the line over the status row: the page is refused,
+    // before their shuffle when their widths alone show it.
+    const int limite = PixelsVersTwips(Line1->y());
+    if (BasPiecesMinimal(page_, mesures_) > limite) {
+        RefusePage();
+        return;
+    }
     plateau_.Construit(page_, mesures_, MelangeEntiers);
-    // Pieces in rows that would run below the line over the status row: the page is refused.
-    if (plateau_.BasPieces() > PixelsVersTwips(Line1->y())) {
+    if (plateau_.BasPieces() > limite) {
         plateau_.Vide();
         RefusePage();
         return;

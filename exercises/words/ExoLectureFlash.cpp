@@ -154,6 +154,19 @@ void ExoLectureFlash::AfficheEcranType()
     police.setPointSize(Page().taille);
     police.setBold(Page().gras);
     Etiq_Phrase->setFont(police);
+    // The sentence shows whole when it is flashed, in smaller letters when it must; a sentence
+    // that does not fit even so refuses the page (one far too long before the label is given it).
+    if (!TextePeutTenir(Etiq_Phrase, page_.phrase, police)) {
+        RefusePage();
+        return;
+    }
+    Etiq_Phrase->setText(page_.phrase);
+    const bool phraseTient = AjusteTexteAuCadre(Etiq_Phrase);
+    Etiq_Phrase->clear();
+    if (!phraseTient) {
+        RefusePage();
+        return;
+    }
     choix_.Prepare(page_);
     Compte().ATrouverPage = choix_.ATrouver();
     duree_ = page_.dureeParCaractere;

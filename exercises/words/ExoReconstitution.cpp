@@ -177,6 +177,10 @@ void ExoReconstitution::AfficheEcranType()
     AfficheImage(Page().image.chemin);
 
     texte_.Prepare(page_.texte);
+    if (texte_.mots.size() > kMorceauxTexteMaxi) {
+        RefusePage();
+        return;
+    }
     Compte().ATrouverPage = texte_.ATrouver();
     AjouteItems(texte_.ATrouver());
     EtiqMot.reserve(texte_.mots.size());
@@ -186,7 +190,10 @@ void ExoReconstitution::AfficheEcranType()
         etiquette->setTextFormat(Qt::PlainText);
         EtiqMot.append(etiquette);
     }
-    PlaceMots(Page().montrer);
+    // The text is laid out once: shown first with its words, or hidden when the page starts at
+    // once (Btn_Commencer_ClickType lays it out).
+    if (Page().montrer)
+        PlaceMots(true);
 }
 
 void ExoReconstitution::RendMot(int index, bool montrer)

@@ -5,7 +5,7 @@
 // revealed wherever it occurs; any other word goes into the trash list and counts as an error. A
 // limited number of flashes show the whole text for a moment. The page ends when every word is
 // found, or on "Langue au chat", which shows the missed words in red. A text longer than its
-// area scrolls.
+// area scrolls; a text of more pieces than kMorceauxTexteMaxi refuses its page.
 //
 // Request and answer: the frame's (ExoCommun.h). Keys read besides the frame's: those of
 // LitPageReconstitution (ModeleReconstitution.h). The text's state is TexteReconstitution.

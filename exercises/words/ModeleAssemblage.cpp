@@ -3,6 +3,7 @@
 #include "core/Nombres.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -31,6 +32,23 @@ Colonnes ColonnesDe(const MesuresAssemblage& m)
     const int g2 = R((sw - 2.0 * fw) / 3);
     const int g3 = R((sw - 3.0 * fw) / 4);
     return {R((sw - fw) / 2.0), g2, R(2.0 * g2 + fw), g3, R(2.0 * g3 + fw), R(3.0 * g3 + 2.0 * fw)};
+}
+
+// The texts of the pieces of a page of type A or B before the shuffle: the whole words, then
+// the syllables of the others set aside, then the intruders.
+QStringList TextesPieces(const PageAssemblage& page)
+{
+    QStringList mots;
+    QStringList syllabes;
+    for (const MotAssemblage& mot : page.mots) {
+        if (!mot.texte.contains(QLatin1Char('/')))
+            mots.append(mot.texte);
+        else
+            for (const QString& s : mot.texte.split(QLatin1Char('/')))
+                if (!s.trimmed().isEmpty())
+                    syllabes.append(s);
+    }
+    return mots + syllabes + page.intrus;
 }
 
 } // namespace
@@ -127,6 +145,25 @@ int PlateauAssemblage::BasPieces() const
     return bas;
 }
 
+int BasPiecesMinimal(const PageAssemblage& page, const MesuresAssemblage& m)
+{
+    if (page.type != TypeAssemblage::A && page.type != TypeAssemblage::B)
+        return 0;
+    // A row holds pieces whose widths and gaps fill its room at most; a piece wider than the
+    // room takes a row alone. However the pieces are shuffled, they take this many rows or more.
+    const int g = ColonnesDe(m).g3a;
+    const double place = double(m.largeurInterieure) - 2.0 * g + kEcartPieces;
+    double occupe = 0;
+    for (const QString& texte : TextesPieces(page))
+        occupe += std::min(place, double(m.largeur(texte) + m.margePiece + kEcartPieces));
+    if (occupe <= 0)
+        return 0;
+    const double rangees = std::ceil(occupe / place);
+    // Each row starts its height and gap lower, rounded: half a twip at most is lost each time.
+    return static_cast<int>(std::floor(kHautPieces + (rangees - 1) * (m.hauteurPiece + kEcartRangees - 0.5)))
+        + m.hauteurPiece;
+}
+
 int PlateauAssemblage::ATrouver() const
 {
     return type_ == TypeAssemblage::C ? (nombreMots_ > 0 ? 1 : 0) : nombreMots_;
@@ -159,19 +196,8 @@ void PlateauAssemblage::Construit(const PageAssemblage& page, const MesuresAssem
     if (type_ == TypeAssemblage::C) {
         places = EmplacementsReconstitue(nombreMots_, m);
     } else {
-        // Whole words first, then the syllables set aside, then the intruders.
-        QStringList syllabes;
-        for (const MotAssemblage& mot : page.mots) {
-            if (!mot.texte.contains(QLatin1Char('/')))
-                piece(mot.texte, true);
-            else
-                syllabes += mot.texte.split(QLatin1Char('/'));
-        }
-        for (const QString& s : std::as_const(syllabes))
-            if (!s.trimmed().isEmpty())
-                piece(s, true);
-        for (const QString& i : page.intrus)
-            piece(i, true);
+        for (const QString& texte : TextesPieces(page))
+            piece(texte, true);
         largeurDestination += kMargeDestination;
         places = EmplacementsMotsGlisser(nombreMots_, m);
 

@@ -101,6 +101,11 @@ struct DestinationAssemblage {
     bool fermee() const { return fond == FondDestination::Trouvee; }
 };
 
+// The bottom (twips) that the pieces of a page of type A or B reach at the least, whatever order
+// the shuffle gives them: a page whose pieces end below the room even so is refused before they
+// are shuffled and laid out. 0 for the other types.
+int BasPiecesMinimal(const PageAssemblage& page, const MesuresAssemblage& m);
+
 // What a drop did.
 enum class Depot { Refuse, Pose, Maison };
 

@@ -64,6 +64,10 @@ struct Validation {
     QList<int> reveles;      // the labels revealed, in order
 };
 
+// The most pieces (words, spaces and signs, each a label) a text is laid out in: a dozen screens
+// of the text's area. A longer text refuses its page before any label is made.
+inline constexpr int kMorceauxTexteMaxi = 4000;
+
 class TexteReconstitution {
 public:
     // Cuts the text; ATrouver() counts its words to find.

@@ -81,4 +81,9 @@ TEST(TraitsType, RowsAgreeWithTheCountsOfEachRule)
     EXPECT_EQ(Compte([](auto& t) { return !t.echapMasqueAvant; }), 4);
     EXPECT_EQ(Compte([](auto& t) { return t.verifierParDefaut; }), 6);
     EXPECT_EQ(Noms([](auto& t) { return t.transiAttendu; }), QStringList({"ExoRelieTexte"}));
+    // The types whose pages are worked on their picture.
+    EXPECT_EQ(Noms([](auto& t) { return t.imageRequise; }),
+              QStringList({"ExoColoriage", "ExoColorieMath", "ExoDeplacement", "ExoPlaceMath", "ExoPointe",
+                           "ExoRegroupeMath"}));
+    EXPECT_EQ(Compte([](auto& t) { return t.imageRequise && !t.litImage; }), 0);
 }

@@ -1,15 +1,24 @@
 // Pages of any size in the windows: controls made from a page's items (pots, words, slots and
 // keys) stand inside the window and clear of its buttons, in rows or smaller letters; a page
-// whose items cannot fit even so is refused with a message, and the run goes on.
+// whose items cannot fit even so is refused with a message, before any of its controls is made,
+// and the run goes on. A page whose picture it is worked on cannot be shown is refused too.
 #include "ColoriageEssai.h"
+#include "GrandesPagesEssai.h"
 #include "MotsEssai.h"
 
 #include "core/Script.h"
 #include "exercises/frame/ExoCommun.h"
 #include "exercises/numbers/ExoCalculReflechi.h"
 #include "exercises/numbers/ExoColoriage.h"
+#include "exercises/numbers/ExoColorieMath.h"
+#include "exercises/numbers/ExoDeplacement.h"
+#include "exercises/numbers/ExoPlaceMath.h"
+#include "exercises/numbers/ExoPointe.h"
+#include "exercises/numbers/ExoRegroupeMath.h"
 #include "exercises/texts/ExoSurligne.h"
+#include "support/Disposition.h"
 
+#include <QChildEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -57,6 +66,29 @@ void ExigeDegages(QWidget* fenetre, const QList<QWidget*>& items)
     }
 }
 
+// Counts the controls made inside a window while it lives, those deleted since included.
+class ControlesCrees : public QObject {
+public:
+    explicit ControlesCrees(QWidget* fenetre) : fenetre_(fenetre) { qApp->installEventFilter(this); }
+    ~ControlesCrees() override { qApp->removeEventFilter(this); }
+    int nombre() const { return nombre_; }
+
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::ChildAdded && objet->isWidgetType()
+            && static_cast<QChildEvent*>(evenement)->child()->isWidgetType()) {
+            auto* parent = static_cast<QWidget*>(objet);
+            if (parent == fenetre_ || fenetre_->isAncestorOf(parent))
+                ++nombre_;
+        }
+        return false;
+    }
+
+private:
+    QWidget* fenetre_;
+    int nombre_ = 0;
+};
+
 class GrandesPagesTest : public MotsTest {
 protected:
     // Shows the window of the page; the refusal message, when there is one, is answered and kept.
@@ -64,8 +96,7 @@ protected:
     std::unique_ptr<Ouverte<Exo>> Ouvre(const QString& ecran, const QList<EntreeZip>& autres = {})
     {
         SonsRetour();
-        demande_.clear();
-        RepondDialogue("Btn_Droit", &demande_);
+        RepondMessage();
         auto f = MotsTest::Lance<Ouverte<Exo>>(DescriptionMots({ecran}), autres);
         f->show();
         QTest::qWait(150);
@@ -87,7 +118,33 @@ protected:
         EXPECT_EQ(TexteEchange, QString());  // no page counted: nothing to record
     }
 
+    // The page, worked on a picture that cannot be shown, was refused before anything of it
+    // showed: the message said why, and the run counts nothing of it.
+    template <class Exo>
+    void ExigeImageRefusee(const QByteArray& cles, const QList<EntreeZip>& autres = {})
+    {
+        auto f = Ouvre<Exo>(EcranExercice(QString::fromUtf8(cles)), autres);
+        EXPECT_TRUE(demande_.contains(TexteImageRefusee));
+        EXPECT_EQ(f->Deroulement().PagesComptees, 0);
+        EXPECT_EQ(f->Deroulement().NbItems, 0);
+        EXPECT_FALSE(f->Deroulement().RapportExercice.contains(QStringLiteral("A trouver")));
+        ASSERT_TRUE(f->Btn_Suite->isVisible());
+        f->Btn_Suite->click();
+        EXPECT_EQ(TexteEchange, QString());
+    }
+
+    // The next message window is answered and its request kept in demande_; a message awaited
+    // earlier and never shown is awaited no more.
+    void RepondMessage()
+    {
+        demande_.clear();
+        messages_ = std::make_unique<Scenario>();
+        messages_->ajouteDialogue("Btn_Droit", &demande_);
+        messages_->demarre();
+    }
+
     QString demande_;
+    std::unique_ptr<Scenario> messages_;
 };
 
 // A colouring page of n regions, each of its own colour.
@@ -175,4 +232,94 @@ TEST_F(GrandesPagesTest, SlotsAndKeysWrapAboveTheStatusRowAndTooManyRefuseThePag
     }
     auto f = Ouvre<ExoCalculReflechi>(PageCases(10000));
     ExigeRefusee(*f, "Lettre");
+}
+
+TEST_F(GrandesPagesTest, EveryTypeShowsAPageOfTenThousandItemsWholeOrRefusesItBeforeMakingItsControls)
+{
+    SonsRetour();
+    for (const GrandePage& page : GrandesPages(10000)) {
+        SCOPED_TRACE(page.type);
+        QList<EntreeZip> fichiers;
+        for (const auto& [nom, octets] : page.fichiers)
+            fichiers.append({nom.toUtf8(), octets});
+        TexteEchange = Demande(DescriptionMots({EcranExercice(QString::fromUtf8(page.cles))}), fichiers);
+        std::unique_ptr<QDialog> f(page.construit());
+        int crees = 0;
+        {
+            const ControlesCrees compte(f.get());
+            page.charge(f.get());
+            crees = compte.nombre();
+        }
+        // A page being worked hides Btn_Suite; a refused one shows it, and its message once the
+        // window shows.
+        auto* suite = f->findChild<QPushButton*>(QStringLiteral("Btn_Suite"));
+        const bool refusee = suite && suite->isVisibleTo(f.get());
+        RepondMessage();
+        f->show();
+        QTest::qWait(50);
+        SauveCapture(f.get(), QStringLiteral("10000-") + QString::fromUtf8(page.type));
+        if (!refusee) {
+            const QStringList defauts = DefautsDisposition(f.get());
+            EXPECT_TRUE(defauts.isEmpty()) << defauts.mid(0, 5).join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(messages_->faites(), 0);
+            continue;
+        }
+        // Refused: the message said why, nothing of the page was made, and it counts nothing.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return messages_->faites() == 1; }, 10000));
+        EXPECT_TRUE(demande_.contains(TextePageRefusee));
+        EXPECT_EQ(crees, 0);
+        suite->click();
+        EXPECT_EQ(TexteEchange, QString());
+    }
+}
+
+namespace {
+
+// A GIF whose header gives 65535 x 65535 pixels: no picture that large is read.
+QByteArray GifGeant()
+{
+    return QByteArray("GIF89a") + QByteArray::fromHex("ffffffff800000") + QByteArray::fromHex("000000ffffff")
+        + QByteArray::fromHex("2c00000000ffffffff00") + QByteArray::fromHex("0202440100") + QByteArray(";");
+}
+
+} // namespace
+
+TEST_F(GrandesPagesTest, APageWhosePictureCannotBeShownIsRefusedAndCountsNothing)
+{
+    // Each page is worked on its picture: a colouring drawing too large to be read, then
+    // pictures that the package does not hold.
+    const QByteArray absente = "<Data.ImageFichier>absente.png</Data.ImageFichier>";
+    struct Cas {
+        const char* nom;
+        std::function<void()> essai;
+    } cas[] = {
+        {"coloriage", [&] {
+             ExigeImageRefusee<ExoColoriage>("<Texte.ListePoints>00010 00010 255¬00030 00010 65280¬</Texte.ListePoints>"
+                                             "<Data.ImageFichier>geant.gif</Data.ImageFichier>",
+                                             {{"geant.gif", GifGeant()}});
+         }},
+        {"coloriage par sommes", [&] {
+             ExigeImageRefusee<ExoColorieMath>("<Texte.ListePoints>00010 00010 12 0 0004¬</Texte.ListePoints>"
+                                               "<Texte.ValeurCibleRouge>4</Texte.ValeurCibleRouge>" + absente);
+         }},
+        {"pointage", [&] {
+             ExigeImageRefusee<ExoPointe>("<Texte.ListePoints>X00000 Y00300 L00300 H00300 G2</Texte.ListePoints>" + absente);
+         }},
+        {"placement", [&] {
+             ExigeImageRefusee<ExoPlaceMath>("<Texte.ListeVignettes>00150|02250|    | |¬00300|00300|0001|M|a.png¬"
+                                             "</Texte.ListeVignettes>" + absente);
+         }},
+        {"labyrinthe", [&] {
+             ExigeImageRefusee<ExoDeplacement>("<Texte.ListeVignettes>00075|00675|0000|D|souris.png¬00675|00675|0000|A|"
+                                               "objet.png¬</Texte.ListeVignettes><Texte.Corrige>D</Texte.Corrige>" + absente);
+         }},
+        {"regroupement", [&] {
+             ExigeImageRefusee<ExoRegroupeMath>("<Texte.ListePoints>00000|00000|01|0005|M|piece.png¬</Texte.ListePoints>"
+                                                "<Texte.ValeursCibles>0000FF 0005 0 00|</Texte.ValeursCibles>" + absente);
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.essai();
+    }
 }

@@ -42,6 +42,9 @@ TEST(ModeleObjets, FieldsReadAsNumbersAndADescriptorWithoutBarIsLeftAlone)
     // Counted by their "¬": a text after the last one is no object; an empty one is.
     const QString liste = T("a¬¬b¬c");
     EXPECT_EQ(DescripteursObjets(liste), QStringList({T("a"), QString(), T("b")}));
+    // A page holds 99 objects; empty ones count, a text after the last "¬" does not.
+    EXPECT_TRUE(ObjetsTiennent(T("a¬").repeated(kObjetsMaxi) + T("b")));
+    EXPECT_FALSE(ObjetsTiennent(T("a¬").repeated(kObjetsMaxi - 1) + T("¬¬")));
 }
 
 TEST(ModeleObjets, HomeIsScaledAndTheDragIsClampedOneAxisAtATime)

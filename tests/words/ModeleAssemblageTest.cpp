@@ -1,4 +1,6 @@
+#include "core/Aleatoire.h"
 #include "core/Globals.h"
+#include "core/PagesExercice.h"
 #include "exercises/words/ModeleAssemblage.h"
 #include "support/Soutien.h"
 
@@ -126,6 +128,32 @@ TEST(ModeleAssemblage, SlotsStandWhereTheLayoutTablesSay)
     EXPECT_EQ(ys(EmplacementsReconstitue(5, m)), QList<int>({4460, 860, 860, 4980, 4980}));
     EXPECT_EQ(xs(EmplacementsReconstitue(6, m)), QList<int>({4035, 810, 4035, 7260, 810, 7260}));
     EXPECT_EQ(xs(EmplacementsReconstitue(2, m)), QList<int>({4035, 4035}));
+}
+
+TEST(ModeleAssemblage, PiecesNeverEndAboveTheLeastBottomWhateverTheShuffle)
+{
+    // Pieces of many widths, one wider than a row; then so many that no order lets them fit.
+    const QList<CleXml> page = {{"Flag.TypeExo", "B"}, {"Texte.Mot1", "a/bbbbbbbbbb/cc/ddd"},
+                                {"Texte.Mot2", "e/" + QString(120, QLatin1Char('f')) + "/gggg"},
+                                {"Texte.Mot3", "hh/i/jjjjjjj/kk/l/mmmmm/nn/o"}, {"Texte.Mot4", "entier"},
+                                {"Texte.Intrus", "p/qqqqqq/rr/ssssssssss"}, {"Flag.IntrusM", "1"}};
+    const PageAssemblage lue = LitPageAssemblage(Cles(page));
+    const int minimal = BasPiecesMinimal(lue, Mesures());
+    EXPECT_GT(minimal, 3300);
+    for (std::uint64_t graine = 1; graine <= 20; ++graine) {
+        GraineAleatoire(graine);
+        PlateauAssemblage p;
+        p.Construit(lue, Mesures(), MelangeEntiers);
+        EXPECT_GE(p.BasPieces(), minimal) << graine;
+    }
+
+    QString syllabes = QStringLiteral("ba");
+    for (int i = 0; i < 10000; ++i)
+        syllabes += QStringLiteral("/ba");
+    const PageAssemblage enorme = LitPageAssemblage(Cles({{"Flag.TypeExo", "B"}, {"Texte.Mot1", syllabes}}));
+    EXPECT_GT(BasPiecesMinimal(enorme, Mesures()), 7470);
+    // The memory game lays no pieces out in rows.
+    EXPECT_EQ(BasPiecesMinimal(LitPageAssemblage(Cles({{"Flag.TypeExo", "D"}, {"Texte.Mot1", syllabes}})), Mesures()), 0);
 }
 
 TEST(ModeleAssemblage, ChecksJudgeTheWordsThePiecesSpell)
