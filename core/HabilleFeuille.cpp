@@ -5,6 +5,7 @@
 
 #include "core/Clavier.h"
 #include "core/Couleurs.h"
+#include "core/DansEcran.h"
 #include "core/FenetrePrincipale.h"
 #include "core/Globals.h"
 #include "core/Images.h"
@@ -140,6 +141,7 @@ void HabilleFeuille(QWidget* fenetre)
         DonneImageBouton(bouton, image);
     }
     ActiveClavier(fenetre);
+    GardeDansEcran(fenetre);
 }
 
 namespace {

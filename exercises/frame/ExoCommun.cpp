@@ -6,6 +6,7 @@
 #include "core/BoiteImage.h"
 #include "core/Clavier.h"
 #include "core/Curseurs.h"
+#include "core/DansEcran.h"
 #include "core/Dialogue.h"
 #include "core/DocumentIMG.h"
 #include "core/FicGestionFichiers.h"
@@ -297,7 +298,9 @@ void ExoCommun::Charge()
     // The pupil chooses the level first.
     if (traits_.reinitAvantNiveau)
         EcranInitialiser();
-    Support_Niveau->move((width() - Support_Niveau->width()) / 2, (height() - Support_Niveau->height()) / 2);
+    const QSize fenetre = SurfaceFenetre(this)->size();
+    Support_Niveau->move((fenetre.width() - Support_Niveau->width()) / 2,
+                         (fenetre.height() - Support_Niveau->height()) / 2);
     if (traits_.niveauAuPremierPlan)
         Support_Niveau->raise();
     Support_Niveau->show();
@@ -503,7 +506,7 @@ void ExoCommun::DonneFocusPage()
     // The page lies under the instruction line; the toolbar above it is not where work starts.
     const int hautPage = LigneConsigne->geometry().bottom();
     const auto surPage = [this, hautPage](const QWidget* w) {
-        return w->isVisibleTo(this) && w->isEnabled() && w->mapTo(this, QPoint(0, 0)).y() > hautPage;
+        return w->isVisibleTo(this) && w->isEnabled() && w->mapTo(SurfaceFenetre(this), QPoint(0, 0)).y() > hautPage;
     };
     QWidget* actuel = focusWidget();
     if (actuel && actuel != this && surPage(actuel))

@@ -2,6 +2,7 @@
 
 #include "core/Couleurs.h"
 #include "core/Curseurs.h"
+#include "core/DansEcran.h"
 #include "core/HabilleFeuille.h"
 #include "core/Messages.h"
 #include "core/ModuleMultimedia.h"
@@ -197,7 +198,7 @@ void ExoTrous::PlaceEtiq()
 {
     const int hauteur = HauteurTwips(police_) + 60;
     const int pas = hauteur + 40;
-    const int largeurInterieure = PixelsVersTwips(width());
+    const int largeurInterieure = PixelsVersTwips(SurfaceFenetre(this)->width());
     int x = kGauchePile;
     int y = PixelsVersTwips(LigneConsigne->geometry().center().y()) + 100;
     const int n = int(Liste_AGlisser.size());

@@ -1,11 +1,14 @@
 // The layout check on small windows made by hand: it tells what a person would see cut, covered
 // or reached out of order, and keeps quiet about text that shows whole.
+#include "core/DansEcran.h"
 #include "support/Disposition.h"
 
 #include <QDialog>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +95,33 @@ TEST(ControleDisposition, TellsWhatAPersonSeesCutCoveredOrOutOfOrder)
             EXPECT_TRUE(defauts[0].startsWith(QString::fromUtf8(c.attendu))) << c.nom << ": " << defauts[0].toStdString();
         } else {
             EXPECT_TRUE(defauts.isEmpty()) << c.nom << "\n" << defauts.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+TEST(ControleDisposition, TellsAWindowLargerThanItsScreenAndSeesThroughItsScrolling)
+{
+    const QRect dispo = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize grande = dispo.size() + QSize(200, 100);
+    for (const bool gardee : {false, true}) {
+        QDialog fenetre;
+        fenetre.setObjectName(QStringLiteral("Grande"));
+        fenetre.setWindowTitle(QStringLiteral("Grande"));
+        if (gardee)
+            FixeTailleFenetre(&fenetre, grande);
+        else
+            fenetre.setFixedSize(grande);
+        Bouton(&fenetre, QStringLiteral("Loin"), {grande.width() - 90, grande.height() - 40, 80, 30});
+        fenetre.show();
+        const QStringList ecran = DefautsEcran(&fenetre);
+        const QStringList disposition = DefautsDisposition(&fenetre) + DefautsNomsAccessibles(&fenetre);
+        if (gardee) {
+            // Inside the screen, its button on the surface that scrolls: nothing to tell.
+            EXPECT_EQ(ecran, QStringList());
+            EXPECT_EQ(disposition, QStringList());
+        } else {
+            ASSERT_EQ(ecran.size(), 1);
+            EXPECT_TRUE(ecran[0].startsWith(QStringLiteral("hors écran : Grande"))) << ecran[0].toStdString();
         }
     }
 }
