@@ -609,11 +609,16 @@ void ExoCommun::FixeEtatSuite(EtatSuite etat)
                                                               : QStringLiteral("Suite"));
 }
 
-QString ExoCommun::MontreMessage(const MessageDialogue& message)
+QString ExoCommun::MontreMessage(const MessageDialogue& message, const QRect& decouvert)
 {
     TexteEchange = DemandeDialogue(message);
     {
         Dialogue question(this);
+        if (!decouvert.isEmpty() && screen()) {
+            const QRect zone(SurfaceFenetre(this)->mapToGlobal(decouvert.topLeft()), decouvert.size());
+            question.move(PlaceHorsZone(frameGeometry(), question.size().grownBy(CadreFenetre(&question)), zone,
+                                        screen()->availableGeometry()));
+        }
         question.exec();
     }
     // Closed from its title bar, the window leaves the request: no answer.
