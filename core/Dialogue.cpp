@@ -1,5 +1,6 @@
 #include "core/Dialogue.h"
 
+#include "core/DansEcran.h"
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
 #include "core/Images.h"
@@ -136,6 +137,31 @@ PlacementDialogue PlaceDialogue(const MesuresDialogue& m)
     return p;
 }
 
+QPoint PlaceHorsZone(const QRect& fenetre, const QSize& message, const QRect& zone, const QRect& ecran)
+{
+    constexpr int marge = 8;
+    const auto dansEcran = [&](int x, int y) { return DansZone(QRect(QPoint(x, y), message), ecran); };
+    const QPoint centre = fenetre.center() - QPoint(message.width() / 2, message.height() / 2);
+    const QPoint auCentre = dansEcran(centre.x(), centre.y());
+    if (!QRect(auCentre, message).intersects(zone))
+        return auCentre;
+    const int dessous = zone.bottom() + 1 + marge;
+    if (dessous + message.height() <= ecran.bottom() + 1)
+        return dansEcran(centre.x(), dessous);
+    const int dessus = zone.top() - marge - message.height();
+    if (dessus >= ecran.top())
+        return dansEcran(centre.x(), dessus);
+    return auCentre;
+}
+
+QString LegendeDialogue(const QString& demande, const QString& programme)
+{
+    QString titre = LitCle(QStringLiteral("[TITRE]"), demande);
+    if (titre.startsWith(QLatin1Char('-')))
+        titre = titre.mid(1).trimmed();
+    return !programme.isEmpty() && titre.startsWith(programme) ? titre : QString();
+}
+
 QString TexteDialogue(const QString& texte)
 {
     QString t = texte;
@@ -178,6 +204,9 @@ Dialogue::Dialogue(QWidget* parent)
     HabilleFeuille(this);
 
     const QString demande = TexteEchange;
+    const QString legende = LegendeDialogue(demande, windowTitle());
+    if (!legende.isEmpty())
+        setWindowTitle(legende);
     MesuresDialogue mesures;
 
     const QString texte = TexteDialogue(LitCle(QStringLiteral("[TEXTE]"), demande));

@@ -4,8 +4,11 @@
 // The caller puts a message request built by DemandeDialogue in TexteEchange ("[TEXTE]",
 // "[CHFICHIER_LOGO]", "[CHFICHIER_IMAGE_BOUTON_GAUCHE]", "[CHFICHIER_IMAGE_BOUTON_DROIT]",
 // "[ALIGNEMENT]"), shows the window modally and finds "gauche" or "droit" there once it has
-// closed. Closed from its title bar, the window answers nothing and the request stays.
+// closed. Closed from its title bar, the window answers nothing and the request stays. Its
+// caption is the program's, or the title of the request when that is the caption of the window
+// that asks ("Lumestra 3 - Surlignement - Commentaire").
 #include "core/FenetreFixe.h"
+#include <QRect>
 #include <QRectF>
 
 class QLabel;
@@ -35,11 +38,18 @@ struct PlacementDialogue {
 
 PlacementDialogue PlaceDialogue(const MesuresDialogue& mesures);
 
+// Where a message window of that outer size stands (its outer top left) so that it leaves the
+// zone uncovered, everything in screen coordinates: centred over the window that asks when that
+// leaves the zone uncovered, else across that window just below the zone, or just above it when
+// the screen has no room below; within the screen.
+QPoint PlaceHorsZone(const QRect& fenetre, const QSize& message, const QRect& zone, const QRect& ecran);
+
 // What a message request says. Buttons and logo are full paths (ImageRessource for the
 // program's "BtnT_" pictures); an empty path leaves the left button hidden, the right button
 // without picture, and no logo.
 struct MessageDialogue {
-    QString titre = {};         // the word of the "[TITRE] - " line ("Abandon"); the window ignores it
+    QString titre = {};         // the "[TITRE] - " line: a word ("Abandon"), not shown, or the asking
+                                // window's caption and a word, which becomes the caption
     QString texte = {};         // "|" and "¬" break its lines; a CR LF, CR or LF becomes "¬"
     QString logo = {};          // a picture shown above the message
     QString boutonGauche = {};  // the affirmative choice ("BtnT_Oui.gif")
@@ -54,6 +64,10 @@ QString DemandeDialogue(const MessageDialogue& message);
 
 // A picture of the program's resources folder (DossierRessources) by its file name.
 QString ImageRessource(const QString& nom);
+
+// The caption a request gives the message window: its title when that begins with the program's
+// caption (a window asking with its own caption), else "" (the program's caption stays).
+QString LegendeDialogue(const QString& demande, const QString& programme);
 
 // The shown message: "|" and "¬" break the lines, and the text always ends with a line break.
 QString TexteDialogue(const QString& texte);

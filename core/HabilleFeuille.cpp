@@ -6,6 +6,7 @@
 #include "core/Accessibilite.h"
 #include "core/Clavier.h"
 #include "core/Couleurs.h"
+#include "core/DansEcran.h"
 #include "core/FenetrePrincipale.h"
 #include "core/Globals.h"
 #include "core/Images.h"
@@ -142,6 +143,7 @@ void HabilleFeuille(QWidget* fenetre)
         DonneImageBouton(bouton, image);
     }
     ActiveClavier(fenetre);
+    GardeDansEcran(fenetre);
 }
 
 namespace {

@@ -49,7 +49,8 @@ bool AjusteTexteAuCadre(QLabel* etiquette);
 // The look of the message label of the drawing exercises: 13.5 points, in RGB 128, 128, 255.
 void StyleCommentaire(QLabel* etiquette);
 
-// Gives the window the common look, and the keys every window shares (core/Clavier.h).
+// Gives the window the common look, the keys every window shares (core/Clavier.h), and keeps it
+// inside its screen (core/DansEcran.h).
 void HabilleFeuille(QWidget* fenetre);
 
 // Names a box, a list or a drop-down list by the text of the label that stands for it (without

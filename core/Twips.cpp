@@ -1,5 +1,6 @@
 #include "core/Twips.h"
 
+#include "core/DansEcran.h"
 #include "core/Nombres.h"
 
 #include <QWidget>
@@ -32,5 +33,5 @@ void FixeTailleExterieure(QWidget* fenetre, double largeur, double hauteur)
 
 void FixeTailleInterieure(QWidget* fenetre, double largeur, double hauteur)
 {
-    fenetre->setFixedSize(TwipsVersPixels(largeur), TwipsVersPixels(hauteur));
+    FixeTailleFenetre(fenetre, QSize(TwipsVersPixels(largeur), TwipsVersPixels(hauteur)));
 }

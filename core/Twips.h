@@ -23,7 +23,8 @@ void PlaceTwips(QWidget* controle, double gauche, double haut, double largeur, d
 inline constexpr int LargeurCadreFenetre = 90;
 inline constexpr int HauteurCadreFenetre = 375;
 
-// Fixes the window's size from its outer size in twips.
+// Fixes the window's size from its outer size in twips. A window larger than its screen shows
+// what the screen holds of it and scrolls (core/DansEcran.h).
 void FixeTailleExterieure(QWidget* fenetre, double largeur, double hauteur);
 // Fixes the window's size from its inner size in twips.
 void FixeTailleInterieure(QWidget* fenetre, double largeur, double hauteur);

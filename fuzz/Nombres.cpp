@@ -49,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     EXIGE(page >= 0 && page <= kCompteMaxi);
     EXIGE(cles.Entier("Data.Nombre", defaut, minimum, maximum) == ValeurEntiere(PremiereLigne(texte), defaut, minimum, maximum));
     const int taille = TaillePolice(cles.Entier("Data.Nombre", 12));
-    EXIGE(taille >= kTaillePoliceMin && taille <= kTaillePoliceMax);
+    EXIGE(taille >= kTaillePoliceLisible && taille <= kTaillePoliceMax);
     return 0;
 }

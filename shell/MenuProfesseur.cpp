@@ -89,14 +89,20 @@ Menu_Professeur::Menu_Professeur(QWidget* parent)
     etiqLibelle_->setFont(QFont(QStringLiteral("Arial"), 9.75));
     PlaceTwips(etiqLibelle_, 180, 4620, 2535, 2355);
 
-    HabilleFeuille(this);
-    setWindowTitle(QStringLiteral("Accès Professeur"));
+    Habille();
     // The command buttons stay white whatever the school's colours.
     for (int i = 1; i <= NombreCommandes; ++i)
         btnChoix_[i]->setStyleSheet(QStringLiteral("QPushButton { background: white; }"));
     // The window is 2895 x 7665 twips outside; its inner area grows just enough for the return
     // button, placed at 7080, to show whole under the title bar.
     FixeTailleInterieure(this, 2895 - LargeurCadreFenetre, std::max(7665 - HauteurCadreFenetre, 7080 + 435 + 120));
+}
+
+void Menu_Professeur::Habille()
+{
+    HabilleFeuille(this);
+    // The common look gives the main window's caption; the menu keeps its own.
+    setWindowTitle(QStringLiteral("Accès Professeur"));
 }
 
 bool Menu_Professeur::eventFilter(QObject* objet, QEvent* evenement)
@@ -120,7 +126,7 @@ void Menu_Professeur::Btn_Choix_Click(int index)
         OuvreFenetre(QString::fromLatin1(kFenetres[index]), this, windowTitle());
         // The school settings may have changed the colours.
         if (index == 1)
-            HabilleFeuille(this);
+            Habille();
         return;
     }
     switch (index) {

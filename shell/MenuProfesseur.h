@@ -30,6 +30,8 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
+    // The common look, with the menu's own caption.
+    void Habille();
     void NouvelleAnnee();
     void ExporteEtDepose();
     void MiseAJour();

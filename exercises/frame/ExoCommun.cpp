@@ -6,6 +6,7 @@
 #include "core/BoiteImage.h"
 #include "core/Clavier.h"
 #include "core/Curseurs.h"
+#include "core/DansEcran.h"
 #include "core/Dialogue.h"
 #include "core/DocumentIMG.h"
 #include "core/FicGestionFichiers.h"
@@ -305,7 +306,9 @@ void ExoCommun::Charge()
     // The pupil chooses the level first.
     if (traits_.reinitAvantNiveau)
         EcranInitialiser();
-    Support_Niveau->move((width() - Support_Niveau->width()) / 2, (height() - Support_Niveau->height()) / 2);
+    const QSize fenetre = SurfaceFenetre(this)->size();
+    Support_Niveau->move((fenetre.width() - Support_Niveau->width()) / 2,
+                         (fenetre.height() - Support_Niveau->height()) / 2);
     if (traits_.niveauAuPremierPlan)
         Support_Niveau->raise();
     Support_Niveau->show();
@@ -518,8 +521,10 @@ void ExoCommun::AjusteConsigne()
 bool ExoCommun::SurPage(const QWidget* controle) const
 {
     // The page lies under the instruction line; the toolbar above it is not where work starts.
-    return controle != this && controle->isVisibleTo(this)
-        && controle->mapTo(this, QPoint(0, 0)).y() > LigneConsigne->geometry().bottom();
+    // When the window scrolls, its controls stand on its surface (its scroll bars do not).
+    const QWidget* surface = SurfaceFenetre(const_cast<ExoCommun*>(this));
+    return controle != this && surface->isAncestorOf(controle) && controle->isVisibleTo(this)
+        && controle->mapTo(surface, QPoint(0, 0)).y() > LigneConsigne->geometry().bottom();
 }
 
 void ExoCommun::DonneFocusPage()
@@ -674,11 +679,16 @@ void ExoCommun::FixeEtatSuite(EtatSuite etat)
                                                               : QStringLiteral("Suite"));
 }
 
-QString ExoCommun::MontreMessage(const MessageDialogue& message)
+QString ExoCommun::MontreMessage(const MessageDialogue& message, const QRect& decouvert)
 {
     TexteEchange = DemandeDialogue(message);
     {
         Dialogue question(this);
+        if (!decouvert.isEmpty() && screen()) {
+            const QRect zone(SurfaceFenetre(this)->mapToGlobal(decouvert.topLeft()), decouvert.size());
+            question.move(PlaceHorsZone(frameGeometry(), question.size().grownBy(CadreFenetre(&question)), zone,
+                                        screen()->availableGeometry()));
+        }
         question.exec();
     }
     // Closed from its title bar, the window leaves the request: no answer.

@@ -261,8 +261,10 @@ protected:
     // Shows the message window over this one with the request DemandeDialogue builds from the
     // message (core/Dialogue.h: text, logo, buttons, alignment) and returns its answer:
     // "gauche", "droit", or "" when it was closed from its title bar. Every question or notice
-    // of a type goes through it.
-    QString MontreMessage(const MessageDialogue& message);
+    // of a type goes through it. A zone of the window (in the coordinates its controls are
+    // placed in) that the message speaks of stays uncovered: the message stands below it, or
+    // above it (PlaceHorsZone).
+    QString MontreMessage(const MessageDialogue& message, const QRect& decouvert = {});
     // The end of the page: on a counted page, once, the page's tallies and score go into the
     // run and the tally line into the report (in a word series, the word's tallies and points
     // go into the series); then the page has ended and Btn_Suite shows with the focus.

@@ -3,6 +3,7 @@
 #include "core/BilanExercice.h"
 #include "core/BoiteImage.h"
 #include "core/Curseurs.h"
+#include "core/DansEcran.h"
 #include "core/FicGestionFichiers.h"
 #include "core/FicGestionChemins.h"
 #include "core/FicLanceurApplications.h"
@@ -56,6 +57,7 @@ ExoDocument::ExoDocument(QWidget* parent)
     // The window's outer size less a fixed frame, so that the row of buttons below the lower line
     // and the page dots fit.
     FixeTailleInterieure(this, 10185 - LargeurCadreFenetre, 7485 - 90);
+    calque_ = new CalqueDessin(this, [this](QPainter& peintre) { Dessine(peintre); });
 
     afficheRTF_ = new BoiteImage(this);
     afficheRTF_->setObjectName(QStringLiteral("AfficheRTF"));
@@ -151,7 +153,7 @@ void ExoDocument::AfficheEcran()
         dessin_->setPixmap(QPixmap::fromImage(image));
         dessin_->resize(image.size());
         const int haut = TwipsVersPixels(720) + (TwipsVersPixels(6900) - TwipsVersPixels(720) - image.height()) / 2;
-        dessin_->move((width() - image.width()) / 2, haut);
+        dessin_->move((SurfaceFenetre(this)->width() - image.width()) / 2, haut);
         dessin_->show();
     }
     Icones_Actives(true);
@@ -180,7 +182,7 @@ void ExoDocument::LitDocument()
     const int mots = CompteMots(ChargeFichierTexte(page_.document.chemin));
     Feuilletage feuilletage(this, [this](int pages) {
         voyants_ = pages;
-        update();
+        calque_->update();
     });
     feuilletage.exec();
     if (TexteEchange != QLatin1String("ok")) {
@@ -212,10 +214,8 @@ void ExoDocument::FermeParEchap()
     reject();
 }
 
-void ExoDocument::paintEvent(QPaintEvent* evenement)
+void ExoDocument::Dessine(QPainter& peintre) const
 {
-    QDialog::paintEvent(evenement);
-    QPainter peintre(this);
     peintre.setPen(Qt::darkGray);
     // The instruction line and the line above the buttons.
     peintre.drawLine(TwipsVersPixels(300), TwipsVersPixels(720), TwipsVersPixels(9900), TwipsVersPixels(720));

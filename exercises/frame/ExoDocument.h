@@ -15,6 +15,7 @@
 
 class BoiteImage;
 class QLabel;
+class QPainter;
 class QPushButton;
 
 class ExoDocument : public QDialog {
@@ -42,7 +43,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* evenement) override;
-    void paintEvent(QPaintEvent* evenement) override;
 
 private:
     void LitEcran();
@@ -51,11 +51,14 @@ private:
     void Icones_Actives(bool actif);
     // Esc: closes with an empty TexteEchange.
     void FermeParEchap();
+    // The instruction line, the line above the buttons and the page dots.
+    void Dessine(QPainter& peintre) const;
 
     Page page_;
     QString texteBilan_;
     bool pagesLues_ = false;
     int voyants_ = 0;
+    QWidget* calque_ = nullptr;
     std::function<qint64()> chronometre_;
     BoiteImage* afficheRTF_ = nullptr;
     QLabel* dessin_ = nullptr;

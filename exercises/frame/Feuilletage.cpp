@@ -1,5 +1,6 @@
 #include "exercises/frame/Feuilletage.h"
 
+#include "core/DansEcran.h"
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
 #include "core/Tag.h"
@@ -63,6 +64,7 @@ Feuilletage::Feuilletage(QWidget* parent, std::function<void(int)> voyants)
     // The window's outer size less a fixed frame, so that the buttons and the page dots below the
     // page fit.
     FixeTailleInterieure(this, 11520 - LargeurCadreFenetre, 7515 - 90);
+    calque_ = new CalqueDessin(this, [this](QPainter& peintre) { Dessine(peintre); });
 
     page_Texte_ = ZoneTexte(this, "Page", 14.25);
     page_Texte_->setAccessibleName(QStringLiteral("Texte de la page"));
@@ -137,7 +139,7 @@ void Feuilletage::chargepage(const QString& direction)
     suivante_->setVisible(page_ < nombrePages());
     quitter_->setVisible(page_ >= nombrePages());
     precedente_->setVisible(page_ > 1);
-    update();
+    calque_->update();
 }
 
 void Feuilletage::AgranditPage()
@@ -153,13 +155,11 @@ void Feuilletage::AgranditPage()
     for (QWidget* controle : {static_cast<QWidget*>(quitter_), static_cast<QWidget*>(suivante_),
                               static_cast<QWidget*>(precedente_), static_cast<QWidget*>(numPage_)})
         controle->move(controle->x(), controle->y() + decalage_);
-    setFixedSize(width(), height() + decalage_);
+    FixeTailleFenetre(this, SurfaceFenetre(this)->size() + QSize(0, decalage_));
 }
 
-void Feuilletage::paintEvent(QPaintEvent* evenement)
+void Feuilletage::Dessine(QPainter& peintre) const
 {
-    QDialog::paintEvent(evenement);
-    QPainter peintre(this);
     peintre.setRenderHint(QPainter::Antialiasing);
     peintre.setPen(Qt::darkGray);
     // The lines that frame the page and separate it from the glossary.

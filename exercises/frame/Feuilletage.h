@@ -9,6 +9,7 @@
 #include <functional>
 
 class QLabel;
+class QPainter;
 class QPushButton;
 class QTextEdit;
 class QWidget;
@@ -28,11 +29,10 @@ public:
     int pageCourante() const { return page_; }
     int nombrePages() const { return NombrePages(table_); }
 
-protected:
-    void paintEvent(QPaintEvent* evenement) override;
-
 private:
     void AgranditPage();
+    // The lines that frame the page and the page dots.
+    void Dessine(QPainter& peintre) const;
 
     DocumentTexte document_;
     QList<int> table_;
@@ -45,4 +45,5 @@ private:
     QPushButton* suivante_ = nullptr;
     QPushButton* quitter_ = nullptr;
     QLabel* numPage_ = nullptr;
+    QWidget* calque_ = nullptr;
 };

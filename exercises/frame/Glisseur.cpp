@@ -1,5 +1,7 @@
 #include "exercises/frame/Glisseur.h"
 
+#include "core/DansEcran.h"
+
 #include <QFrame>
 #include <QMouseEvent>
 #include <QWidget>
@@ -35,12 +37,12 @@ bool Glisseur::eventFilter(QObject* objet, QEvent* evenement)
     case QEvent::MouseMove:
         if (controle != controle_)
             return false;
-        Deplace(controle->mapTo(fenetre_, static_cast<QMouseEvent*>(evenement)->position().toPoint()));
+        Deplace(controle->mapTo(SurfaceFenetre(fenetre_), static_cast<QMouseEvent*>(evenement)->position().toPoint()));
         return true;
     case QEvent::MouseButtonRelease:
         if (controle != controle_)
             return false;
-        Lache(controle->mapTo(fenetre_, static_cast<QMouseEvent*>(evenement)->position().toPoint()));
+        Lache(controle->mapTo(SurfaceFenetre(fenetre_), static_cast<QMouseEvent*>(evenement)->position().toPoint()));
         return true;
     default:
         return false;
@@ -62,8 +64,9 @@ void Glisseur::Commence(QWidget* controle, QPoint dansControle)
 QWidget* Glisseur::CibleSous(QPoint fenetre) const
 {
     // The outline lets the pointer through; the first child under it that is not the window.
-    QWidget* sous = fenetre_->childAt(fenetre);
-    return sous == fenetre_ ? nullptr : sous;
+    QWidget* surface = SurfaceFenetre(fenetre_);
+    QWidget* sous = surface->childAt(fenetre);
+    return sous == surface ? nullptr : sous;
 }
 
 void Glisseur::Deplace(QPoint fenetre)
@@ -91,5 +94,5 @@ void Glisseur::Lache(QPoint fenetre)
     controle_ = nullptr;
     QWidget* cible = CibleSous(fenetre);
     if (controle && depot)
-        depot(controle, cible, cible ? cible->mapFrom(fenetre_, fenetre) : fenetre);
+        depot(controle, cible, cible ? cible->mapFrom(SurfaceFenetre(fenetre_), fenetre) : fenetre);
 }

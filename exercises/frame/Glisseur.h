@@ -4,7 +4,8 @@
 // it, an outline of the control follows the pointer, the control under the pointer is told
 // when the pointer enters or leaves it, and the release names the control it was released on
 // (nullptr: the window's background). The dragged control itself stays in place; what the
-// release does is the window's.
+// release does is the window's. Places are in the window's coordinates as its controls are
+// placed (SurfaceFenetre, core/DansEcran.h).
 #include <QObject>
 #include <QPoint>
 #include <QPointer>

@@ -134,7 +134,7 @@ SonPaquet LitSon(const ClesPage& cles, const QString& racine)
 
 int TaillePolice(int points)
 {
-    return std::clamp(points, kTaillePoliceMin, kTaillePoliceMax);
+    return std::clamp(points, kTaillePoliceLisible, kTaillePoliceMax);
 }
 
 std::optional<QFont> PoliceQuiTient(const QFont& police, const std::function<bool(const QFont&)>& tient)

@@ -111,13 +111,13 @@ struct SonPaquet {
 // The sound whose keys begin with the root: root.Fichier, root.VolumeGauche, root.VolumeDroit.
 SonPaquet LitSon(const ClesPage& cles, const QString& racine);
 
+// The smallest size a page's text is written in: a page's own size below it is raised to it, and
+// a text is brought down to it, no further, so that its items fit in the window.
+constexpr int kTaillePoliceLisible = 8;
 // The font sizes a page may give, in points; a size beyond them is brought to the nearer one,
 // so that no page writes in letters too small to read or too large to show.
-constexpr int kTaillePoliceMin = 4;
 constexpr int kTaillePoliceMax = 96;
 int TaillePolice(int points);
-// The smallest size a page's text is brought down to so that its items fit in the window.
-constexpr int kTaillePoliceLisible = 8;
 // The page font when the items fit with it, else the largest smaller size, down to
 // kTaillePoliceLisible, with which they do (found by halving: smaller letters never fit worse);
 // nothing when they fit at no readable size.
@@ -141,7 +141,7 @@ struct PageCommune {
     SonPaquet aideSonore;             // Data.AideSonore.Fichier, .VolumeGauche, .VolumeDroit
     FichierPaquet explication;        // Data.Explication.Fichier
     QString police = QStringLiteral("Arial");  // Data.Police
-    int taille = 12;                  // Data.Taille, within kTaillePoliceMin and kTaillePoliceMax
+    int taille = 12;                  // Data.Taille, within kTaillePoliceLisible and kTaillePoliceMax
     bool gras = false;                // Flag.Gras
     FichierPaquet image;              // Data.ImageFichier
     bool montrer = false;             // Flag.MontrerAvantDeCommencer, Flag.MontrerF/M/D

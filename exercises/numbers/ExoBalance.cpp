@@ -1,5 +1,6 @@
 #include "exercises/numbers/ExoBalance.h"
 
+#include "core/DansEcran.h"
 #include "core/Globals.h"
 #include "core/ServiceSons.h"
 #include "core/Tag.h"
@@ -68,7 +69,7 @@ void ExoBalance::AjustePPP()
 {
     const int haut = LigneConsigne->geometry().center().y();
     const int bas = Line1->geometry().center().y();
-    dessin->move((width() - dessin->width()) / 2, haut + (bas - haut - dessin->height()) / 2);
+    dessin->move((SurfaceFenetre(this)->width() - dessin->width()) / 2, haut + (bas - haut - dessin->height()) / 2);
     balance_.AjustePPP(EchelleEcran);
     // Painted under the objects; the pivots keep their size, their places follow the scale.
     dessin->VideDessinsVectoriels();

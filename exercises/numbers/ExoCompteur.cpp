@@ -1,6 +1,7 @@
 #include "exercises/numbers/ExoCompteur.h"
 
 #include "core/Clavier.h"
+#include "core/DansEcran.h"
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
 #include "core/Nombres.h"
@@ -252,7 +253,7 @@ void ExoCompteur::AfficheEcranType()
     const double basse = Line1->y() * TwipsParPixel + 15;
     if (!Page().estExercice()) {
         if (Page().image.existe())
-            AfficheImageDessin(Dessin, Page().image.chemin, PixelsVersTwips(width()), static_cast<int>(basse),
+            AfficheImageDessin(Dessin, Page().image.chemin, PixelsVersTwips(SurfaceFenetre(this)->width()), static_cast<int>(basse),
                                ImageAbsente::Cachee);
         return;
     }

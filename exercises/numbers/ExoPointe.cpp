@@ -3,6 +3,7 @@
 #include "core/Accessibilite.h"
 #include "core/Couleurs.h"
 #include "core/Curseurs.h"
+#include "core/DansEcran.h"
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
 #include "core/Images.h"
@@ -185,7 +186,7 @@ void ExoPointe::DisposeImages()
     if (!illustration.isNull()) {
         Illustration->setPixmap(QPixmap::fromImage(illustration));
         Illustration->resize(illustration.size());
-        Illustration->move((width() - illustration.width()) / 2, Illustration->y());
+        Illustration->move((SurfaceFenetre(this)->width() - illustration.width()) / 2, Illustration->y());
         hauteurs += illustration.height();
         ++images;
     } else {
@@ -201,7 +202,7 @@ void ExoPointe::DisposeImages()
         Dessin->VideImage();
         Dessin->FixeTailleTwips(0, 0);
     }
-    Dessin->move((width() - Dessin->width()) / 2, Dessin->y());
+    Dessin->move((SurfaceFenetre(this)->width() - Dessin->width()) / 2, Dessin->y());
 
     const int ecart = std::max(0, Arrondi(double(bas - haut - hauteurs) / (images + 1)));
     if (images == 2) {

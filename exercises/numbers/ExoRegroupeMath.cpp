@@ -1,5 +1,6 @@
 #include "exercises/numbers/ExoRegroupeMath.h"
 
+#include "core/DansEcran.h"
 #include "core/FicGestionFichiers.h"
 #include "core/Globals.h"
 #include "core/Nombres.h"
@@ -55,7 +56,7 @@ void ExoRegroupeMath::EcranInitialiserType()
 
 void ExoRegroupeMath::AfficheEcranType()
 {
-    AfficheImageDessin(dessin, Page().image.chemin, PixelsVersTwips(width()), PixelsVersTwips(Line1->y()),
+    AfficheImageDessin(dessin, Page().image.chemin, PixelsVersTwips(SurfaceFenetre(this)->width()), PixelsVersTwips(Line1->y()),
                        ImageAbsente::Cachee);
     if (!Page().estExercice()) {
         dessin->setVisible(!Page().explication.existe() && dessin->AImage());

@@ -1,5 +1,6 @@
 #include "exercises/numbers/ExpressionCommune.h"
 
+#include "core/DansEcran.h"
 #include "core/Dialogue.h"
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
@@ -190,7 +191,8 @@ void ExpressionCommune::EcranCharger()
     const int hauteur = TwipsVersPixels(kHauteurOutil);
     Btn_Vérifier->setGeometry(TwipsVersPixels(4800), haut, TwipsVersPixels(2055), hauteur);
     Btn_Suite->setGeometry(Btn_Vérifier->geometry());
-    setFixedHeight(std::max(TwipsVersPixels(kHauteur), haut + hauteur + TwipsVersPixels(120)));
+    const int hauteurFenetre = std::max(TwipsVersPixels(kHauteur), haut + hauteur + TwipsVersPixels(120));
+    FixeTailleFenetre(this, QSize(SurfaceFenetre(this)->width(), hauteurFenetre));
 
     if (QFileInfo(demande_.consigneSonore).isFile() && !demande_.silence)
         Sons().JoueSon(demande_.consigneSonore, demande_.volumeGauche, demande_.volumeDroit);

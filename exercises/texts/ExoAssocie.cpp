@@ -3,6 +3,7 @@
 #include "core/Aleatoire.h"
 #include "core/Couleurs.h"
 #include "core/Curseurs.h"
+#include "core/DansEcran.h"
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
 #include "core/Images.h"
@@ -200,7 +201,7 @@ void ExoAssocie::AfficheMot(const QString& item)
     const int pas = static_cast<int>(std::nearbyint(h + h / 8.0));
     int haut = static_cast<int>(std::nearbyint(kYLigneConsigne + (kBande - h) / 2.0));
     int gauche = kGaucheMots;
-    const int limite = PixelsVersTwips(width()) - 200;
+    const int limite = PixelsVersTwips(SurfaceFenetre(this)->width()) - 200;
     for (const MotItem& mot : MotsItem(item)) {
         if (mot.nouvelleLigne) {
             haut += static_cast<int>(std::nearbyint(1.3 * pas));

@@ -3,6 +3,7 @@
 #include "core/Accessibilite.h"
 #include "core/BoiteImage.h"
 #include "core/Couleurs.h"
+#include "core/DansEcran.h"
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
 #include "core/Images.h"
@@ -152,14 +153,14 @@ void ExoQCM::AfficheEcranType()
             AfficheImage(Page().image.chemin);
             PlaceTwips(AfficheRTF, ligne.x(), kHautDocument, ligne.width(), 3900);
         } else {
-            PlaceTwips(AfficheRTF, ligne.x(), (PixelsVersTwips(height()) - 5000) / 2, ligne.width(), 5000);
+            PlaceTwips(AfficheRTF, ligne.x(), (PixelsVersTwips(SurfaceFenetre(this)->height()) - 5000) / 2, ligne.width(), 5000);
         }
         if (Page().explication.existe())
             DessineRTF(*AfficheRTF, ChargeRTF(Page().explication.chemin));
         return;
     }
     const bool document = documentRTF_.existe();
-    const int gaucheQuestions = (PixelsVersTwips(width()) - kLargeurQuestions) / 2;
+    const int gaucheQuestions = (PixelsVersTwips(SurfaceFenetre(this)->width()) - kLargeurQuestions) / 2;
     if (!document && !image) {
         PlaceTwips(Support_Questions, gaucheQuestions, (PixelsVersTwips(height()) - kHauteurQuestions) / 2,
                    kLargeurQuestions, kHauteurQuestions);

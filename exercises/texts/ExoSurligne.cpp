@@ -301,8 +301,10 @@ void ExoSurligne::Vérifier(ModeVerification mode)
     } else if (compte.ATrouverPage == 0 && compte.ErreursPage == 0 && Page().estComptee()) {
         JoueWav(Son(QStringLiteral("reussi")), 0);
     }
+    // The comments speak of the text: its first line stays in sight.
     if (!commentaire.isEmpty())
-        MontreMessage(MessageCommentaire(windowTitle() + QStringLiteral(" - Commentaire"), commentaire, true));
+        MontreMessage(MessageCommentaire(windowTitle() + QStringLiteral(" - Commentaire"), commentaire, true),
+                      PremiereLigne());
     if (reste) {
         Btn_Vérifier->show();
         clics_ = true;
@@ -311,6 +313,20 @@ void ExoSurligne::Vérifier(ModeVerification mode)
     }
     FermePage();
     FinDePage();
+}
+
+QRect ExoSurligne::PremiereLigne() const
+{
+    QRect ligne;
+    for (const EtiquetteClic* mot : EtiqMot) {
+        if (mot->isHidden())
+            continue;
+        if (ligne.isEmpty() || mot->y() < ligne.top())
+            ligne = mot->geometry();
+        else if (mot->y() == ligne.top())
+            ligne |= mot->geometry();
+    }
+    return ligne;
 }
 
 void ExoSurligne::MasqueEcran()

@@ -37,6 +37,8 @@ public:
     QLabel* Etiq_Commentaire;
     std::array<QPushButton*, kCategories> OptionCouleur{};
     QList<EtiquetteClic*> EtiqMot;
+    // The first line of the text's words (window coordinates), empty when no word shows.
+    QRect PremiereLigne() const;
 
 protected:
     void PrépareFormulaire() override;

@@ -3,6 +3,7 @@
 #include "core/Accessibilite.h"
 #include "core/Couleurs.h"
 #include "core/Curseurs.h"
+#include "core/DansEcran.h"
 #include "core/HabilleFeuille.h"
 #include "core/Messages.h"
 #include "core/ModuleMultimedia.h"
@@ -223,7 +224,7 @@ ExoTrous::PileEtiquettes ExoTrous::DisposePile() const
     PileEtiquettes pile;
     pile.hauteur = HauteurEtiquette();
     const int pas = pile.hauteur + 40;
-    const int largeurInterieure = PixelsVersTwips(width());
+    const int largeurInterieure = PixelsVersTwips(SurfaceFenetre(const_cast<ExoTrous*>(this))->width());
     int x = kGauchePile;
     int y = HautPile();
     const int n = int(Liste_AGlisser.size());

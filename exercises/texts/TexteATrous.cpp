@@ -1,6 +1,7 @@
 #include "exercises/texts/TexteATrous.h"
 
 #include "core/Couleurs.h"
+#include "core/DansEcran.h"
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
 #include "core/ServiceSons.h"
@@ -142,7 +143,7 @@ ParametresFlux TexteATrous::ParametresTexte(int hauteurTrou) const
     p.haut = HautTexte();
     p.pas = PasLigne(hauteurTrou);
     p.supplementFinLigne = differences_.supplementFinLigne;
-    p.largeurInterieure = PixelsVersTwips(width());
+    p.largeurInterieure = PixelsVersTwips(SurfaceFenetre(this)->width());
     if (differences_.lignesACoteImage && !Apercu->isHidden())
         p.image = QRect(PixelsVersTwips(Apercu->x()), PixelsVersTwips(Apercu->y()), PixelsVersTwips(Apercu->width()),
                         PixelsVersTwips(Apercu->height()));

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -210,10 +211,26 @@ void ExoReconstitution::PlaceMots(bool montrer)
     for (int i = 0; i < EtiqMot.size(); ++i)
         RendMot(i, montrer);
     const int h = EtiqMot.isEmpty() ? 0 : EtiqMot[0]->height() * TwipsParPixel;
-    const QList<QRect> places = DisposeMots(
-        static_cast<int>(EtiqMot.size()), [this](int i) { return EtiqMot[i]->width() * TwipsParPixel; },
-        [this](int i) { return texte_.mots[i].genre == GenreMot::Saut; }, h, kXTexte, 0, kGauchePoubelle - 200);
-    int bas = 0;
+    const auto dispose = [this, h](int limite) {
+        return DisposeMots(
+            static_cast<int>(EtiqMot.size()), [this](int i) { return EtiqMot[i]->width() * TwipsParPixel; },
+            [this](int i) { return texte_.mots[i].genre == GenreMot::Saut; }, h, kXTexte, 0, limite);
+    };
+    // The sheet's height: the lowest label, and a little room under it.
+    const auto bas = [this](const QList<QRect>& places) {
+        int b = 0;
+        for (int i = 0; i < EtiqMot.size(); ++i)
+            if (!places[i].isNull())
+                b = std::max(b, TwipsVersPixels(places[i].top()) + EtiqMot[i]->height() + 4);
+        return b;
+    };
+    QList<QRect> places = dispose(kGauchePoubelle - 200);
+    // A text taller than its area scrolls: the scroll bar takes its room at the right, and the
+    // lines turn before it.
+    const bool defile = bas(places) > ZoneTexte->height();
+    const int barre = defile ? ZoneTexte->verticalScrollBar()->sizeHint().width() : 0;
+    if (defile)
+        places = dispose(kGauchePoubelle - 200 - PixelsVersTwips(barre));
     for (int i = 0; i < EtiqMot.size(); ++i) {
         const QRect& r = places[i];
         if (r.isNull()) {
@@ -222,9 +239,8 @@ void ExoReconstitution::PlaceMots(bool montrer)
         }
         EtiqMot[i]->move(TwipsVersPixels(r.left()), TwipsVersPixels(r.top()));
         EtiqMot[i]->show();
-        bas = std::max(bas, EtiqMot[i]->geometry().bottom() + 1);
     }
-    contenu_->resize(ZoneTexte->viewport()->width(), std::max(bas + 4, ZoneTexte->viewport()->height()));
+    contenu_->resize(ZoneTexte->width() - barre, std::max(bas(places), ZoneTexte->height()));
 }
 
 void ExoReconstitution::Btn_Commencer_ClickType()

@@ -3,6 +3,7 @@
 #include "core/Curseurs.h"
 #include "core/Dialogue.h"
 #include "core/DocumentIMG.h"
+#include "core/FenetrePrincipale.h"
 #include "core/Globals.h"
 #include "core/Script.h"
 #include "core/Twips.h"
@@ -89,6 +90,24 @@ TEST_F(FenetresTest, DialogueClosedFromItsTitleBarLeavesTheRequest)
     EXPECT_EQ(fenetre.result(), QDialog::Rejected);
 }
 
+TEST_F(FenetresTest, DialogueTakesTheCaptionOfTheWindowThatAsks)
+{
+    QWidget principale;
+    principale.setWindowTitle(QStringLiteral("Lumestra 3"));
+    InscritFenetrePrincipale(&principale);
+    const std::pair<const char*, const char*> cas[] = {
+        {"Lumestra 3 - Surlignement - Commentaire", "Lumestra 3 - Surlignement - Commentaire"},
+        {"Abandon", "Lumestra 3"},
+        {"", "Lumestra 3"},
+    };
+    for (const auto& [titre, legende] : cas) {
+        TexteEchange = DemandeDialogue({.titre = T(titre), .texte = QStringLiteral("Bravo !"), .boutonDroit = non});
+        Dialogue fenetre;
+        EXPECT_EQ(fenetre.windowTitle(), T(legende)) << titre;
+    }
+    InscritFenetrePrincipale(nullptr);
+}
+
 TEST(PlaceDialogue, LaysTheWindowOutFromTheMessageAndTheLogo)
 {
     using Logo = MesuresDialogue::Logo;
@@ -122,6 +141,26 @@ TEST(PlaceDialogue, LaysTheWindowOutFromTheMessageAndTheLogo)
     EXPECT_EQ(TexteDialogue(QStringLiteral("a|b¬c")), QStringLiteral("a\nb\nc\n"));
     EXPECT_EQ(TexteDialogue(QStringLiteral("a¬")), QStringLiteral("a\n"));
     EXPECT_EQ(TexteDialogue(QString()), QStringLiteral("\n"));
+}
+
+TEST(PlaceHorsZone, TheMessageStandsBelowTheZoneOrAboveIt)
+{
+    const QRect ecran(0, 0, 1280, 800);
+    const QRect fenetre(290, 150, 700, 500);
+    struct Cas {
+        const char* nom;
+        QSize message;
+        QRect zone;
+        QPoint attendu;
+    };
+    const Cas cas[] = {
+        {"centred when it leaves the zone uncovered", {300, 100}, {320, 280, 600, 20}, {489, 349}},
+        {"below the zone", {300, 300}, {320, 280, 600, 20}, {489, 308}},
+        {"above the zone when the screen has no room below", {300, 500}, {320, 560, 600, 20}, {489, 52}},
+        {"centred when neither holds it", {300, 790}, {320, 280, 600, 20}, {489, 4}},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(PlaceHorsZone(fenetre, c.message, c.zone, ecran), c.attendu) << c.nom;
 }
 
 TEST_F(FenetresTest, DialogueShowsEveryLineOfALongMessage)

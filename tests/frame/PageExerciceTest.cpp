@@ -83,9 +83,13 @@ TEST_F(PageTest, NumbersAreCheckedCountsBoundedAndOneLineValuesCut)
                               QStringLiteral("M"));
     EXPECT_EQ(expression.Ligne("Texte.Expression"), T("5+3=8"));
     EXPECT_EQ(expression.Texte("Texte.Expression"), T("5+3=8\n[SOURCE]x\n[ERREURS] -50"));
-    // Font sizes of pages stay readable and showable.
+    // Font sizes of pages stay readable and showable: a size below the smallest the frame shrinks
+    // a text to is raised to it.
     EXPECT_EQ(Lit("ExoTrous", "<Data.Taille>99999</Data.Taille>").taille, kTaillePoliceMax);
-    EXPECT_EQ(Lit("ExoTrous", "<Data.Taille>1</Data.Taille>").taille, kTaillePoliceMin);
+    for (const char* petite : {"<Data.Taille>0</Data.Taille>", "<Data.Taille>1</Data.Taille>",
+                               "<Data.Taille>-5</Data.Taille>", "<Data.Taille>7</Data.Taille>"})
+        EXPECT_EQ(Lit("ExoTrous", petite).taille, 8) << petite;
+    EXPECT_EQ(Lit("ExoTrous", "<Data.Taille>9</Data.Taille>").taille, 9);
     EXPECT_EQ(Lit("ExoTrous", "<Data.Taille>1e30</Data.Taille>").taille, 12);
 }
 

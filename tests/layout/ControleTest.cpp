@@ -1,6 +1,7 @@
 // The layout check on small windows made by hand: it tells what a person would see cut, covered
 // or reached out of order, and keeps quiet about text that shows whole; and what a screen reader
 // would hear that hides the page or gives its answer away.
+#include "core/DansEcran.h"
 #include "support/Disposition.h"
 
 #include "core/Accessibilite.h"
@@ -10,9 +11,11 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -202,4 +205,31 @@ TEST(ControleNoms, TellsWhatAReaderHearsThatHidesOrGivesAway)
     };
     for (const Cas& c : cas)
         Verifie(c, DefautsNomsAccessibles);
+}
+
+TEST(ControleDisposition, TellsAWindowLargerThanItsScreenAndSeesThroughItsScrolling)
+{
+    const QRect dispo = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize grande = dispo.size() + QSize(200, 100);
+    for (const bool gardee : {false, true}) {
+        QDialog fenetre;
+        fenetre.setObjectName(QStringLiteral("Grande"));
+        fenetre.setWindowTitle(QStringLiteral("Grande"));
+        if (gardee)
+            FixeTailleFenetre(&fenetre, grande);
+        else
+            fenetre.setFixedSize(grande);
+        Bouton(&fenetre, QStringLiteral("Loin"), {grande.width() - 90, grande.height() - 40, 80, 30});
+        fenetre.show();
+        const QStringList ecran = DefautsEcran(&fenetre);
+        const QStringList disposition = DefautsDisposition(&fenetre) + DefautsNomsAccessibles(&fenetre);
+        if (gardee) {
+            // Inside the screen, its button on the surface that scrolls: nothing to tell.
+            EXPECT_EQ(ecran, QStringList());
+            EXPECT_EQ(disposition, QStringList());
+        } else {
+            ASSERT_EQ(ecran.size(), 1);
+            EXPECT_TRUE(ecran[0].startsWith(QStringLiteral("hors écran : Grande"))) << ecran[0].toStdString();
+        }
+    }
 }

@@ -30,7 +30,8 @@ void AjouteDefaut(const QString& contexte, const QString& defaut, QStringList& d
 
 void Examine(QWidget* fenetre, const QString& contexte, QStringList& defauts)
 {
-    QStringList trouves = DefautsDisposition(fenetre);
+    QStringList trouves = DefautsEcran(fenetre);
+    trouves += DefautsDisposition(fenetre);
     trouves += DefautsNomsAccessibles(fenetre);
     trouves += DefautsTabulation(fenetre);
     for (const QString& defaut : std::as_const(trouves))

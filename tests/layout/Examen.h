@@ -17,8 +17,9 @@ class QWidget;
 // registered, and every sound ending at once: the exercise pages as a pupil meets them.
 void PrepareEcoleDemo(const DossierTest& dossier, MoteurMediaFactice& media);
 
-// Looks at the window: its layout faults and its accessible names, each line prefixed by what
-// is being looked at ("ExoTrous trous_matin, page 2, après vérification"), are added to the list.
+// Looks at the window: whether it stands inside its screen, its layout faults and its accessible
+// names, each line prefixed by what is being looked at ("ExoTrous trous_matin, page 2, après
+// vérification"), are added to the list.
 // A picture of the window is kept when LUMESTRA_CAPTURES names a folder.
 void Examine(QWidget* fenetre, const QString& contexte, QStringList& defauts);
 

@@ -37,6 +37,7 @@
 #include "support/MoteurMediaFactice.h"
 #include "support/Soutien.h"
 #include "updater/DepartRMO.h"
+#include "updater/Telechargement.h"
 #include "updater/WebImport.h"
 
 #include <QLabel>
@@ -237,6 +238,7 @@ TEST_F(FenetresEcole, TheUpdateProgram)
     const DossiersMiseAJour dossiers = DossiersDepuis(DossierAppli);
     Depart_RMO depart(dossiers, RegleSignature{});
     Regarde(&depart, QStringLiteral("Depart_RMO"));
-    WebImport telechargement(QString(), RegleSignature{});
+    // Its log goes to the update folder of the school's copy, not to the test's working folder.
+    WebImport telechargement(ParametresTelechargement(ParametresFTP{}, dossiers.actualisation), RegleSignature{});
     Regarde(&telechargement, QStringLiteral("WebImport"));
 }

@@ -1,4 +1,5 @@
 #include "core/ClesBrouillage.h"
+#include "core/FenetrePrincipale.h"
 #include "core/Globals.h"
 #include "core/ListeTriee.h"
 #include "core/RegistreExercices.h"
@@ -217,6 +218,11 @@ TEST(MenuProfesseur, HandsTheGroupToEachWindowAndShowsTheHelpTexts)
             EncodeWindows1252(QStringLiteral("[menuprof01]Les réglages de l'école\r\n[menuprof03]Les résultats\r\n")));
     QStringList ouvertures;
     FenetreNotee(QStringLiteral("Bilan"), &ouvertures);
+    FenetreNotee(QStringLiteral("Parametres_Generaux"), &ouvertures);
+    // Every window takes the main window's caption, but the menu keeps its own.
+    QWidget principale;
+    principale.setWindowTitle(QStringLiteral("Lumestra 3"));
+    InscritFenetrePrincipale(&principale);
     TexteEchange = QStringLiteral("04");
     Menu_Professeur menu;
     EXPECT_EQ(menu.windowTitle(), QStringLiteral("Accès Professeur"));
@@ -228,6 +234,9 @@ TEST(MenuProfesseur, HandsTheGroupToEachWindowAndShowsTheHelpTexts)
     menu.Btn_Choix_Click(3);
     EXPECT_EQ(ouvertures, QStringList{QStringLiteral("04")});
     InscritExercice(QStringLiteral("Bilan"), {});
+    menu.Btn_Choix_Click(1);
+    EXPECT_EQ(menu.windowTitle(), QStringLiteral("Accès Professeur")) << "after the school settings";
+    InscritExercice(QStringLiteral("Parametres_Generaux"), {});
 
     EnregistreurMessages messages;
     menu.Btn_Choix_Click(4);

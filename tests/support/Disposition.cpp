@@ -1,5 +1,6 @@
 #include "support/Disposition.h"
 
+#include "core/DansEcran.h"
 #include "core/HabilleFeuille.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
@@ -218,6 +220,10 @@ QStringList DefautsDisposition(QWidget* fenetre)
     QStringList defauts;
     QList<QWidget*> controles;
     Controles(fenetre, controles);
+    // A window larger than its screen scrolls: its controls stand on its surface, which is the
+    // window as laid out; the view and the scroll bars stand in the window.
+    QWidget* surface = SurfaceFenetre(fenetre);
+    const QRect zone = DansFenetre(surface, fenetre);
 
     for (QWidget* w : controles) {
         QSize besoin;
@@ -239,9 +245,12 @@ QStringList DefautsDisposition(QWidget* fenetre)
                                .arg(place.width())
                                .arg(place.height()));
 
-        if (!fenetre->rect().contains(DansFenetre(w, fenetre)))
+        if (w == surface)
+            continue;
+        const QRect cadre = surface->isAncestorOf(w) ? zone : fenetre->rect();
+        if (!cadre.contains(DansFenetre(w, fenetre)))
             defauts.append(QStringLiteral("hors fenêtre : ") + Nom(w, fenetre) + QStringLiteral(" dans ")
-                           + Rectangle(fenetre->rect()));
+                           + Rectangle(cadre));
         else if (QWidget* parent = w->parentWidget(); parent != fenetre && !parent->rect().contains(w->geometry()))
             defauts.append(QStringLiteral("hors cadre : ") + Nom(w, fenetre) + QStringLiteral(" dans ") + Nom(parent, fenetre));
     }
@@ -271,6 +280,19 @@ QStringList DefautsDisposition(QWidget* fenetre)
             }
     }
     return defauts;
+}
+
+QStringList DefautsEcran(QWidget* fenetre)
+{
+    const QScreen* ecran = fenetre->screen();
+    if (!ecran || !fenetre->isWindow())
+        return {};
+    const QRect dispo = ecran->availableGeometry();
+    const QRect exterieur = fenetre->frameGeometry();
+    if (dispo.contains(exterieur))
+        return {};
+    return {QStringLiteral("hors écran : %1 %2 dans %3")
+                .arg(fenetre->objectName(), Rectangle(exterieur), Rectangle(dispo))};
 }
 
 namespace {

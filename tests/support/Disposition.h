@@ -13,10 +13,14 @@ class QWidget;
 //   word-wrapped label's height does not hold its lines, or one of its words is wider than it);
 // - "chevauche": two visible controls of the same parent overlap, and neither is declared a
 //   layer over the other (DeclareCalque, core/HabilleFeuille.h);
-// - "hors fenêtre" / "hors cadre": a visible control does not stand whole inside its window or
-//   inside the control that holds it.
+// - "hors fenêtre" / "hors cadre": a visible control does not stand whole inside its window (the
+//   surface that scrolls in a window larger than its screen) or inside the control that holds it.
 // The parts of composite controls (lists, combo boxes, text boxes) are theirs and not looked at.
 QStringList DefautsDisposition(QWidget* fenetre);
+
+// "hors écran": the window, its frame included, does not stand whole inside the area its screen
+// leaves to windows.
+QStringList DefautsEcran(QWidget* fenetre);
 
 // The names that assistive technology reads: the window's name is its title; no visible
 // control's name is its object name; a label's or a button's name is the text it shows; every

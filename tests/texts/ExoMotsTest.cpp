@@ -3,6 +3,8 @@
 #include "EssaiTextes.h"
 
 #include "core/Couleurs.h"
+#include "core/Dialogue.h"
+#include "core/FenetrePrincipale.h"
 #include "core/Globals.h"
 #include "core/Script.h"
 #include "exercises/texts/ControlesTexte.h"
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 
 #include <memory>
 
@@ -92,6 +95,35 @@ TEST_F(ExoMotsTest, HighlightingPaintsUnpaintsAndJudgesTheWords)
     EXPECT_EQ(Bilan("[BILAN.SCORE]"), T("000"));
     EXPECT_TRUE(Bilan("[BILAN.RAPPORT_RTF]").contains(T(" ===> Erreur sur :\\cf1  dort (noms) - chien (noms)\\cf0\\par ¬")))
         << Bilan("[BILAN.RAPPORT_RTF]").toStdString();
+}
+
+TEST_F(ExoMotsTest, TheHighlightingCommentWindowIsTitledAndLeavesTheFirstLineInSight)
+{
+    QWidget principale;
+    principale.setWindowTitle(QStringLiteral("Lumestra 3"));
+    InscritFenetrePrincipale(&principale);
+    // A comment of many lines: a window centred over the page would cover the text's first line.
+    QByteArray commentaire = "[chat] un animal";
+    for (int i = 0; i < 14; ++i)
+        commentaire += "|qui miaule";
+    auto exo = Lance<ExoSurligne>({Ecran(QByteArray(kSurligne).replace("[chat] un animal", commentaire))});
+    Clique(exo->EtiqMot[1]);
+    QString titre;
+    QRect message;
+    QuandModale<Dialogue>([&](Dialogue* fenetre) {
+        titre = fenetre->windowTitle();
+        message = fenetre->frameGeometry();
+        QTimer::singleShot(0, fenetre->findChild<QPushButton*>(QStringLiteral("Btn_Droit")), &QPushButton::click);
+    });
+    Bouton(*exo, "Btn_Vérifier")->click();
+    EXPECT_EQ(titre, T("Lumestra 3 - Surlignement - Commentaire"));
+    const QRect ligne = exo->PremiereLigne();
+    ASSERT_FALSE(ligne.isEmpty());
+    EXPECT_EQ(ligne.top(), exo->EtiqMot[0]->y());
+    const QRect ligneEcran(exo->mapToGlobal(ligne.topLeft()), ligne.size());
+    EXPECT_FALSE(message.intersects(ligneEcran))
+        << "the message " << message.y() << " to " << message.bottom() << " covers the line " << ligneEcran.y();
+    InscritFenetrePrincipale(nullptr);
 }
 
 TEST_F(ExoMotsTest, UnderliningMarksTheWordsAndTheGiveUpShowsWhatWasMissed)

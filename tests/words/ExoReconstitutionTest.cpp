@@ -249,3 +249,21 @@ TEST_F(ReconstitutionTest, ALongTextScrollsInItsArea)
     EXPECT_GT(dernier.bottom(), f->ZoneTexte->viewport()->height());
     EXPECT_LT(f->EtiqMot[0]->geometry().right(), f->ZoneTexte->viewport()->width());
 }
+
+TEST_F(ReconstitutionTest, AfterAGiveUpNoWordOfALongTextRunsUnderTheScrollBar)
+{
+    // Short words fill each row to its end; more rows than the area holds.
+    QByteArray long_;
+    for (int i = 0; i < 150; ++i)
+        long_ += "Il a vu le lit. ";
+    auto f = Lance({Texte(long_.constData())});
+    RepondDialogue("Btn_Gauche");
+    f->Btn_Passer->click();
+    ASSERT_TRUE(f->ZoneTexte->verticalScrollBar()->isVisible());
+    const int vue = f->ZoneTexte->viewport()->width();
+    QStringList dessous;
+    for (const QLabel* mot : std::as_const(f->EtiqMot))
+        if (mot->isVisible() && mot->geometry().right() >= vue)
+            dessous << mot->text();
+    EXPECT_EQ(dessous, QStringList()) << "under the scroll bar, right of " << vue;
+}
