@@ -403,6 +403,11 @@ QWidget* SurfaceFenetre(QWidget* fenetre)
     return garde ? garde->surface() : fenetre;
 }
 
+const QWidget* SurfaceFenetre(const QWidget* fenetre)
+{
+    return SurfaceFenetre(const_cast<QWidget*>(fenetre));
+}
+
 void FixeTailleFenetre(QWidget* fenetre, QSize taille)
 {
     GardeDansEcran(fenetre);

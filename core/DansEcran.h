@@ -49,6 +49,7 @@ void GardeDansEcran(QWidget* fenetre);
 // The widget whose coordinates the window's controls are placed in, and whose size is the
 // window's as laid out: the window itself, or its surface when it scrolls.
 QWidget* SurfaceFenetre(QWidget* fenetre);
+const QWidget* SurfaceFenetre(const QWidget* fenetre);
 
 // Fixes the size of the window's content (logical pixels): the window's own size, or its
 // surface's when it scrolls; the window then takes what its screen holds of it.

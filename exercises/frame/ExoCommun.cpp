@@ -522,7 +522,7 @@ bool ExoCommun::SurPage(const QWidget* controle) const
 {
     // The page lies under the instruction line; the toolbar above it is not where work starts.
     // When the window scrolls, its controls stand on its surface (its scroll bars do not).
-    const QWidget* surface = SurfaceFenetre(const_cast<ExoCommun*>(this));
+    const QWidget* surface = SurfaceFenetre(this);
     return controle != this && surface->isAncestorOf(controle) && controle->isVisibleTo(this)
         && controle->mapTo(surface, QPoint(0, 0)).y() > LigneConsigne->geometry().bottom();
 }

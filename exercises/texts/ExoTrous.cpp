@@ -224,7 +224,7 @@ ExoTrous::PileEtiquettes ExoTrous::DisposePile() const
     PileEtiquettes pile;
     pile.hauteur = HauteurEtiquette();
     const int pas = pile.hauteur + 40;
-    const int largeurInterieure = PixelsVersTwips(SurfaceFenetre(const_cast<ExoTrous*>(this))->width());
+    const int largeurInterieure = PixelsVersTwips(SurfaceFenetre(this)->width());
     int x = kGauchePile;
     int y = HautPile();
     const int n = int(Liste_AGlisser.size());
