@@ -6,6 +6,12 @@
 // (nullptr: the window's background). The dragged control itself stays in place; what the
 // release does is the window's. Places are in the window's coordinates as its controls are
 // placed (SurfaceFenetre, core/DansEcran.h).
+//
+// The keys drag as well, for a person without a mouse: Enter or Space on a draggable control
+// that has the focus takes it by its left edge; the left and right arrows move it by half its
+// width, the up and down arrows bring it onto the previous or next free place of the controls it
+// may drop on, in reading order; Enter or Space drop it there (on the background, it is released
+// there), and Esc or leaving the control puts it down where it was taken.
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -13,6 +19,7 @@
 #include <functional>
 
 class QFrame;
+class QKeyEvent;
 class QWidget;
 
 class Glisseur : public QObject {
@@ -20,8 +27,12 @@ public:
     // The window whose children are dragged and dropped on.
     explicit Glisseur(QWidget* fenetre);
 
-    // Makes the control draggable (while it is enabled).
+    // Makes the control draggable (while it is enabled), by the mouse and by the keys.
     void Inscrit(QWidget* controle);
+
+    // The window passes here the keys of its focused control before handling them: true when the
+    // key was the drag's.
+    bool Touche(QWidget* focus, QKeyEvent* touche);
 
     // The pointer took the control at that place inside it.
     std::function<void(QWidget* controle, QPoint dansControle)> saisie;
@@ -43,10 +54,17 @@ private:
     void Deplace(QPoint fenetre);
     void Lache(QPoint fenetre);
     QWidget* CibleSous(QPoint fenetre) const;
+    // The place, inside the control the drag may drop on, where the pointer comes by the keys:
+    // the first point of its middle line that no other control covers.
+    QPoint PlaceLibre(QWidget* cible) const;
+    void ChangeCible(bool suivante);
+    void Annule();
 
     QWidget* fenetre_;
     QFrame* contour_;
     QPointer<QWidget> controle_;
     QPointer<QWidget> survole_;
     QPoint prise_;
+    bool clavier_ = false; // the drag is done by the keys
+    QPoint pointeur_;      // where the keys hold the control, in the window's coordinates
 };

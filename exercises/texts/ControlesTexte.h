@@ -3,23 +3,12 @@
 // that take a label when clicked, even read-only. Neither accepts a drag. The keyboard works
 // them too: a label takes the focus and Enter or Space press it; so do read-only holes. The
 // control with the focus shows a dotted frame.
+#include "exercises/frame/EtiquetteClic.h"
+
 #include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-
-// A label that tells when it is clicked (its cursor and colours are the window's).
-class EtiquetteClic : public QLabel {
-    Q_OBJECT
-public:
-    explicit EtiquetteClic(QWidget* parent = nullptr);
-signals:
-    void clique();
-protected:
-    void mousePressEvent(QMouseEvent* evenement) override;
-    void keyPressEvent(QKeyEvent* evenement) override;
-    void paintEvent(QPaintEvent* evenement) override;
-};
 
 // A one-line box without border that tells when it is clicked, read-only or not; read-only,
 // Enter and Space press it as a click does.

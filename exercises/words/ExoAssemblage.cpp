@@ -10,6 +10,7 @@
 #include "core/PagesExercice.h"
 #include "core/ServiceSons.h"
 #include "core/Twips.h"
+#include "exercises/frame/EtiquetteClic.h"
 #include "exercises/frame/Glisseur.h"
 
 #include <QEvent>
@@ -177,12 +178,18 @@ void ExoAssemblage::EcranMémory()
     const QImage son = ChargeImage(DossierRessources + QStringLiteral("Btn_Cassette.gif"));
     const QPixmap dos = QPixmap::fromImage(ChargeImage(DossierRessources + QStringLiteral("Masque.gif")));
     const QPixmap dosMot = QPixmap::fromImage(ChargeImage(DossierRessources + QStringLiteral("MasqueMot.gif")));
+    // A card turns by a click, or by Enter or Space when it has the focus.
     const auto carte = [this](const QString& nom, const QPixmap& image) {
-        auto* w = EtiquetteNommee(this, nom);
+        auto* w = new EtiquetteClic(this);
+        w->setObjectName(nom);
+        w->hide();
         w->setPixmap(image);
         w->setScaledContents(true);
         w->setCursor(CurseurPerso(QStringLiteral("CURSEURDOIGTPOINTE")));
-        w->installEventFilter(this);
+        connect(w, &EtiquetteClic::clique, this, [this, w] {
+            const bool image = Masque.contains(w);
+            TourneCarte(image, static_cast<int>(image ? Masque.indexOf(w) : MasqueMot.indexOf(w)));
+        });
         return w;
     };
     for (int i = 0; i < memory_.Paires(); ++i) {
@@ -302,7 +309,9 @@ void ExoAssemblage::CreeControles()
         PlaceTwips(icone, coin.x(), coin.y(), kCoteIcone, kCoteIcone);
     }
     for (const PieceAssemblage& p : std::as_const(plateau_.pieces)) {
-        auto* piece = EtiquetteNommee(this, QStringLiteral("Etiq_AGlisser"));
+        auto* piece = new EtiquetteClic(this);
+        piece->setObjectName(QStringLiteral("Etiq_AGlisser"));
+        piece->hide();
         // A piece lies where it is dropped, on its destination or on another piece.
         DeclareCalque(piece);
         piece->setText(p.texte);
@@ -527,15 +536,6 @@ void ExoAssemblage::MasqueEcran()
 
 bool ExoAssemblage::eventFilter(QObject* objet, QEvent* evenement)
 {
-    if (evenement->type() == QEvent::MouseButtonPress) {
-        auto* carte = qobject_cast<QLabel*>(objet);
-        if (Masque.contains(carte) || MasqueMot.contains(carte)) {
-            if (static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton)
-                TourneCarte(Masque.contains(carte), static_cast<int>(Masque.contains(carte) ? Masque.indexOf(carte)
-                                                                                           : MasqueMot.indexOf(carte)));
-            return true;
-        }
-    }
     if (evenement->type() == QEvent::MouseButtonRelease) {
         const auto i = static_cast<int>(Ico_Son.indexOf(qobject_cast<QLabel*>(objet)));
         if (i >= 0) {
@@ -546,4 +546,10 @@ bool ExoAssemblage::eventFilter(QObject* objet, QEvent* evenement)
         }
     }
     return ExoCommun::eventFilter(objet, evenement);
+}
+
+bool ExoAssemblage::ToucheClavier(QKeyEvent* evenement)
+{
+    // A piece is dragged by the keys too; the drag holds them while it lasts.
+    return glisseur_->Touche(focusWidget(), evenement);
 }

@@ -47,6 +47,7 @@ protected:
     void VerificationFinale() override;
     void MasqueEcran() override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    bool ToucheClavier(QKeyEvent* evenement) override;
 
 private:
     // Builds a page of type A or B, of type C, of type D.

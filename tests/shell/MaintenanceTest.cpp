@@ -238,6 +238,9 @@ TEST(MenuProfesseur, HandsTheGroupToEachWindowAndShowsTheHelpTexts)
     EXPECT_EQ(menu.windowTitle(), QStringLiteral("Accès Professeur")) << "after the school settings";
     InscritExercice(QStringLiteral("Parametres_Generaux"), {});
 
+    // A window that no one registered is told as not available (another test of this program
+    // may have registered the editor).
+    InscritExercice(QStringLiteral("Editeur"), {});
     EnregistreurMessages messages;
     menu.Btn_Choix_Click(4);
     ASSERT_EQ(messages.messages.size(), 1);

@@ -1,5 +1,6 @@
 #include "MotsEssai.h"
 
+#include "exercises/frame/Glisseur.h"
 #include "exercises/words/ExoAssemblage.h"
 
 #include <QLabel>
@@ -174,4 +175,55 @@ TEST_F(AssemblageTest, ShowFirstAndTheRestartBuildThePageAgain)
     EXPECT_EQ(f->Plateau().pieces[2].place.topLeft(), f->Plateau().pieces[2].maison);
     EXPECT_TRUE(commencer->isVisibleTo(f.get()));
     EXPECT_EQ(f->Deroulement().NbItems, 0);
+}
+
+TEST_F(AssemblageTest, ThePiecesAreDraggedByTheKeysToo)
+{
+    auto f = Lance({Mots("A", {"un", "deux"})});
+    QLabel* un = f->Piece(T("un"));
+    QLabel* deux = f->Piece(T("deux"));
+    const QPoint maison = un->pos();
+    QLabel* premiere = f->Etiq_Destination[0];
+    for (QLabel* d : std::as_const(f->Etiq_Destination))
+        if (d->y() < premiere->y())
+            premiere = d;
+
+    // Space takes the piece, Down brings it onto the first place, Space drops it there: centred,
+    // as by the mouse.
+    un->setFocus();
+    QTest::keyClick(un, Qt::Key_Space);
+    EXPECT_TRUE(f->ExoAssemblage::Glisse()->EnCours());
+    QTest::keyClick(un, Qt::Key_Down);
+    QTest::keyClick(un, Qt::Key_Space);
+    EXPECT_FALSE(f->ExoAssemblage::Glisse()->EnCours());
+    EXPECT_NE(un->pos(), maison);
+    EXPECT_EQ(un->geometry().center().x(), premiere->geometry().center().x());
+    EXPECT_EQ(SonsJoues(moteur, T("accroc")), 1);
+
+    // Esc puts a piece down where it was taken, and the window stays open.
+    const QPoint avant = deux->pos();
+    deux->setFocus();
+    QTest::keyClick(deux, Qt::Key_Return);
+    QTest::keyClick(deux, Qt::Key_Down);
+    QTest::keyClick(deux, Qt::Key_Down);
+    QTest::keyClick(deux, Qt::Key_Escape);
+    EXPECT_FALSE(f->ExoAssemblage::Glisse()->EnCours());
+    EXPECT_EQ(deux->pos(), avant);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->Compte().ErreursPage, 0);
+
+    // Type B: the second piece comes to the first free place, after the first one.
+    f = Lance({Mots("B", {"pa/pin"})});
+    QLabel* pa = f->Piece(T("pa"));
+    QLabel* pin = f->Piece(T("pin"));
+    ASSERT_TRUE(pa && pin);
+    for (QLabel* piece : {pa, pin}) {
+        piece->setFocus();
+        QTest::keyClick(piece, Qt::Key_Space);
+        QTest::keyClick(piece, Qt::Key_Down);
+        QTest::keyClick(piece, Qt::Key_Space);
+    }
+    EXPECT_EQ(pa->x(), f->Etiq_Destination[0]->x());
+    EXPECT_GT(pin->x(), pa->geometry().right() - 2);
+    EXPECT_EQ(pin->y(), pa->y());
 }

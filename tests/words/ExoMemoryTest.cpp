@@ -219,3 +219,26 @@ TEST_F(MemoryTest, WithShowFirstNoCardTurnsBeforeTheStart)
     QTest::mouseClick(f->Masque[0], Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(f->Memory().Clics(), 1);
 }
+
+TEST_F(MemoryTest, TheKeysTurnTheCardsAsClicksDo)
+{
+    auto f = Lance({Memory({T("pomme"), T("kiwi")})});
+    // The page starts on a card; Space turns it, Tab goes to the next one, Enter turns that one.
+    QWidget* premiere = f->focusWidget();
+    ASSERT_TRUE(f->Masque.contains(premiere) || f->MasqueMot.contains(premiere)) << (premiere ? premiere->objectName().toStdString() : "none");
+    QTest::keyClick(premiere, Qt::Key_Space);
+    EXPECT_FALSE(premiere->isVisibleTo(f.get()));
+    EXPECT_EQ(f->Memory().Clics(), 1);
+    QWidget* suivante = nullptr;
+    for (QLabel* carte : f->Masque + f->MasqueMot)
+        if (carte->isVisibleTo(f.get()) && (f->Masque.contains(premiere) != f->Masque.contains(carte))) {
+            suivante = carte;
+            break;
+        }
+    ASSERT_TRUE(suivante);
+    suivante->setFocus();
+    QTest::keyClick(suivante, Qt::Key_Return);
+    EXPECT_FALSE(suivante->isVisibleTo(f.get()));
+    EXPECT_EQ(f->Memory().Clics(), 2);
+    EXPECT_TRUE(f->isVisible());
+}

@@ -1,0 +1,26 @@
+#pragma once
+// A label that answers a click and the keys alike: it takes the focus, Enter or Space press it as
+// a click does, and while it has the focus it shows a dotted frame. Words placed by clicks, cards
+// turned over and pieces dragged onto a board are such labels.
+#include <QLabel>
+
+class QKeyEvent;
+
+// A label that tells when it is clicked (its cursor and colours are the window's).
+class EtiquetteClic : public QLabel {
+    Q_OBJECT
+public:
+    explicit EtiquetteClic(QWidget* parent = nullptr);
+signals:
+    void clique();
+protected:
+    void mousePressEvent(QMouseEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
+};
+
+// Enter, the keypad's Enter or Space: the keys that press a control.
+bool TouchePresse(const QKeyEvent* evenement);
+
+// Draws the dotted frame of the control that has the focus, over what the control painted.
+void CadreFocus(QWidget* controle);
