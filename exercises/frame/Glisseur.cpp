@@ -44,7 +44,7 @@ bool Glisseur::Touche(QWidget* focus, QKeyEvent* touche)
             || focus->property(kGlisseur).value<QObject*>() != this)
             return false;
         clavier_ = true;
-        // Flèches propres: the window leaves the up and down arrows to the drag.
+        // The window leaves the up and down arrows to the drag while it lasts.
         DonneFlechesPropres(focus);
         Commence(focus, QPoint(0, focus->height() / 2));
         pointeur_ = focus->mapTo(SurfaceFenetre(fenetre_), prise_);
@@ -71,6 +71,11 @@ bool Glisseur::Touche(QWidget* focus, QKeyEvent* touche)
     case Qt::Key_Escape:
         Annule();
         return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // Leaving the control puts it back; the focus goes on.
+        Annule();
+        return false;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space: {
@@ -130,8 +135,12 @@ void Glisseur::Annule()
 {
     QPointer<QWidget> controle = controle_;
     clavier_ = false;
-    if (!controle)
+    if (!controle) {
+        // The control went (its page was left) while the keys held it.
+        contour_->hide();
+        survole_ = nullptr;
         return;
+    }
     DonneFlechesPropres(controle, false);
     // Put down over itself: where it was taken.
     Lache(controle->mapTo(SurfaceFenetre(fenetre_), controle->rect().center()));

@@ -211,6 +211,12 @@ TEST_F(AssemblageTest, ThePiecesAreDraggedByTheKeysToo)
     EXPECT_EQ(deux->pos(), avant);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->Compte().ErreursPage, 0);
+    // So does Tab, which goes on to the next control.
+    QTest::keyClick(deux, Qt::Key_Space);
+    QTest::keyClick(deux, Qt::Key_Down);
+    QTest::keyClick(deux, Qt::Key_Tab);
+    EXPECT_FALSE(f->ExoAssemblage::Glisse()->EnCours());
+    EXPECT_EQ(deux->pos(), avant);
 
     // Type B: the second piece comes to the first free place, after the first one.
     f = Lance({Mots("B", {"pa/pin"})});
