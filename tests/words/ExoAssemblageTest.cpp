@@ -183,12 +183,14 @@ TEST_F(AssemblageTest, ThePiecesAreDraggedByTheKeysToo)
     QLabel* un = f->Piece(T("un"));
     QLabel* deux = f->Piece(T("deux"));
     const QPoint maison = un->pos();
-    QLabel* premiere = f->Etiq_Destination[0];
+    // The place below the piece.
+    QLabel* dessous = nullptr;
     for (QLabel* d : std::as_const(f->Etiq_Destination))
-        if (d->y() < premiere->y())
-            premiere = d;
+        if (d->y() > un->y() && (!dessous || d->y() < dessous->y()))
+            dessous = d;
+    ASSERT_TRUE(dessous);
 
-    // Space takes the piece, Down brings it onto the first place, Space drops it there: centred,
+    // Space takes the piece, Down brings it onto the place below, Space drops it there: centred,
     // as by the mouse.
     un->setFocus();
     QTest::keyClick(un, Qt::Key_Space);
@@ -197,7 +199,7 @@ TEST_F(AssemblageTest, ThePiecesAreDraggedByTheKeysToo)
     QTest::keyClick(un, Qt::Key_Space);
     EXPECT_FALSE(f->ExoAssemblage::Glisse()->EnCours());
     EXPECT_NE(un->pos(), maison);
-    EXPECT_EQ(un->geometry().center().x(), premiere->geometry().center().x());
+    EXPECT_EQ(un->geometry().center(), dessous->geometry().center());
     EXPECT_EQ(SonsJoues(moteur, T("accroc")), 1);
 
     // Esc puts a piece down where it was taken, and the window stays open.
