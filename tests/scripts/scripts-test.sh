@@ -24,7 +24,8 @@ done
 printf '#!/bin/sh\necho "install ok installed"\n' > "$CLONE/bin/dpkg-query"
 printf '#!/bin/sh\nexit 0\n' > "$CLONE/build/app/Lumestra3"
 chmod +x "$CLONE"/bin/* "$CLONE/build/app/Lumestra3"
-lance() { (cd "$CLONE" && env PATH="$CLONE/bin:$PATH" "$@" >/dev/null); }
+# The sanitizer build of the suite that runs this test is not the clone's.
+lance() { (cd "$CLONE" && env -u LUMESTRA_SANITIZE PATH="$CLONE/bin:$PATH" "$@" >/dev/null); }
 
 # scripts/run: the targets it has built.
 lance env -u CMAKE_BUILD_PARALLEL_LEVEL scripts/run
