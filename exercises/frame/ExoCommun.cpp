@@ -228,8 +228,15 @@ ExoCommun::ExoCommun(const TraitsType& traits, QWidget* parent)
         // What the next default Enter checks is what the pupil changes from here on.
         pageTravaillee_ = false;
         // A check that judges item by item with its sounds is a paced sequence.
-        const SequenceRythmee sequence(this, [this] { FermeParEchap(); });
-        Btn_Vérifier_Click();
+        {
+            const SequenceRythmee sequence(this, [this] { FermeParEchap(); });
+            Btn_Vérifier_Click();
+        }
+        // A check clicked with the mouse leaves the focus on "Vérifier" (or nowhere, when the
+        // control that had it was shut during the check): while the page stays open, it goes
+        // back to the page, where Enter does not judge the unchanged page again.
+        if (!ferme_ && (!focusWidget() || focusWidget() == Btn_Vérifier) && Btn_Vérifier->isVisibleTo(this))
+            DonneFocusPage();
     });
     connect(Btn_Commencer, &QPushButton::clicked, this, [this] { Btn_Commencer_Click(); });
     connect(Btn_Abandonner, &QPushButton::clicked, this, [this] { Btn_Abandonner_Click(); });

@@ -283,4 +283,10 @@ TEST_F(CompteurFenetreTest, ThePageStartsOnTheCounterWhoseArrowsTurnItAndAFirstE
     f->Défilement->setFocus();
     QTest::keyClick(f->Défilement, Qt::Key_Return);
     EXPECT_EQ(f->Compte().ErreursPage, 1);
+    // Nor after a check clicked with the mouse: the focus goes back to the counter.
+    QTest::mouseClick(f->Btn_Vérifier, Qt::LeftButton);
+    EXPECT_EQ(f->Compte().ErreursPage, 2);
+    ASSERT_EQ(f->focusWidget(), f->Défilement);
+    QTest::keyClick(f->Défilement, Qt::Key_Return);
+    EXPECT_EQ(f->Compte().ErreursPage, 2);
 }
