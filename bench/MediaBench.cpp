@@ -10,6 +10,7 @@
 #include "core/ServiceSons.h"
 #include "platform/CanalMedia.h"
 #include "support/FichiersMedia.h"
+#include "support/LecteurBloquant.h"
 #include "support/ServeurSon.h"
 #include "support/VeilleGraphique.h"
 
@@ -237,5 +238,41 @@ void BM_SonsEtVideos(benchmark::State& etat)
     etat.counters["videos"] = videos ? 20 : 0;
 }
 BENCHMARK(BM_SonsEtVideos)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A player stuck in its open (held until the end), under the program's own bounds: ten sounds
+// opened, played and waited for, each ending in silence. The tests prove that the window's thread
+// goes on while the player stays held; "held_max_ms" is how long that thread went at the most
+// without running its events.
+void BM_LecteurBloque(benchmark::State& etat)
+{
+    QTemporaryDir temporaire;
+    const QString son = temporaire.filePath(QStringLiteral("son.wav"));
+    {
+        QFile f(son);
+        f.open(QIODevice::WriteOnly);
+        f.write(SonWav(200));
+    }
+    const QString alias = QStringLiteral("son");
+    qint64 tenueMax = 0;
+    for (auto _ : etat) {
+        auto retenue = std::make_shared<Retenue>();
+        {
+            const VeilleGraphique veille;
+            MoteurMediaQt moteur(nullptr, LecteurBloquant::Fabrique(LecteurBloquant::Blocage::Ouverture, retenue));
+            RemplaceMoteurMedia(&moteur);
+            for (int i = 0; i < 10; ++i) {
+                MciOuvre(nullptr, alias, son, QStringLiteral("MPEGVideo"));
+                MciJoue(alias, QString(), QString());
+                AttendsFinLecture(alias, 60000);
+                MciFerme(alias);
+            }
+            RemplaceMoteurMedia(nullptr);
+            tenueMax = std::max(tenueMax, veille.PlusLongBlocageMs());
+            retenue->Libere();
+        }
+    }
+    etat.counters["held_max_ms"] = static_cast<double>(tenueMax);
+}
+BENCHMARK(BM_LecteurBloque)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

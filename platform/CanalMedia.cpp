@@ -346,6 +346,12 @@ int MoteurMediaQt::FilsAbandonnes()
     return totalAbandonnes;
 }
 
+int MoteurMediaQt::FilsNonRevenus()
+{
+    RecupereAbandonnes();
+    return static_cast<int>(Abandonnes().size());
+}
+
 bool MoteurMediaQt::Bloque(const Fil& fil) const
 {
     // A live thread beats ten times within the delay, and around every order; a library call

@@ -143,6 +143,8 @@ public:
 
     // The media threads given up so far, in this process.
     static int FilsAbandonnes();
+    // Those given up that have not returned yet (the ones that have are deleted on the way).
+    static int FilsNonRevenus();
 
     // A media thread with its player.
     struct Fil;

@@ -95,13 +95,14 @@ TEST(JoueSonAttente, ReturnsWhenTheChannelStopsOrFailsOrItsMarginAfterTheLength)
         EXPECT_LT(chrono.elapsed(), c.auPlus) << c.nom;
     }
 
-    // A file that cannot be opened is not waited for.
-    QElapsedTimer chrono;
-    chrono.start();
+    // A file that cannot be opened is not waited for: no event runs before the call returns.
+    bool evenement = false;
+    QTimer::singleShot(0, [&evenement] { evenement = true; });
     moteur.ordres.clear();
     Sons().JoueSonAttente(d.fichier(QStringLiteral("absent.mp3")), 100, 100);
     EXPECT_TRUE(moteur.ordres.filter(QStringLiteral("Joue")).isEmpty());
-    EXPECT_LT(chrono.elapsed(), borne);
+    EXPECT_FALSE(evenement);
+    QTest::qWait(0);
 }
 
 // Outside a paced sequence, a waited sound drops the pupil's clicks and keys; Esc and the close
@@ -160,13 +161,15 @@ TEST(JoueWav, ANewSoundStopsTheOneStillPlayingAndLeavesTheChannelAlone)
     }
     EXPECT_EQ(MciEtat(AliasCanalSon), QStringLiteral("playing"));
 
-    // Flag 0 returns at the end of the sound.
+    // Flag 0 returns at the end of the sound: a sound of ten minutes, whose bound no test
+    // reaches, that the channel ends after 150 ms.
+    moteur.longueur = 600000;
     QTimer::singleShot(150, [&] { moteur.modes[QStringLiteral("sons_retour")] = QStringLiteral("stopped"); });
     QElapsedTimer chrono;
     chrono.start();
     JoueWav(son, 0);
     EXPECT_GE(chrono.elapsed(), 150);
-    EXPECT_LT(chrono.elapsed(), 1500 + DelaisMedia{}.margeMs) << "the end of the sound, not the bound";
+    EXPECT_EQ(MciEtat(QStringLiteral("sons_retour")), QStringLiteral("stopped")) << "the end of the sound, not the bound";
 }
 
 TEST(SonAleatoire, DrawsUniformlyAmongTheFirst101MatchingFiles)

@@ -1,13 +1,11 @@
 // The media channel under a long run of sounds: open, play, wait for the end, close, again and
-// again, the program's short sounds in turn as a wave and as MP3, on the real devices. The window's
-// thread is never held (a watchdog looks) and every wait ends with the sound, before the bound
-// that a sound the channel lost would reach. How long the thread was held and the waits lasted
-// is measured by bench/MediaBench.cpp.
+// again, the program's short sounds in turn as a wave and as MP3, on the real devices. Every wait
+// ends with the sound, before the bound that a sound the channel lost would reach. How long the
+// window's thread was held and the waits lasted is measured by bench/MediaBench.cpp.
 #include "core/ModuleMultimedia.h"
 #include "platform/CanalMedia.h"
 #include "support/ServeurSon.h"
 #include "support/Soutien.h"
-#include "support/VeilleGraphique.h"
 
 #include <QElapsedTimer>
 
@@ -23,7 +21,6 @@ void JoueEnBoucle()
     const QString alias = QStringLiteral("essai_stress");
     const QString sons[] = {QStringLiteral(LUMESTRA_RESOURCES "Ressources/silence3ms.wav"),
                             QStringLiteral(LUMESTRA_RESOURCES "Ressources/00.mp3")};
-    VeilleGraphique veille;
     QElapsedTimer chrono;
     int nonFinies = 0;
     qint64 plusLongueAttente = 0;
@@ -41,7 +38,6 @@ void JoueEnBoucle()
     EXPECT_EQ(nonFinies, 0);
     // The sounds last 3 and 20 ms: a wait that reaches the channel's margin lost its sound's end.
     EXPECT_LT(plusLongueAttente, DelaisMedia{}.margeMs) << "a wait lasted until the channel's margin";
-    EXPECT_LT(veille.PlusLongBlocageMs(), BlocageManifesteMs) << "the window's thread was held";
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 
 void Retenue::Attend()
 {
+    ++retenus;
     std::unique_lock verrou(mutex_);
     condition_.wait(verrou, [this] { return libere_; });
+    --retenus;
 }
 
 void Retenue::Libere()

@@ -21,6 +21,8 @@ public:
     void Libere();
     // The plays that the players have started (answered Demarre).
     std::atomic<int> joues{0};
+    // The players held now: a caller that goes on while one is held did not wait on it.
+    std::atomic<int> retenus{0};
 
 private:
     std::mutex mutex_;
