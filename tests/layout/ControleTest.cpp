@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFrame>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -181,6 +182,27 @@ TEST(ControleNoms, TellsWhatAReaderHearsThatHidesOrGivesAway)
              Etiquette(f, QStringLiteral("12"), {10, 10, 40, 30}, 10, Qt::AlignLeft);
              Etiquette(f, QStringLiteral("3"), {60, 10, 40, 30}, 10, Qt::AlignLeft);
          }, nullptr},
+        // The order children are heard in.
+        {"boxes made from the bottom up, in a frame", [](QWidget* f) {
+             auto* cadre = new QFrame(f);
+             cadre->setGeometry(0, 0, 300, 200);
+             Boite(cadre, QStringLiteral("Ville"), {10, 110, 200, 30});
+             Boite(cadre, QStringLiteral("Prénom"), {110, 60, 80, 30});
+             Boite(cadre, QStringLiteral("Nom"), {10, 60, 80, 30});
+         }, nullptr},
+        {"painted items given from the bottom up", [](QWidget* f) {
+             auto* dessin = new BoiteImage(f);
+             dessin->setObjectName(QStringLiteral("Dessin"));
+             dessin->setAccessibleName(QStringLiteral("Ferme"));
+             dessin->setGeometry(10, 10, 200, 100);
+             FixeElementsLus(dessin, {{QStringLiteral("Vache"), {10, 60, 20, 20}}, {QStringLiteral("Poule"), {10, 10, 20, 20}}});
+         }, nullptr},
+        {"a group box that lists its boxes as they were made", [](QWidget* f) {
+             auto* groupe = new QGroupBox(QStringLiteral("Adresse"), f);
+             groupe->setGeometry(0, 0, 300, 200);
+             Boite(groupe, QStringLiteral("Ville"), {10, 110, 200, 30});
+             Boite(groupe, QStringLiteral("Rue"), {10, 60, 200, 30});
+         }, "lu hors de l'ordre vu : Boite (10, 110, 200 x 30) lu à la place de Boite (10, 60, 200 x 30) dans QGroupBox"},
         // Drawn text.
         {"a drawn text that a reader finds empty", [](QWidget* f) {
              auto* texte = new BoiteImage(f);
