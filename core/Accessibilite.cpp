@@ -105,11 +105,11 @@ bool EnfantExpose(const QWidget* controle)
 
 // The children of a control in the order a reader meets them: its child controls and its painted
 // items, those shown in reading order of their places (OrdreLecture), then those hidden or of no
-// size, in the order they were made. The order is kept with the index of each child in it, so that a reader
-// walking a page of 10,000 items finds each one and its index at once; it is made again only
-// when a child comes or goes, moves, is resized, shown or hidden, or when the painted items
-// change. Once the events of the moment are handled, the reader is told (ObjectReorder) when the
-// order is no longer the one it could last read.
+// size, in the order they were made. The order is kept with the index of each child in it, so
+// that a reader walking a page of 10,000 items finds each one and its index at once; it is made
+// again only when a child comes or goes, moves, is resized, shown or hidden, or when the painted
+// items change. Once the events of the moment are handled, a reader that has read the children is
+// told (ObjectReorder) when their order is no longer the one it could last read.
 class OrdreEnfants : public QObject {
 public:
     explicit OrdreEnfants(QWidget* parent) : parent_(parent)
@@ -142,7 +142,8 @@ public:
     }
 
     // The children may stand in another order; annoncer: the reader is told of the change even
-    // when the order stays (the painted items changed).
+    // when the order stays (the painted items changed). A reader that has read nothing yet reads
+    // the new order when it comes, and is told nothing.
     void Change(bool annoncer = false)
     {
         if (!perime_) {
@@ -151,7 +152,7 @@ public:
             perime_ = true;
         }
         annonceForcee_ = annonceForcee_ || annoncer;
-        if (!annonceDue_) {
+        if (lu_ && !annonceDue_) {
             annonceDue_ = true;
             QMetaObject::invokeMethod(this, [this] { Annonce(); }, Qt::QueuedConnection);
         }
@@ -190,6 +191,7 @@ protected:
 private:
     void Actualise()
     {
+        lu_ = true;
         if (!perime_ || !parent_)
             return;
         perime_ = false;
@@ -253,6 +255,7 @@ private:
     QHash<const QObject*, int> indexControles_;
     std::vector<int> indexElements_;
     bool perime_ = true;
+    bool lu_ = false;  // a reader has asked for the children
     bool annonceDue_ = false;
     bool annonceForcee_ = false;
 };
@@ -296,14 +299,15 @@ public:
     }
 
     // The painted items changed, nombre of them now: the interfaces of those gone are deleted,
-    // and the reader is told.
+    // and a reader that has read them is told.
     void ElementsChanges(int nombre)
     {
         while (elements_.size() > std::size_t(std::max(0, nombre))) {
             QAccessible::deleteAccessibleInterface(elements_.back());
             elements_.pop_back();
         }
-        Ordre().Change(true);
+        if (ordre_)
+            ordre_->Change(true);
     }
 
 private:
