@@ -133,6 +133,16 @@ void Reponse(QWidget* parent, const QString& texte)
     coche->setGeometry(10, 10, 30, 30);
 }
 
+// A drawing read with its painted items.
+void Dessin(QWidget* parent, const QList<ElementLu>& elements)
+{
+    auto* dessin = new BoiteImage(parent);
+    dessin->setObjectName(QStringLiteral("Dessin"));
+    dessin->setAccessibleName(QStringLiteral("Dessin à colorier"));
+    dessin->setGeometry(10, 10, 200, 100);
+    FixeElementsLus(dessin, elements);
+}
+
 QWidget* Boite(QWidget* parent, const QString& nom, const QRect& r)
 {
     auto* boite = new QLineEdit(parent);
@@ -172,11 +182,7 @@ TEST(ControleNoms, TellsWhatAReaderHearsThatHidesOrGivesAway)
                              QStringLiteral("Case %1"));
          }, nullptr},
         {"painted items numbered against their places", [](QWidget* f) {
-             auto* dessin = new BoiteImage(f);
-             dessin->setObjectName(QStringLiteral("Dessin"));
-             dessin->setAccessibleName(QStringLiteral("Dessin à colorier"));
-             dessin->setGeometry(10, 10, 200, 100);
-             FixeElementsLus(dessin, {{QStringLiteral("Zone 1"), {10, 60, 20, 20}}, {QStringLiteral("Zone 2 : Rouge"), {10, 10, 20, 20}}});
+             Dessin(f, {{QStringLiteral("Zone 1"), {10, 60, 20, 20}}, {QStringLiteral("Zone 2 : Rouge"), {10, 10, 20, 20}}});
          }, "rang lu hors de l'ordre de lecture : « Zone 2 : Rouge »"},
         {"words of a text that hold numbers", [](QWidget* f) {
              Etiquette(f, QStringLiteral("12"), {10, 10, 40, 30}, 10, Qt::AlignLeft);
@@ -191,11 +197,7 @@ TEST(ControleNoms, TellsWhatAReaderHearsThatHidesOrGivesAway)
              Boite(cadre, QStringLiteral("Nom"), {10, 60, 80, 30});
          }, nullptr},
         {"painted items given from the bottom up", [](QWidget* f) {
-             auto* dessin = new BoiteImage(f);
-             dessin->setObjectName(QStringLiteral("Dessin"));
-             dessin->setAccessibleName(QStringLiteral("Ferme"));
-             dessin->setGeometry(10, 10, 200, 100);
-             FixeElementsLus(dessin, {{QStringLiteral("Vache"), {10, 60, 20, 20}}, {QStringLiteral("Poule"), {10, 10, 20, 20}}});
+             Dessin(f, {{QStringLiteral("Vache"), {10, 60, 20, 20}}, {QStringLiteral("Poule"), {10, 10, 20, 20}}});
          }, nullptr},
         {"a group box that lists its boxes as they were made", [](QWidget* f) {
              auto* groupe = new QGroupBox(QStringLiteral("Adresse"), f);
