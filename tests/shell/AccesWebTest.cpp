@@ -81,6 +81,30 @@ const Cas cas[] = {
      "Paramètres de connexion non trouvés. Une réinstallation du logiciel est nécessaire.", "Problème !"},
 };
 
+// An upload's folders, a file of that name and size among the documents, and a server that
+// takes uploads in at 256 Kio a second, named by the FTP settings.
+struct DepotLent {
+    DepotLent(const QString& nom, qsizetype taille)
+    {
+        DossierRessources = d.fichier(QStringLiteral("Ressources/"));
+        DossierAppli = d.fichier(QStringLiteral("prog/"));
+        QDir().mkpath(DossierActualisation());
+        racine = d.fichier(QStringLiteral("ftp"));
+        QDir().mkpath(racine + QStringLiteral("/bilans"));
+        d.ecrit(QStringLiteral("docs/") + nom, QByteArray(taille, 'x'));
+        fichier = d.fichier(QStringLiteral("docs/") + nom);
+        serveur = std::make_unique<ServeurFtp>(racine, QStringLiteral("ecole"), kMotPasse,
+                                               ServeurFtp::Options{.debitDepot = 256 << 10});
+        if (!serveur->hote().isEmpty())
+            EcritParametres(serveur->hote(), kMotPasse, false);
+    }
+
+    DossierTest d;
+    QString racine;
+    QString fichier;
+    std::unique_ptr<ServeurFtp> serveur;
+};
+
 // Calls the function with each window as it shows, before the window's own handler runs.
 class SuitFenetres : public QObject {
 public:
@@ -215,17 +239,10 @@ TEST(DeposeFichierFTP, AServerThatNeverAnswersTimesOutWithItsCause)
 
 TEST(DeposeFichierFTP, ASlowUploadRunsBesideTheWindowAndAnnulerStopsItLeavingNothingOnTheServer)
 {
-    DossierTest d;
-    DossierRessources = d.fichier(QStringLiteral("Ressources/"));
-    DossierAppli = d.fichier(QStringLiteral("prog/"));
-    QDir().mkpath(DossierActualisation());
-    const QString racine = d.fichier(QStringLiteral("ftp"));
-    QDir().mkpath(racine + QStringLiteral("/bilans"));
-    // A line that takes the file in at 256 Kio a second: 24 Mio would take more than a minute.
-    d.ecrit(QStringLiteral("docs/Bilans_lent.txt"), QByteArray(24 << 20, 'x'));
-    ServeurFtp serveur(racine, QStringLiteral("ecole"), kMotPasse, ServeurFtp::Options{.debitDepot = 256 << 10});
-    ASSERT_FALSE(serveur.hote().isEmpty());
-    EcritParametres(serveur.hote(), kMotPasse, false);
+    // 24 Mio would take more than a minute.
+    const DepotLent depot(QStringLiteral("Bilans_lent.txt"), 24 << 20);
+    ASSERT_FALSE(depot.serveur->hote().isEmpty());
+    const QString& racine = depot.racine;
 
     // The teacher menu that asks for the upload.
     QWidget menu;
@@ -251,7 +268,7 @@ TEST(DeposeFichierFTP, ASlowUploadRunsBesideTheWindowAndAnnulerStopsItLeavingNot
         annule = true;
     });
     sonde.start();
-    const bool reussi = DeposeFichierFTP(QStringLiteral("/bilans/"), d.fichier(QStringLiteral("docs/Bilans_lent.txt")), &menu);
+    const bool reussi = DeposeFichierFTP(QStringLiteral("/bilans/"), depot.fichier, &menu);
     sonde.stop();
 
     EXPECT_FALSE(reussi);
@@ -277,19 +294,11 @@ TEST(DeposeFichierFTP, ASlowUploadRunsBesideTheWindowAndAnnulerStopsItLeavingNot
 
 TEST(DeposeFichierFTP, TheBarReachesItsEndOnlyOnceTheServerHoldsTheWholeFile)
 {
-    DossierTest d;
-    DossierRessources = d.fichier(QStringLiteral("Ressources/"));
-    DossierAppli = d.fichier(QStringLiteral("prog/"));
-    QDir().mkpath(DossierActualisation());
-    const QString racine = d.fichier(QStringLiteral("ftp"));
-    QDir().mkpath(racine + QStringLiteral("/bilans"));
-    // At 256 Kio a second the server takes seconds to read what the system has already taken
-    // from the program: the last byte is handed over long before the server confirms the file.
-    d.ecrit(QStringLiteral("docs/Bilans_barre.txt"), QByteArray(1 << 20, 'x'));
-    ServeurFtp serveur(racine, QStringLiteral("ecole"), kMotPasse, ServeurFtp::Options{.debitDepot = 256 << 10});
-    ASSERT_FALSE(serveur.hote().isEmpty());
-    EcritParametres(serveur.hote(), kMotPasse, false);
-    const QString depose = racine + QStringLiteral("/bilans/Bilans_barre.txt");
+    // The server takes seconds to read what the system has already taken from the program: the
+    // last byte is handed over long before the server confirms the file.
+    const DepotLent depot(QStringLiteral("Bilans_barre.txt"), 1 << 20);
+    ASSERT_FALSE(depot.serveur->hote().isEmpty());
+    const QString depose = depot.racine + QStringLiteral("/bilans/Bilans_barre.txt");
 
     // Each step of the bar from the window's showing on, and whether the server then held the
     // file under its name.
@@ -308,7 +317,7 @@ TEST(DeposeFichierFTP, TheBarReachesItsEndOnlyOnceTheServerHoldsTheWholeFile)
         });
     });
     EnregistreurMessages messages;
-    EXPECT_TRUE(DeposeFichierFTP(QStringLiteral("/bilans/"), d.fichier(QStringLiteral("docs/Bilans_barre.txt"))));
+    EXPECT_TRUE(DeposeFichierFTP(QStringLiteral("/bilans/"), depot.fichier));
 
     ASSERT_GE(pas.size(), 2);
     EXPECT_EQ(pas.last().valeur, pas.last().maximum);
