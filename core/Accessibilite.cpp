@@ -1,6 +1,7 @@
 #include "core/Accessibilite.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -437,13 +438,36 @@ std::optional<QAccessible::Role> RoleConteneur(const QWidget* controle)
     return std::nullopt;
 }
 
+// A drop-down list registered here: read by its own name, its value the entry it shows (as
+// InterfaceLue reads it), and its entries as the toolkit gives them: the rows of its list, its
+// only child, whose interface names the list as its parent.
+class InterfaceListe : public InterfaceLue {
+public:
+    explicit InterfaceListe(QComboBox* liste) : InterfaceLue(liste) {}
+
+    int childCount() const override { return Vue() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? Vue() : nullptr; }
+    int indexOfChild(const QAccessibleInterface* enfant) const override { return enfant && enfant == Vue() ? 0 : -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+private:
+    QAccessibleInterface* Vue() const
+    {
+        QAbstractItemView* vue = static_cast<const QComboBox*>(widget())->view();
+        return vue ? QAccessible::queryAccessibleInterface(vue) : nullptr;
+    }
+};
+
 QAccessibleInterface* Fabrique(const QString&, QObject* objet)
 {
     auto* controle = qobject_cast<QWidget*>(objet);
     if (!controle)
         return nullptr;
-    if (controle->property(kRole).isValid())
+    if (controle->property(kRole).isValid()) {
+        if (auto* liste = qobject_cast<QComboBox*>(controle))
+            return new InterfaceListe(liste);
         return new InterfaceLue(controle);
+    }
     if (const std::optional<QAccessible::Role> role = RoleConteneur(controle))
         return new InterfaceOrdonnee(controle, *role);
     return nullptr;

@@ -30,7 +30,7 @@ class QWidget;
 
 // The control is described by this module, in the role given. A label keeps being read by its
 // text unless it has an accessible name; a list box (QComboBox) keeps its accessible name
-// whatever it shows, which is its value.
+// whatever it shows, which is its value, and its entries are read as the rows of its list.
 void LuParLecteur(QWidget* controle, QAccessible::Role role);
 
 // The plain text the control draws (lines separated by "\n"), read as its value and through the

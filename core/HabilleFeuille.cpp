@@ -122,6 +122,11 @@ void HabilleFeuille(QWidget* fenetre)
     const QColor fond = CouleurFondFeuilles();
     Colore(fenetre, QPalette::Window, fond);
 
+    // The toolkit reads a list box by the entry it shows: one given a name keeps it.
+    for (QComboBox* liste : fenetre->findChildren<QComboBox*>())
+        if (!liste->accessibleName().isEmpty())
+            LuParLecteur(liste, QAccessible::ComboBox);
+
     for (QWidget* controle : fenetre->findChildren<QWidget*>()) {
         const QString nom = controle->objectName();
         const auto teinte = TeinteControle(nom, fond);

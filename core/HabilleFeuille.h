@@ -50,7 +50,8 @@ bool AjusteTexteAuCadre(QLabel* etiquette);
 void StyleCommentaire(QLabel* etiquette);
 
 // Gives the window the common look, the keys every window shares (core/Clavier.h), and keeps it
-// inside its screen (core/DansEcran.h).
+// inside its screen (core/DansEcran.h). A drop-down list given a name is read by that name, with
+// the entry it shows as its value and its entries as its items (core/Accessibilite.h).
 void HabilleFeuille(QWidget* fenetre);
 
 // Names a box, a list or a drop-down list by the text of the label that stands for it (without

@@ -24,6 +24,8 @@ ExoRegroupeMath::ExoRegroupeMath(QWidget* parent)
 {
     dessin->setAccessibleName(QStringLiteral("Zones de couleur"));
     Etiq_Comptage = dessin->AjouteElement(QStringLiteral("Etiq_Comptage"));
+    // Read as the count it shows (FixeTexte names it), never by its code name.
+    Etiq_Comptage->setAccessibleName(QString());
     Etiq_Comptage->Active(false);
     Etiq_Comptage->hide();
 }

@@ -40,7 +40,9 @@
 #include "updater/Telechargement.h"
 #include "updater/WebImport.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -118,6 +120,35 @@ TEST_F(FenetresEcole, TheMainWindowTheChooserAndTheLogIn)
     Regarde(&astuces, QStringLiteral("FrmTip"));
     Info info(T("Nouveautés de la rentrée :\r\nles exercices de calcul ont changé."));
     Regarde(&info, QStringLiteral("Info"));
+}
+
+TEST_F(FenetresEcole, AfterALessonTheMainWindowShowsItsStartAgain)
+{
+    principale->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principale.get()));
+    const auto montre = [this](const char* nom) {
+        const QWidget* controle = principale->findChild<QWidget*>(QString::fromUtf8(nom));
+        return controle && principale->rect().contains(QRect(controle->mapTo(principale.get(), QPoint(0, 0)), controle->size()));
+    };
+    // A pupil takes a lesson on the right, which scrolls a window larger than its screen there.
+    principale->ClicPlace(0);
+    auto* lecons = principale->findChild<QListWidget*>(T("Liste_leçons"));
+    lecons->setFocus();
+    lecons->setCurrentRow(1);
+    auto* travailler = principale->findChild<QPushButton*>(QStringLiteral("Btn_Travailler"));
+    travailler->setFocus();
+    QuandModale<ChoixExercice>([](ChoixExercice* choix) { choix->reject(); });
+    travailler->click();
+    // Back, and once the window is active again: its start shows, the teacher's button whole.
+    principale->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principale.get()));
+    QTest::qWait(20);
+    SauveCapture(principale.get(), QStringLiteral("principale-apres-lecon"));
+    EXPECT_TRUE(montre("Btn_Paramètres"));
+    EXPECT_TRUE(montre("btn_nom_0"));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(montre(QApplication::focusWidget()->objectName().toUtf8().constData()))
+        << QApplication::focusWidget()->objectName().toStdString();
 }
 
 TEST_F(FenetresEcole, TheTeacherWindows)
