@@ -112,7 +112,7 @@ ExamenSon ExamineWav(QIODevice& f, const Lecteur& l)
 ExamenSon ExamineMpeg(QIODevice& f, const QByteArray& debut)
 {
     const qint64 tag = FinTagId3(debut);
-    if (!f.seek(tag))
+    if (tag > f.size() || !f.seek(tag))
         return Refus(GenreSon::Mpeg, QStringLiteral("tag ID3 au-delà du fichier"));
     const QByteArray zone = f.read(BornesSon::ZoneTrameMpeg);
     const auto* o = reinterpret_cast<const uchar*>(zone.constData());

@@ -21,17 +21,6 @@ namespace {
 // Fields of a wave's "fmt " chunk in SonWav's files: the chunk's size at 16, the coding at 20, the
 // channels at 22, the sample rate at 24, the byte rate at 28, the block align at 32, the bits of
 // a sample at 34; the samples from 44.
-QByteArray Change16(QByteArray o, int position, quint16 v)
-{
-    qToLittleEndian(v, o.data() + position);
-    return o;
-}
-
-QByteArray Change32(QByteArray o, int position, quint32 v)
-{
-    qToLittleEndian(v, o.data() + position);
-    return o;
-}
 
 // A wave of 300 ms at 8000 Hz, mono, 16 bits, whose header then says another rate, channel count
 // or sample size, with the byte rate and block align that go with them: only the field named is
@@ -39,15 +28,15 @@ QByteArray Change32(QByteArray o, int position, quint32 v)
 QByteArray WavDit(quint32 frequence, quint16 canaux, quint16 bits, quint16 codage = 1)
 {
     const quint32 trame = quint32(canaux) * bits / 8;
-    QByteArray w = Change16(Change16(SonWav(300), 20, codage), 22, canaux);
-    w = Change32(Change32(w, 24, frequence), 28, quint32(quint64(frequence) * trame));
-    return Change16(Change16(w, 32, quint16(trame)), 34, bits);
+    QByteArray w = AvecChamp16(AvecChamp16(SonWav(300), 20, codage), 22, canaux);
+    w = AvecChamp32(AvecChamp32(w, 24, frequence), 28, quint32(quint64(frequence) * trame));
+    return AvecChamp16(AvecChamp16(w, 32, quint16(trame)), 34, bits);
 }
 
 // IMA ADPCM at 8000 Hz, mono, 4 bits a sample, with that byte rate and block align.
 QByteArray Adpcm(quint32 octetsParSeconde, quint16 alignement)
 {
-    return Change16(Change32(WavDit(8000, 1, 4, 0x11), 28, octetsParSeconde), 32, alignement);
+    return AvecChamp16(AvecChamp32(WavDit(8000, 1, 4, 0x11), 28, octetsParSeconde), 32, alignement);
 }
 
 // The extensible form of a wave: cbSize 22, valid bits, channel mask, and the coding's GUID.
@@ -61,7 +50,7 @@ QByteArray WavExtensible(quint16 codage, quint16 bits, quint16 bitsValides)
     qToLittleEndian<quint16>(codage, suite.data() + 8);
     suite.replace(10, 14, QByteArray("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14));
     w.insert(36, suite);
-    return Change32(Change32(w, 16, 40), 4, quint32(w.size() - 8));
+    return AvecChamp32(AvecChamp32(w, 16, 40), 4, quint32(w.size() - 8));
 }
 
 // MPEG audio frames with silent contents after their header.
@@ -106,7 +95,7 @@ std::vector<CasSon> SonsHostiles()
     return {
         // The sample rate.
         {"1 Hz", WavDit(1, 1, 16)},
-        {"1 Hz, the samples unchanged", Change32(bon, 24, 1)},
+        {"1 Hz, the samples unchanged", AvecChamp32(bon, 24, 1)},
         {"0 Hz", WavDit(0, 1, 16)},
         {"7999 Hz", WavDit(7999, 1, 16)},
         {"192001 Hz", WavDit(192001, 1, 16)},
@@ -122,22 +111,22 @@ std::vector<CasSon> SonsHostiles()
         {"16-bit floats", WavDit(8000, 1, 16, 3)},
         {"16-bit mu-law", WavDit(8000, 1, 16, 7)},
         // Block align and byte rate that do not go with the samples.
-        {"block align 3 for 16-bit mono", Change16(bon, 32, 3)},
-        {"block align 0", Change16(bon, 32, 0)},
-        {"byte rate 0", Change32(bon, 28, 0)},
-        {"byte rate 1", Change32(bon, 28, 1)},
-        {"byte rate 2^32 - 1", Change32(bon, 28, 0xFFFFFFFF)},
+        {"block align 3 for 16-bit mono", AvecChamp16(bon, 32, 3)},
+        {"block align 0", AvecChamp16(bon, 32, 0)},
+        {"byte rate 0", AvecChamp32(bon, 28, 0)},
+        {"byte rate 1", AvecChamp32(bon, 28, 1)},
+        {"byte rate 2^32 - 1", AvecChamp32(bon, 28, 0xFFFFFFFF)},
         {"ADPCM, byte rate 0", Adpcm(0, 256)},
         {"ADPCM, byte rate of 9 bytes a sample", Adpcm(8000 * 9, 256)},
         {"ADPCM, block align 0", Adpcm(4055, 0)},
         {"coding 0", WavDit(8000, 1, 16, 0)},
         // The chunk itself.
         {"fmt chunk cut by the file's end", bon.left(30)},
-        {"fmt chunk of 14 bytes", Change32(bon, 16, 14)},
-        {"fmt chunk beyond the file", Change32(bon.left(44), 16, 0xFFFFFFF0)},
+        {"fmt chunk of 14 bytes", AvecChamp32(bon, 16, 14)},
+        {"fmt chunk beyond the file", AvecChamp32(bon.left(44), 16, 0xFFFFFFF0)},
         {"no fmt chunk", sansFormat},
-        {"extensible form cut", Change32(WavDit(8000, 1, 16, 0xFFFE), 16, 18)},
-        {"extensible form at 1 Hz", Change32(WavExtensible(1, 16, 16), 24, 1)},
+        {"extensible form cut", AvecChamp32(WavDit(8000, 1, 16, 0xFFFE), 16, 18)},
+        {"extensible form at 1 Hz", AvecChamp32(WavExtensible(1, 16, 16), 24, 1)},
         {"extensible form, 17 valid bits of 16", WavExtensible(1, 16, 17)},
         {"extensible form in itself", WavExtensible(0xFFFE, 16, 16)},
         {"big-endian wave at 1 Hz", [&bon] {
@@ -190,7 +179,7 @@ std::vector<CasBon> SonsJouables()
         {"a chunk before fmt", [] {
              QByteArray w = SonWav(100);
              w.insert(12, QByteArray("LIST\x05\0\0\0abcde\0", 14));
-             return Change32(w, 4, quint32(w.size() - 8));
+             return AvecChamp32(w, 4, quint32(w.size() - 8));
          }(),
          GenreSon::Wav, 8000, 1},
         {"MP3", TramesMpeg(kMpeg1, 417, 20), GenreSon::Mpeg, 44100, 2},

@@ -1,5 +1,6 @@
 // Windows metafiles drawn by our own reader.
 #include "platform/ImageWmf.h"
+#include "support/Soutien.h"
 
 #include <QtEndian>
 
@@ -108,23 +109,6 @@ TEST(ImageWmf, DrawingLeavesNoMemoryBehind)
 #endif
 }
 
-namespace {
-
-// The bytes with a 16- or 32-bit field changed at that place.
-QByteArray Change16(QByteArray o, int position, quint16 v)
-{
-    qToLittleEndian(v, o.data() + position);
-    return o;
-}
-
-QByteArray Change32(QByteArray o, int position, quint32 v)
-{
-    qToLittleEndian(v, o.data() + position);
-    return o;
-}
-
-} // namespace
-
 // Fields that libwmf trusts, stated beyond what the file holds: refused before libwmf sees them,
 // the picture left null as a missing one. In RectangleRouge: the placeable header's units per inch
 // at 14; the standard header at 22 (its size in words at 24, the metafile's size in words at 28,
@@ -134,32 +118,32 @@ TEST(ImageWmf, AMetafileWhoseFieldsOverrunItsBytesIsRefusedBeforeLibwmfReadsIt)
 {
     const QByteArray bon = RectangleRouge();
     ASSERT_EQ(bon.size(), 102);
-    QByteArray sansFin = Change32(bon.left(96), 28, 37);
+    QByteArray sansFin = AvecChamp32(bon.left(96), 28, 37);
     // The standard header alone, then a record and the end record, with a largest record of
     // 2,035,548,160 words: libwmf asked for 4 GB.
     QByteArray immense = bon.mid(22, 18) + bon.mid(50, 10) + bon.mid(96, 6);
-    immense = Change32(Change32(immense, 6, 17), 12, 2035548160);
+    immense = AvecChamp32(AvecChamp32(immense, 6, 17), 12, 2035548160);
     struct Cas { const char* nom; QByteArray octets; };
     const Cas cas[] = {
         // The largest record.
         {"largest record of 2,035,548,160 words, no placeable header", immense},
-        {"largest record of 2,035,548,160 words", Change32(bon, 34, 2035548160)},
-        {"largest record of 0 words", Change32(bon, 34, 0)},
-        {"largest record beyond the metafile's words", Change32(bon, 34, 32)},
-        {"a record larger than the largest", Change32(bon, 34, 5)},
+        {"largest record of 2,035,548,160 words", AvecChamp32(bon, 34, 2035548160)},
+        {"largest record of 0 words", AvecChamp32(bon, 34, 0)},
+        {"largest record beyond the metafile's words", AvecChamp32(bon, 34, 32)},
+        {"a record larger than the largest", AvecChamp32(bon, 34, 5)},
         // The metafile's size and its header.
-        {"metafile size beyond the file", Change32(bon, 28, 41)},
-        {"metafile size of 2^32 - 1 words", Change32(bon, 28, 0xFFFFFFFF)},
-        {"metafile size below a header and an end", Change32(bon, 28, 11)},
-        {"header of 10 words", Change16(bon, 24, 10)},
-        {"65535 objects", Change16(bon, 32, 65535)},
-        {"more objects than records", Change16(bon, 32, 7)},
-        {"placeable header with 0 units per inch", Change16(bon, 14, 0)},
+        {"metafile size beyond the file", AvecChamp32(bon, 28, 41)},
+        {"metafile size of 2^32 - 1 words", AvecChamp32(bon, 28, 0xFFFFFFFF)},
+        {"metafile size below a header and an end", AvecChamp32(bon, 28, 11)},
+        {"header of 10 words", AvecChamp16(bon, 24, 10)},
+        {"65535 objects", AvecChamp16(bon, 32, 65535)},
+        {"more objects than records", AvecChamp16(bon, 32, 7)},
+        {"placeable header with 0 units per inch", AvecChamp16(bon, 14, 0)},
         {"headers cut", bon.left(30)},
         // The records.
-        {"a record of 0 words", Change32(bon, 50, 0)},
-        {"a record of 2 words", Change32(bon, 50, 2)},
-        {"a record beyond the file", Change32(Change32(bon, 34, 31), 82, 31)},
+        {"a record of 0 words", AvecChamp32(bon, 50, 0)},
+        {"a record of 2 words", AvecChamp32(bon, 50, 2)},
+        {"a record beyond the file", AvecChamp32(AvecChamp32(bon, 34, 31), 82, 31)},
         {"no end record", sansFin},
     };
     for (const Cas& c : cas) {
