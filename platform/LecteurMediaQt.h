@@ -5,8 +5,8 @@
 // block at a time as the output asks for it, and played through an audio output of Qt
 // Multimedia, with its own volume for each side. Any other file (a video) goes to Qt's media
 // player, whose pictures are handed on one by one. Without an audio output (no sound system)
-// a play answers Muet at once. A file refused by PrendSon is unreadable: it answers Ouvert as
-// such, and neither the decoder nor the media player nor an output ever sees it.
+// a play answers Muet at once. A file that PrendSon refuses is unreadable: it answers Ouvert as
+// such, and neither the media player nor an output ever sees it.
 #include "platform/CanalMedia.h"
 
 #include <sndfile.h>
