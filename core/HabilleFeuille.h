@@ -3,6 +3,7 @@
 // colour, controls tinted by the prefix of their name, and buttons showing the picture that
 // their tag names.
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 #include <optional>
@@ -48,6 +49,9 @@ QLabel* EtiquetteConsigne(QWidget* parent, double gauche, double haut, double la
 bool AjusteTexteAuCadre(QLabel* etiquette);
 // The look of the message label of the drawing exercises: 13.5 points, in RGB 128, 128, 255.
 void StyleCommentaire(QLabel* etiquette);
+// A font of the family at a size in points that keeps its fraction (9.75, 8.25), as the windows'
+// designs give their sizes: QFont's constructor takes whole points and would cut them.
+QFont PolicePoints(const QString& famille, double points, QFont::Weight graisse = QFont::Normal);
 
 // Gives the window the common look, the keys every window shares (core/Clavier.h), and keeps it
 // inside its screen (core/DansEcran.h). A drop-down list given a name is read by that name, with

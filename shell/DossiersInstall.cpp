@@ -78,14 +78,14 @@ DossiersInstall::DossiersInstall(QWidget* parent)
                        "d'origine.\r\nDans le cas d'un chemin réseau UNC, on peut utiliser un copier/coller du chemin depuis "
                        "l'Explorateur Windows."),
         120, 60, 12900, 1200);
-    explication->setFont(QFont(QStringLiteral("Arial"), 9.75));
+    explication->setFont(PolicePoints(QStringLiteral("Arial"), 9.75));
     explication->setWordWrap(true);
     for (int i = 0; i < NombreDossiersInstall; ++i) {
         const double haut = 1320 + 390 * i;
         EtiquetteNommee(this, QStringLiteral("Label_%1").arg(i), QString::fromUtf8(kLibelles[i]), 120, haut + 30, 4200, 285);
         auto* saisie = Nomme(new QLineEdit(this), QStringLiteral("Saisie_%1").arg(i));
         saisie->setAccessibleName(QString::fromUtf8(kLibelles[i]).remove(QLatin1Char('*')).remove(QStringLiteral(" :")));
-        saisie->setFont(QFont(QStringLiteral("Arial"), 9.75, QFont::Bold));
+        saisie->setFont(PolicePoints(QStringLiteral("Arial"), 9.75, QFont::Bold));
         FixeTag(saisie, QString::fromLatin1(kTags[i]));
         PlaceTwips(saisie, 4380, haut, 7395, 330);
         Saisie[i] = saisie;

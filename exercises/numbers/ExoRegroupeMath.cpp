@@ -14,11 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-// The counting label: white until it counts, then green.
-const QColor kFondComptage(255, 255, 255);
-}
-
 ExoRegroupeMath::ExoRegroupeMath(QWidget* parent)
     : ObjetsAGlisser(*TraitsDuType(QStringLiteral("ExoRegroupeMath")), parent)
 {
@@ -66,6 +61,10 @@ void ExoRegroupeMath::AfficheEcranType()
     }
     if (!ExpressionTient() || !ObjetsTiennent(listePoints_) || !ObjetsTiennent(corrige_)) {
         RefusePage();
+        return;
+    }
+    if (!ValeursObjetsLisibles(listePoints_) || !ZonesLisibles(valeursCibles_)) {
+        RefusePage(RefusPage::NombreIllisible);
         return;
     }
     EtiqConsigne->setFont(PolicePage(Page().police, Page().taille, Page().gras));

@@ -70,7 +70,7 @@ protected:
                           .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
                           .arg(40 + i);
         eleve = DossierEtablissement + QStringLiteral("0000_elv.txt");
-        SauveFichierTexte(eleve, ChargeFichierTexte(eleve) + lignes);
+        EXPECT_TRUE(SauveFichierTexte(eleve, ChargeFichierTexte(eleve) + lignes));
     }
 
     // Shows the window, lets it settle and looks at it.
@@ -211,8 +211,8 @@ TEST_F(FenetresEcole, TheMessageHelpAndPictureWindows)
     Regarde(&commentaire, QStringLiteral("Dialogue long"));
 
     const QString rtf = d.fichier(QStringLiteral("aide.rtf"));
-    SauveFichierTexte(rtf, QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\\viewkind4\\uc1\\pard\\f0\\fs24 "
-                                          "Lis bien la consigne avant de commencer.\\par }"));
+    ASSERT_TRUE(SauveFichierTexte(rtf, QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\\viewkind4\\uc1\\pard\\f0\\fs24 "
+                                                      "Lis bien la consigne avant de commencer.\\par }")));
     TexteEchange = DemandeAide(rtf);
     aide fenetreAide;
     Regarde(&fenetreAide, QStringLiteral("aide"));
@@ -258,7 +258,7 @@ TEST_F(FenetresEcole, TheWindowsAboveTheExercises)
     Regarde(&calculatrice, QStringLiteral("Calculatrice1"));
 
     const QString texte = d.fichier(QStringLiteral("foret.txt"));
-    SauveFichierTexte(texte, T("Dans la forêt*, Léa marche sous les grands arbres.\r\n===\r\nforêt|un bois très grand\r\n"));
+    ASSERT_TRUE(SauveFichierTexte(texte, T("Dans la forêt*, Léa marche sous les grands arbres.\r\n===\r\nforêt|un bois très grand\r\n")));
     TexteEchange = texte;
     Feuilletage feuilletage;
     Regarde(&feuilletage, QStringLiteral("Feuilletage"));

@@ -178,8 +178,9 @@ TEST(DeposeFichierFTP, TellsEachOutcomeAndNeverShowsThePassword)
         EXPECT_FALSE(m.titre.contains(kMotPasse));
         // The outcome goes into the FTP log, never the password.
         const QString journal = ChargeFichierTexte(FichierJournalFtp(DossierActualisation(), QDate::currentDate()));
-        if (c.parametres)
+        if (c.parametres) {
             EXPECT_TRUE(journal.contains(T("> ") + (effectue ? T("Dépôt effectué.") : m.texte))) << journal.toStdString();
+        }
         EXPECT_FALSE(journal.contains(kMotPasse));
         for (const QString& ligne : journalQt)
             EXPECT_FALSE(ligne.contains(kMotPasse)) << ligne.toStdString();
