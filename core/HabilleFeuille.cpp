@@ -196,7 +196,11 @@ void PremierPlan(QWidget* fenetre, int drapeau)
 
 QPushButton* BoutonTag(QWidget* parent, const QString& nom, const QString& tag, const QString& bulle)
 {
-    auto* bouton = new QPushButton(parent);
+    return HabilleBoutonTag(new QPushButton(parent), nom, tag, bulle);
+}
+
+QPushButton* HabilleBoutonTag(QPushButton* bouton, const QString& nom, const QString& tag, const QString& bulle)
+{
     bouton->setObjectName(nom);
     if (!bulle.trimmed().isEmpty())
         bouton->setAccessibleName(bulle.trimmed());

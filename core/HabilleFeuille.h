@@ -32,6 +32,8 @@ QString FichierImageTag(const QString& nom, const QString& tag);
 // place of a caption, whose words then name it. Enter presses it while it has the focus (the
 // window's keys, core/Clavier.h); the focus never makes it the default button.
 QPushButton* BoutonTag(QWidget* parent, const QString& nom, const QString& tag, const QString& bulle = QString());
+// The same for a button already made (of a class of its own); returns it.
+QPushButton* HabilleBoutonTag(QPushButton* bouton, const QString& nom, const QString& tag, const QString& bulle = QString());
 
 // A label of plain text, hidden until its window shows it, named for the common look and for
 // accessibility.

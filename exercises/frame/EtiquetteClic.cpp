@@ -53,3 +53,16 @@ void EtiquetteClic::paintEvent(QPaintEvent* evenement)
     if (hasFocus())
         CadreFocus(this);
 }
+
+BoutonCadre::BoutonCadre(QWidget* parent)
+    : QPushButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void BoutonCadre::paintEvent(QPaintEvent* evenement)
+{
+    QPushButton::paintEvent(evenement);
+    if (hasFocus())
+        CadreFocus(this);
+}

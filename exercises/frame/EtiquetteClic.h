@@ -1,8 +1,10 @@
 #pragma once
 // A label that answers a click and the keys alike: it takes the focus, Enter or Space press it as
 // a click does, and while it has the focus it shows a dotted frame. Words placed by clicks, cards
-// turned over and pieces dragged onto a board are such labels.
+// turned over and pieces dragged onto a board are such labels. A button whose face hides the
+// style's focus mark (a picture, colours of its own) shows the same frame.
 #include <QLabel>
+#include <QPushButton>
 
 class QKeyEvent;
 
@@ -16,6 +18,15 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* evenement) override;
     void keyPressEvent(QKeyEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
+};
+
+// A push button that shows the dotted frame while it has the focus.
+class BoutonCadre : public QPushButton {
+    Q_OBJECT
+public:
+    explicit BoutonCadre(QWidget* parent = nullptr);
+protected:
     void paintEvent(QPaintEvent* evenement) override;
 };
 

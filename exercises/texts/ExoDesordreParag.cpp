@@ -1,6 +1,7 @@
 #include "exercises/texts/ExoDesordreParag.h"
 
 #include "core/Accessibilite.h"
+#include "core/Clavier.h"
 #include "core/Couleurs.h"
 #include "core/Curseurs.h"
 #include "core/Globals.h"
@@ -10,15 +11,18 @@
 #include "core/ServiceSons.h"
 #include "core/Tag.h"
 #include "core/Twips.h"
+#include "exercises/frame/EtiquetteClic.h"
 #include "exercises/texts/OutilsTexte.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // The window's design, in twips.
@@ -36,6 +40,37 @@ constexpr int kPas = 60;              // one step of the exchange
 constexpr int kGaucheBouton = 180;
 const QRect kCadreImage(420, 5100, 2415, 1815);
 const QString kTagMonter = QStringLiteral("Btn_FlecheHautCourte");
+const QString kAideClavier = QStringLiteral("Ctrl + flèche vers le haut ou vers le bas : déplacer ce paragraphe");
+
+// A paragraph's box: it takes the focus by Tab and shows the dotted frame while it has it, so
+// that the pupil sees which paragraph Ctrl and the up or down arrow move.
+class BoiteParagraphe : public QPlainTextEdit {
+public:
+    explicit BoiteParagraphe(QWidget* parent) : QPlainTextEdit(parent)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setToolTip(kAideClavier);
+        setAccessibleDescription(kAideClavier);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override
+    {
+        QPlainTextEdit::paintEvent(evenement);
+        if (hasFocus())
+            CadreFocus(viewport());
+    }
+    void focusInEvent(QFocusEvent* evenement) override
+    {
+        QPlainTextEdit::focusInEvent(evenement);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* evenement) override
+    {
+        QPlainTextEdit::focusOutEvent(evenement);
+        viewport()->update();
+    }
+};
 } // namespace
 
 ExoDesordreParag::ExoDesordreParag(QWidget* parent)
@@ -49,9 +84,10 @@ ExoDesordreParag::ExoDesordreParag(QWidget* parent)
 QPushButton* ExoDesordreParag::CreeBoutonMonter()
 {
     const int index = static_cast<int>(Btn_Monter.size());
-    QPushButton* bouton = BoutonTag(this, QStringLiteral("Btn_Monter"), kTagMonter, QStringLiteral("Monter"));
+    // Reached by Tab and pressed by Space; the dotted frame shows the focus over its picture.
+    QPushButton* bouton =
+        HabilleBoutonTag(new BoutonCadre(this), QStringLiteral("Btn_Monter"), kTagMonter, QStringLiteral("Monter"));
     DonneImageBouton(bouton, ChargeImage(FichierImageTag(bouton->objectName(), kTagMonter)));
-    bouton->setFocusPolicy(Qt::NoFocus);
     bouton->hide();
     connect(bouton, &QPushButton::clicked, this, [this, index] { Btn_Monter_Click(index); });
     return bouton;
@@ -122,7 +158,7 @@ bool ExoDesordreParag::PrépareParagraphes()
     ordre_ = OrdreParagraphes(n);
     int haut = kPremierePlace;
     for (int i = 0; i < n; ++i) {
-        auto* boite = new QPlainTextEdit(this);
+        auto* boite = new BoiteParagraphe(this);
         boite->setObjectName(QStringLiteral("Saisie_Paragraphe"));
         boite->setReadOnly(true);
         boite->setFrameShape(QFrame::NoFrame);
@@ -177,6 +213,7 @@ void ExoDesordreParag::Btn_Commencer_ClickType()
         Saisie_Paragraphe[i]->show();
     }
     NommeBoites();
+    OrdonneTabulation(this);
     MontreBoutons();
     Btn_Vérifier->show();
 }
@@ -197,6 +234,13 @@ void ExoDesordreParag::Btn_Monter_Click(int index)
     const int haut = ordre_.ParagrapheEn(index - 1);
     if (!ordre_.Monte(index))
         return;
+    // A move button pressed by Space loses the focus as the buttons hide: the window holds it
+    // meanwhile, and the paragraph takes it back at the end (the button of its new place, or
+    // its box where that button is not there or disabled).
+    if (Btn_Monter.contains(focusWidget())) {
+        setFocus(Qt::OtherFocusReason);
+        rendFocus_ = true;
+    }
     for (QPushButton* b : Btn_Monter)
         b->hide();
     bas_ = bas;
@@ -231,13 +275,50 @@ void ExoDesordreParag::Timer_Timer()
 void ExoDesordreParag::FinitEchange()
 {
     Timer.stop();
+    const bool rendFocus = std::exchange(rendFocus_, false);
     if (haut_ < 0)
         return;
+    const int monte = bas_;
     PlaceBoite(haut_, placeBasse_, false);
     PlaceBoite(bas_, placeHaute_, false);
     haut_ = bas_ = -1;
     NommeBoites();
+    OrdonneTabulation(this);
     MontreBoutons();
+    // Unless the pupil went elsewhere meanwhile, or the page ended.
+    if (rendFocus && focusWidget() == this && !PageFermee()) {
+        const int place = ordre_.Place(monte);
+        QPushButton* bouton = Btn_Monter.value(place);
+        if (bouton && bouton->isVisibleTo(this) && bouton->isEnabled())
+            bouton->setFocus(Qt::OtherFocusReason);
+        else
+            Saisie_Paragraphe[monte]->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void ExoDesordreParag::DeplaceBoite(int paragraphe, bool versHaut)
+{
+    // A move still sliding ends at once: keys pressed in a row are all done.
+    FinitEchange();
+    const int place = ordre_.Place(paragraphe);
+    const int index = versHaut ? place : place + 1;
+    // As the button of that place would: only while it shows and is enabled.
+    QPushButton* bouton = Btn_Monter.value(index);
+    if (index < 1 || !bouton || !bouton->isVisibleTo(this) || !bouton->isEnabled())
+        return;
+    Btn_Monter_Click(index);
+}
+
+bool ExoDesordreParag::ToucheClavier(QKeyEvent* evenement)
+{
+    const int touche = evenement->key();
+    if ((touche != Qt::Key_Up && touche != Qt::Key_Down) || !(evenement->modifiers() & Qt::ControlModifier))
+        return false;
+    const int paragraphe = static_cast<int>(Saisie_Paragraphe.indexOf(focusWidget()));
+    if (paragraphe < 0)
+        return false;
+    DeplaceBoite(paragraphe, touche == Qt::Key_Up);
+    return true;
 }
 
 QString ExoDesordreParag::TexteErreur(int paragraphe) const

@@ -1,7 +1,9 @@
 #pragma once
 // ExoDesordreParag: the paragraph reordering exercise ("Elements en désordre"). The paragraphs
 // of a text stand shuffled in boxes one above the other; the pupil moves a paragraph up one
-// place with the arrow beside it, each move an animated exchange of two boxes. The check
+// place with the arrow beside it, each move an animated exchange of two boxes. By the keys, the
+// arrow buttons are reached by Tab and pressed by Space, and a box that has the focus (dotted
+// frame) moves up or down one place with Ctrl and the up or down arrow. The check
 // accepts the leading run in place (green, fixed) and counts one error when a paragraph is out
 // of place; the give-up puts the text in order in red.
 //
@@ -42,6 +44,8 @@ protected:
     void Vérifier(ModeVerification mode) override;
     void VerificationFinale() override;
     void MasqueEcran() override;
+    // Ctrl with the up or down arrow moves the focused box one place.
+    bool ToucheClavier(QKeyEvent* evenement) override;
 
 private:
     // False when the paragraphs do not fit the page (the page is refused).
@@ -50,6 +54,8 @@ private:
     void Btn_Monter_Click(int index);
     void Timer_Timer();
     void FinitEchange();
+    // Moves the paragraph one place up or down, as the move button of that place does.
+    void DeplaceBoite(int paragraphe, bool versHaut);
     void PlaceBoite(int paragraphe, int haut, bool etroite);
     // Names the boxes by their places on screen, from the top: never by their paragraphs' ranks,
     // which are the answer.
@@ -68,4 +74,5 @@ private:
     int placeHaute_ = 0;
     int bas_ = -1;
     int placeBasse_ = 0;
+    bool rendFocus_ = false;  // the exchange was started by a focused move button
 };

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -33,12 +34,13 @@ ExoSurligne::ExoSurligne(QWidget* parent)
     etiqConsigne = CreeConsigne(this, QStringLiteral("etiqConsigne"));
     Etiq_Commentaire = CreeEtiqCommentaire(this);
     for (int c = 0; c < kCategories; ++c) {
-        auto* bouton = new QPushButton(this);
+        // Reached by Tab and pressed by Space, the dotted frame showing the focus over the
+        // button's colour and border; the keys 1 to n choose them too (ToucheClavier).
+        auto* bouton = new BoutonCadre(this);
         bouton->setObjectName(QStringLiteral("OptionCouleur"));
         bouton->setAccessibleName(QLatin1String(kNomsCouleurs[c]));
         FixeTag(bouton, TagCategorie(c));
         bouton->setCheckable(true);
-        bouton->setFocusPolicy(Qt::NoFocus);
         const QColor& k = kClaires[c];
         // The chosen category is drawn pressed.
         bouton->setStyleSheet(QStringLiteral("QPushButton { background: rgb(%1, %2, %3); color: black;"
@@ -142,7 +144,10 @@ void ExoSurligne::EcranInitialiserType()
     for (QPushButton* bouton : OptionCouleur) {
         bouton->hide();
         bouton->setText(QString());
+        bouton->setToolTip(QString());
+        bouton->setAccessibleDescription(QString());
     }
+    enOrdre_.clear();
     qDeleteAll(EtiqMot);
     EtiqMot.clear();
     peintures_.clear();
@@ -187,6 +192,13 @@ void ExoSurligne::AfficheEcranType()
         if (boutons.participent[c])
             PlaceTwips(bouton, boutons.x[c], kYBoutons, kLargeurBouton, kHauteurBouton);
         bouton->setVisible(boutons.visibles[c]);
+    }
+    // Each button tells its key.
+    enOrdre_ = CategoriesEnOrdre(boutons);
+    for (int k = 0; k < enOrdre_.size(); ++k) {
+        const QString touche = QStringLiteral("Touche %1 : choisir cette catégorie").arg(k + 1);
+        OptionCouleur[enOrdre_[k]]->setToolTip(touche);
+        OptionCouleur[enOrdre_[k]]->setAccessibleDescription(touche);
     }
     // The choice of the last page stays when the instruction names no category.
     if (boutons.selection >= 0)
@@ -238,6 +250,23 @@ void ExoSurligne::Btn_Commencer_ClickType()
     }
     Btn_Vérifier->show();
     clics_ = true;
+}
+
+bool ExoSurligne::ToucheClavier(QKeyEvent* evenement)
+{
+    if (evenement->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString texte = evenement->text();
+    if (texte.size() != 1 || texte[0] < QLatin1Char('1') || texte[0] > QLatin1Char('9'))
+        return false;
+    const int k = texte[0].digitValue() - 1;
+    if (k >= enOrdre_.size())
+        return false;
+    QPushButton* bouton = OptionCouleur[enOrdre_[k]];
+    if (!bouton->isVisibleTo(this) || !bouton->isEnabled())
+        return false;
+    bouton->click();
+    return true;
 }
 
 void ExoSurligne::EtiqMot_Click(int i)

@@ -1,7 +1,9 @@
 #pragma once
 // ExoSurligne: the highlighting exercise. The page shows its text as one label per word or
 // group and up to four category buttons; the pupil picks a category, then paints the words of
-// that category; the check judges every word against the category marked in the text.
+// that category; the check judges every word against the category marked in the text. By the
+// keys, Tab reaches the category buttons and the words, Space presses them, and the keys 1 to n
+// choose the n categories shown, from left to right (each button's tooltip names its key).
 //
 // Request: "[CHFICHIER_EXERCICE_ZIP]" and the package path in TexteEchange (the frame's).
 // Answer: the result record, or nothing after an abandon or Esc.
@@ -48,6 +50,7 @@ protected:
     void Btn_Commencer_ClickType() override;
     void Vérifier(ModeVerification mode) override;
     void MasqueEcran() override;
+    bool ToucheClavier(QKeyEvent* evenement) override;
 
 private:
     // Builds the word labels; false, with none built, when the words cannot fit in the window.
@@ -65,6 +68,7 @@ private:
     bool etiqMasquee_ = false;
     bool horsSelection_ = false;
     bool clics_ = false;
+    QList<int> enOrdre_;    // the categories shown, from left to right
     QList<int> peintures_;  // per word: kSansPeinture, kPeintureNoire or a category
     QList<bool> bordures_;
 };

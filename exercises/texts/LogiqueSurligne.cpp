@@ -115,6 +115,16 @@ BoutonsSurligne PrepareBoutons(const std::array<QString, kCategories>& libelles,
     return b;
 }
 
+QList<int> CategoriesEnOrdre(const BoutonsSurligne& boutons)
+{
+    QList<int> ordre;
+    for (int c = 0; c < kCategories; ++c)
+        if (boutons.visibles[c])
+            ordre.append(c);
+    std::stable_sort(ordre.begin(), ordre.end(), [&boutons](int a, int b) { return boutons.x[a] < boutons.x[b]; });
+    return ordre;
+}
+
 JugementMot JugeMotSurligne(int categorie, bool horsSelection, int peinture, bool final)
 {
     JugementMot j;

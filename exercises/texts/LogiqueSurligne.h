@@ -49,6 +49,9 @@ struct BoutonsSurligne {
 // first) is chosen; a lone masked category is chosen all the same.
 BoutonsSurligne PrepareBoutons(const std::array<QString, kCategories>& libelles, bool masque,
                                const QString& consigne, int largeurBouton = 1815);
+// The categories whose buttons show, from left to right on the page: the keys 1 to n choose
+// them in that order.
+QList<int> CategoriesEnOrdre(const BoutonsSurligne& boutons);
 
 // Paint of a word: not painted, black (no category chosen) or a category's light colour.
 inline constexpr int kSansPeinture = -2;

@@ -311,6 +311,8 @@ void ClavierLettres::Commence()
 
 void ClavierLettres::ActiveSaisie(bool actif)
 {
+    // A check comes between: the next digit starts a new number.
+    modele_.OublieNombre();
     for (int k = 0; k < touches_.size(); ++k)
         touches_[k]->setEnabled(actif && modele_.ToucheActive(k));
     if (Btn_Espace)
@@ -361,6 +363,30 @@ void ClavierLettres::ApresTouche()
 
 void ClavierLettres::Btn_clavier_Click(int k)
 {
+    modele_.OublieNombre();
+    Presse(k);
+}
+
+bool ClavierLettres::TapeChiffre(QChar chiffre)
+{
+    const ModeleLettres::FrappeChiffre f = modele_.ChiffreTape(chiffre);
+    if (!f.utilise)
+        return false;
+    if (f.touche < 0 || occupe_)
+        return true;
+    // The longer number goes into the slot that the shorter one filled.
+    if (f.dans >= 0 && f.dans != modele_.LettreCourante())
+        PointeLettre(f.dans - 1, true);
+    const int ecrite = modele_.LettreCourante();
+    Presse(f.touche);
+    if (ecrite >= 0 && ecrite < modele_.Cases().size() && !modele_.Cases()[ecrite].vide
+        && modele_.Cases()[ecrite].affiche == modele_.Touches().value(f.touche))
+        modele_.NoteNombre(ecrite);
+    return true;
+}
+
+void ClavierLettres::Presse(int k)
+{
     if (occupe_ || k < 0 || k >= touches_.size() || !touches_[k]->isEnabled())
         return;
     if (modele_.options.modeAuto && modele_.Traits().modeAutoPossible) {
@@ -373,6 +399,7 @@ void ClavierLettres::Btn_clavier_Click(int k)
 
 void ClavierLettres::Btn_Espace_Click()
 {
+    modele_.OublieNombre();
     if (occupe_ || !Btn_Espace || !Btn_Espace->isEnabled())
         return;
     if (modele_.options.modeAuto && modele_.Traits().modeAutoPossible) {
@@ -413,6 +440,7 @@ void ClavierLettres::RemplitAuto(const QString& texte)
 
 void ClavierLettres::Btn_FlècheGauche_Click()
 {
+    modele_.OublieNombre();
     if (occupe_ || !modele_.CurseurValide())
         return;
     PointeLettre(LettreCourante(), false);
@@ -420,6 +448,7 @@ void ClavierLettres::Btn_FlècheGauche_Click()
 
 void ClavierLettres::Btn_FlècheDroite_Click()
 {
+    modele_.OublieNombre();
     if (occupe_ || !modele_.CurseurValide())
         return;
     PointeLettre(LettreCourante(), true);
@@ -427,6 +456,7 @@ void ClavierLettres::Btn_FlècheDroite_Click()
 
 void ClavierLettres::Lettre_Click(int i)
 {
+    modele_.OublieNombre();
     if (occupe_ || !modele_.CliqueLettre(i))
         return;
     Rafraichit();
@@ -504,11 +534,18 @@ bool ClavierLettres::Touche(QKeyEvent* evenement)
     }
     if (!hotes_.saisiePermise || !hotes_.saisiePermise())
         return false;
+    const QString texte = evenement->text();
+    // Digits typed in a row make a number, which presses the key that shows it.
+    if (texte.size() == 1 && texte[0] >= QLatin1Char('0') && texte[0] <= QLatin1Char('9'))
+        return TapeChiffre(texte[0]);
+    // A key alone (Shift, for a digit of some layouts) leaves the number going on.
+    if (!texte.isEmpty() || evenement->key() == Qt::Key_Delete)
+        modele_.OublieNombre();
     if (evenement->key() == Qt::Key_Delete) {
         Btn_FlècheDroite_Click();
         return true;
     }
-    const int k = modele_.ToucheDuTexte(evenement->text());
+    const int k = modele_.ToucheDuTexte(texte);
     if (k >= 0) {
         Btn_clavier_Click(k);
         return true;

@@ -121,7 +121,9 @@ public:
     void Btn_FlècheDroite_Click();
     void Lettre_Click(int i);
     void Btn_Défaire_Click();
-    // A key the window previews; true when the keyboard used it (the key goes no further).
+    // A key the window previews; true when the keyboard used it (the key goes no further). A
+    // character presses the key that shows it; digits typed in a row make one number, which
+    // presses the key that shows the number (ModeleLettres::ChiffreTape).
     bool Touche(QKeyEvent* evenement);
 
     QLabel* Lettre(int i) const { return lettres_.value(i); }
@@ -147,6 +149,10 @@ protected:
 private:
     void RafraichitCase(int i);
     void TesteFlèches();
+    // Key k pressed: its text into the cursor slot (or, in automatic mode, every slot expecting it).
+    void Presse(int k);
+    // A digit typed on the keyboard (ModeleLettres::ChiffreTape); false when it begins no key.
+    bool TapeChiffre(QChar chiffre);
     void ApresTouche();
     void RemplitAuto(const QString& texte);
 

@@ -56,6 +56,7 @@ void ModeleLettres::Reinitialise()
     touches_.clear();
     courante_ = -1;
     aTrouver_ = 0;
+    OublieNombre();
 }
 
 void ModeleLettres::PrépareLettres(const QString& marque)
@@ -156,6 +157,7 @@ QString ModeleLettres::Soulignes(const CaseLettre& c) const
 
 void ModeleLettres::Commence()
 {
+    OublieNombre();
     for (CaseLettre& c : cases_) {
         if (c.etat == EtatCase::Donnee)
             continue;
@@ -280,8 +282,51 @@ int ModeleLettres::ToucheDuTexte(const QString& texte) const
     return static_cast<int>(touches_.indexOf(texte));
 }
 
+bool ModeleLettres::CommenceTouche(const QString& debut) const
+{
+    return std::any_of(touches_.begin(), touches_.end(), [&debut](const QString& t) { return t.startsWith(debut); });
+}
+
+ModeleLettres::FrappeChiffre ModeleLettres::ChiffreTape(QChar chiffre)
+{
+    const QString precedent = nombre_;
+    const QString suite = nombre_ + chiffre;
+    const bool prolonge = !precedent.isEmpty() && CommenceTouche(suite);
+    if (prolonge) {
+        nombre_ = suite;
+    } else {
+        OublieNombre();
+        if (!CommenceTouche(QString(chiffre)))
+            return {};
+        nombre_ = QString(chiffre);
+    }
+    FrappeChiffre f;
+    f.utilise = true;
+    f.touche = ToucheDuTexte(nombre_);
+    if (f.touche < 0)
+        return f;
+    const bool remplace = prolonge && caseNombre_ >= 0 && caseNombre_ < cases_.size() && courante_ == curseurNombre_
+                          && cases_[caseNombre_].etat == EtatCase::ATrouver && cases_[caseNombre_].affiche == precedent;
+    f.dans = remplace ? caseNombre_ : courante_;
+    return f;
+}
+
+void ModeleLettres::NoteNombre(int i)
+{
+    caseNombre_ = i;
+    curseurNombre_ = courante_;
+}
+
+void ModeleLettres::OublieNombre()
+{
+    nombre_.clear();
+    caseNombre_ = -1;
+    curseurNombre_ = -1;
+}
+
 void ModeleLettres::Defaire()
 {
+    OublieNombre();
     for (CaseLettre& c : cases_)
         if (c.etat == EtatCase::ATrouver) {
             c.affiche = Soulignes(c);

@@ -148,6 +148,22 @@ public:
     void RemplitTrouvee(int i);
     // The first key whose caption equals the typed text exactly; -1 when none.
     int ToucheDuTexte(const QString& texte) const;
+
+    // A digit typed on the keyboard. Digits typed in a row make one number, which presses the key
+    // that shows it ("1" then "2" press the key "12"); while the number only begins a key's
+    // caption, it waits for its next digit. When the shorter number has filled a slot and the
+    // longer one has a key too, the longer one goes into that slot in its place, while the slot
+    // still shows the shorter one and the cursor has not moved since.
+    struct FrappeChiffre {
+        bool utilise = false;  // false: the digit begins no key's caption (nothing waits)
+        int touche = -1;       // the key to press; -1 while the number waits for a digit
+        int dans = -1;         // the slot to write into (the cursor goes there first)
+    };
+    FrappeChiffre ChiffreTape(QChar chiffre);
+    // The number's key has written into slot i (and moved the cursor on).
+    void NoteNombre(int i);
+    // Any other key or action: the next digit starts a new number.
+    void OublieNombre();
     // Every slot to find emptied again and the cursor on the first.
     void Defaire();
 
@@ -168,11 +184,17 @@ public:
     QString Soulignes(const CaseLettre& c) const;
 
 private:
+    // True when a key's caption begins with the text (exact comparison).
+    bool CommenceTouche(const QString& debut) const;
+
     const TraitsMembre* traits_;
     QList<CaseLettre> cases_;
     QStringList touches_;  // sorted
     int courante_ = -1;
     int aTrouver_ = 0;
+    QString nombre_;          // the digits typed in a row
+    int caseNombre_ = -1;     // the slot they filled, -1 when none
+    int curseurNombre_ = -1;  // the cursor once they had
 };
 
 // Where the keys stand, in twips: n keys of width w and height h, the first row at the top

@@ -4,8 +4,10 @@
 #include "exercises/numbers/CadreArrondi.h"
 #include "exercises/numbers/ExoCalculReflechi.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -169,4 +171,37 @@ TEST_F(CalculTest, RestartingDoesNothingOnAPageThatIsNotCounted)
     g->Btn_Recommencer->click();
     EXPECT_EQ(g->Deroulement().NbAides, 1);
     EXPECT_EQ(g->Clavier()->Modele().fn_CompteVide(), 5);
+}
+
+TEST_F(CalculTest, DigitsTypedOnTheKeyboardFillTheSlotsWhereAKeyOfThatValueExists)
+{
+    struct Cas {
+        const char* nom;
+        const char* ecriture;
+        const char* intrus;  // further keys
+        const char* tape;    // typed on the keyboard
+        const char* cases;   // the slots afterwards, joined by "|"
+    } cas[] = {
+        {"one digit a slot", "3+2=5", "", "3+2=5", "3|+|2|=|5"},
+        {"a number whose first digit is no key", "3+[12]={15}", "", "3+12=", "3|+|12|=|1|5"},
+        {"a number whose first digit is a key too", "[12]-1=[11]", "", "12-1=11", "12|-|1|=|11"},
+        {"digits parted by a sign stay apart", "1+2=3", "12", "1+2=3", "1|+|2|=|3"},
+        {"a digit that begins no key fills nothing", "3+2=5", "", "7", "_|_|_|_|_"},
+        {"a longer number retyped on the last slot", "{10}-[10]", "1", "-110", "1|0|-|10"},
+    };
+    for (const Cas& c : cas) {
+        const QString intrus = *c.intrus ? T("<Flag.IntrusM>1</Flag.IntrusM><Texte.Clavier>") + T(c.intrus)
+                                               + T("</Texte.Clavier>")
+                                         : QString();
+        auto f = Lance({PageCalcul(c.ecriture, intrus.toUtf8().constData())});
+        f->show();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get())) << c.nom;
+        ASSERT_TRUE(QApplication::focusWidget()) << c.nom;
+        TapeCaracteres(QApplication::focusWidget(), T(c.tape));
+        QStringList cases;
+        for (int i = 0; i < f->Clavier()->NombreLettres(); ++i)
+            cases.append(f->Clavier()->Lettre(i)->text());
+        EXPECT_EQ(cases.join(QLatin1Char('|')), T(c.cases)) << c.nom;
+    }
 }

@@ -24,13 +24,16 @@
 #include "support/MoteurMediaFactice.h"
 #include "support/Soutien.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -47,15 +50,46 @@ void Abandonne(QWidget* exo)
     Bouton(exo, "Btn_Passer")->click();
 }
 
+// The level button "Moyen".
+QPushButton* Moyen(QWidget* exo)
+{
+    for (QPushButton* b : exo->findChildren<QPushButton*>(QStringLiteral("Btn_Niveau")))
+        if (b->accessibleName() == QLatin1String("Moyen"))
+            return b;
+    return nullptr;
+}
+
 // Chooses the level "Moyen".
 void ChoisitMoyen(QWidget* exo)
 {
-    QPushButton* moyen = nullptr;
-    for (QPushButton* b : exo->findChildren<QPushButton*>(QStringLiteral("Btn_Niveau")))
-        if (b->accessibleName() == QLatin1String("Moyen"))
-            moyen = b;
-    ASSERT_NE(moyen, nullptr);
-    QTest::mouseClick(moyen, Qt::LeftButton);
+    ASSERT_NE(Moyen(exo), nullptr);
+    QTest::mouseClick(Moyen(exo), Qt::LeftButton);
+}
+
+// The offscreen platform gives no window back its activation when a message window closes, as
+// a window manager does.
+void Reactive(QWidget* exo)
+{
+    if (QApplication::activeWindow() != exo) {
+        exo->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(exo));
+    }
+}
+
+// By the keys only: Tab until the control has the focus, then Space.
+void Presse(QWidget* controle)
+{
+    ASSERT_TRUE(controle && controle->isVisible());
+    Reactive(controle->window());
+    ASSERT_TRUE(TabuleJusqua(controle)) << controle->objectName().toStdString();
+    AppuieTouche(Qt::Key_Space);
+}
+
+// Gives the page up by the keys: "Langue au chat" reached by Tab, then "Oui".
+void AbandonneParClavier(QWidget* exo)
+{
+    RepondDialogue("Btn_Gauche");
+    Presse(Bouton(exo, "Btn_Passer"));
 }
 
 // Runs the lesson's exercise of that row of the chooser; the exercise window is handed to
@@ -184,6 +218,53 @@ TEST(RouteTextes, AHighlightingRunIsRecordedFromTheMainWindow)
         AbandonneLeReste(exo, 3);
     }, kLeconMots);
     // Page 1: 6 found, 1 error: 83; the two pages given up: 0, their missed words listed, not errors.
+    EXPECT_TRUE(Ligne("surligne_phrases.zip", "M", 10, 6, 1, "028", "DEFAL_005").match(ajout).hasMatch())
+        << ajout.toStdString();
+}
+
+TEST(RouteTextes, AHighlightingRunWithTwoCategoriesIsFinishedByTheKeysAlone)
+{
+    const QString ajout = Route(0, [](QDialog* fenetre) {
+        auto* exo = qobject_cast<ExoSurligne*>(fenetre);
+        ASSERT_NE(exo, nullptr);
+        Presse(Moyen(exo));
+        ASSERT_EQ(exo->EtiqMot.size(), 13);
+        // The keys 1 to n choose the categories shown from left to right, as their tooltips say.
+        QList<int> montrees;
+        for (int c = 0; c < kCategories; ++c)
+            if (exo->OptionCouleur[c]->isVisible())
+                montrees.append(c);
+        std::sort(montrees.begin(), montrees.end(),
+                  [exo](int a, int b) { return exo->OptionCouleur[a]->x() < exo->OptionCouleur[b]->x(); });
+        ASSERT_EQ(montrees, QList<int>({1, 2}));
+        EXPECT_EQ(exo->OptionCouleur[2]->toolTip(), T("Touche 2 : choisir cette catégorie"));
+        AppuieTouche(Qt::Key_1);
+        EXPECT_EQ(exo->Choix(), 1);
+        AppuieTouche(Qt::Key_3);  // no third category: nothing changes
+        EXPECT_EQ(exo->Choix(), 1);
+        // Blue chosen again by Tab and Space; then the nouns, and "dort" wrongly blue.
+        Presse(exo->OptionCouleur[2]);
+        EXPECT_EQ(exo->Choix(), 2);
+        SauveCapture(exo, QStringLiteral("surligne-clavier"));
+        for (int i : {1, 2, 5, 8, 11})
+            Presse(exo->EtiqMot[i]);
+        RepondDialogue("Btn_Droit");  // the comments on "chat" and "dort"
+        Presse(Bouton(exo, "Btn_Vérifier"));
+        EXPECT_EQ(exo->Etiq_Commentaire->text(), T("Il en reste  2 à trouver !"));
+        Reactive(exo);
+        AppuieTouche(Qt::Key_1);
+        EXPECT_EQ(exo->Choix(), 1);
+        Presse(exo->EtiqMot[2]);
+        Presse(exo->EtiqMot[9]);
+        RepondDialogue("Btn_Droit");
+        Presse(Bouton(exo, "Btn_Vérifier"));
+        for (int page = 2; page <= 3; ++page) {
+            Presse(Bouton(exo, "Btn_Suite"));
+            AbandonneParClavier(exo);
+        }
+        Presse(Bouton(exo, "Btn_Suite"));
+    }, kLeconMots);
+    // The line of the same run made with the mouse.
     EXPECT_TRUE(Ligne("surligne_phrases.zip", "M", 10, 6, 1, "028", "DEFAL_005").match(ajout).hasMatch())
         << ajout.toStdString();
 }
@@ -323,6 +404,48 @@ TEST(RouteTextes, AParagraphReorderingRunIsRecordedFromTheMainWindow)
         },
         QStringLiteral("F Relier et remettre en ordre "));
     // Page 1: (4 - 1) / 4 = 75; page 2: 0 found, 3 errors; 75 / 2 rounds to 38.
+    EXPECT_TRUE(Ligne("ordre_histoire.zip", "M", 7, 4, 4, "038", "DEFAL_006").match(ajout).hasMatch()) << ajout.toStdString();
+}
+
+TEST(RouteTextes, AParagraphReorderingRunIsFinishedByTheKeysAlone)
+{
+    const QString ajout = Route(
+        2,
+        [](QDialog* fenetre) {
+            auto* exo = qobject_cast<ExoDesordreParag*>(fenetre);
+            ASSERT_NE(exo, nullptr);
+            ASSERT_EQ(exo->Saisie_Paragraphe.size(), 4);
+            // Page 1: each paragraph in turn, reached by Tab, brought up to its place with Ctrl+Up
+            // (the keys do not wait for a move to end).
+            for (int p = 0; p < 4; ++p) {
+                QPlainTextEdit* boite = exo->Saisie_Paragraphe[p];
+                ASSERT_TRUE(TabuleJusqua(boite));
+                while (exo->Ordre().Place(p) > p)
+                    AppuieTouche(Qt::Key_Up, Qt::ControlModifier);
+                EXPECT_TRUE(boite->hasFocus());
+            }
+            // The third paragraph goes down with Ctrl+Down: the last two stand the wrong way round.
+            ASSERT_TRUE(TabuleJusqua(exo->Saisie_Paragraphe[2]));
+            AppuieTouche(Qt::Key_Down, Qt::ControlModifier);
+            QTRY_VERIFY_WITH_TIMEOUT(!exo->EchangeEnCours(), 5000);
+            SauveCapture(exo, QStringLiteral("paragraphes-clavier"));
+            Presse(Bouton(exo, "Btn_Vérifier"));
+            // The move button of the last place, reached by Tab and pressed by Space; once the
+            // move has ended, the paragraph moved has the focus (the button of its new place is
+            // disabled: the paragraph above it was accepted).
+            ASSERT_TRUE(TabuleJusqua(exo->Btn_Monter[3]));
+            SauveCapture(exo, QStringLiteral("paragraphes-bouton"));
+            Presse(exo->Btn_Monter[3]);
+            QTRY_VERIFY_WITH_TIMEOUT(!exo->EchangeEnCours(), 5000);
+            EXPECT_TRUE(exo->Saisie_Paragraphe[2]->hasFocus());
+            Presse(Bouton(exo, "Btn_Vérifier"));
+            Presse(Bouton(exo, "Btn_Suite"));
+            // Page 2 (three paragraphs, none in its place) given up.
+            AbandonneParClavier(exo);
+            Presse(Bouton(exo, "Btn_Suite"));
+        },
+        QStringLiteral("F Relier et remettre en ordre "));
+    // The line of the same run made with the mouse.
     EXPECT_TRUE(Ligne("ordre_histoire.zip", "M", 7, 4, 4, "038", "DEFAL_006").match(ajout).hasMatch()) << ajout.toStdString();
 }
 
