@@ -42,6 +42,7 @@ protected:
     void Vérifier(ModeVerification mode) override;
     void VerificationFinale() override;
     void MasqueEcran() override;
+    QStringList EtatReponse() const override;
 
 private:
     // False when the paragraphs do not fit the page (the page is refused).

@@ -48,6 +48,7 @@ protected:
     void Btn_Commencer_ClickType() override;
     void Vérifier(ModeVerification mode) override;
     void MasqueEcran() override;
+    QStringList EtatReponse() const override;
 
 private:
     // Builds the word labels; false, with none built, when the words cannot fit in the window.

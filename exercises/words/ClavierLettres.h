@@ -121,7 +121,8 @@ public:
     void Btn_FlècheDroite_Click();
     void Lettre_Click(int i);
     void Btn_Défaire_Click();
-    // A key the window previews; true when the keyboard used it (the key goes no further).
+    // A key the window previews; true when the keyboard used it (the key goes no further). Enter
+    // is never the keyboard's: the window decides what it does, and it never types a key.
     bool Touche(QKeyEvent* evenement);
 
     QLabel* Lettre(int i) const { return lettres_.value(i); }
