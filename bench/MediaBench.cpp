@@ -9,16 +9,14 @@
 #include "core/ModuleMultimedia.h"
 #include "core/ServiceSons.h"
 #include "platform/CanalMedia.h"
+#include "support/Ecoute.h"
 #include "support/FichiersMedia.h"
 #include "support/LecteurBloquant.h"
 #include "support/ServeurSon.h"
 #include "support/VeilleGraphique.h"
 
-#include <QAudioSource>
-#include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMediaDevices>
 #include <QMutex>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,85 +27,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <vector>
 
 namespace {
-
-// Records what the null sink plays, in a thread of its own: the onset's time is the arrival of
-// its block less the time of the samples after it in the block.
-class Ecoute {
-public:
-    static constexpr int Frequence = 44100;
-
-    ~Ecoute()
-    {
-        if (recepteur_)
-            QMetaObject::invokeMethod(recepteur_, [r = recepteur_] { delete r; }, Qt::BlockingQueuedConnection);
-        fil_.quit();
-        fil_.wait();
-    }
-
-    bool Demarre()
-    {
-        QAudioDevice entree;
-        for (const QAudioDevice& d : QMediaDevices::audioInputs())
-            if (d.id() == "ecoute")
-                entree = d;
-        if (entree.isNull())
-            return false;
-        horloge_.start();
-        fil_.start();
-        recepteur_ = new QObject;
-        recepteur_->moveToThread(&fil_);
-        QMetaObject::invokeMethod(recepteur_, [this, entree] {
-            QAudioFormat format;
-            format.setSampleRate(Frequence);
-            format.setChannelCount(1);
-            format.setSampleFormat(QAudioFormat::Int16);
-            auto* source = new QAudioSource(entree, format, recepteur_);
-            source->setBufferSize(Frequence / 100 * 2);
-            QIODevice* flux = source->start();
-            QObject::connect(flux, &QIODevice::readyRead, recepteur_, [this, flux] { Lit(flux->readAll()); });
-        }, Qt::BlockingQueuedConnection);
-        return true;
-    }
-    // From now on the first sample that is not silent is the onset.
-    void Arme()
-    {
-        std::lock_guard verrou(mutex_);
-        debut_ = -1;
-        arme_ = true;
-    }
-    qint64 Maintenant() const { return horloge_.nsecsElapsed(); }
-    // The onset's time on the clock, -1 while none was heard.
-    qint64 Debut() const
-    {
-        std::lock_guard verrou(mutex_);
-        return debut_;
-    }
-
-private:
-    void Lit(const QByteArray& octets)
-    {
-        const qint64 arrivee = horloge_.nsecsElapsed();
-        const auto* echantillons = reinterpret_cast<const qint16*>(octets.constData());
-        const qint64 n = octets.size() / 2;
-        std::lock_guard verrou(mutex_);
-        for (qint64 i = 0; arme_ && i < n; ++i)
-            if (std::abs(echantillons[i]) > 1) {
-                debut_ = arrivee - (n - i) * 1000000000LL / Frequence;
-                arme_ = false;
-            }
-    }
-
-    QThread fil_;
-    QObject* recepteur_ = nullptr;
-    QElapsedTimer horloge_;
-    mutable std::mutex mutex_;
-    qint64 debut_ = -1;
-    bool arme_ = false;
-};
 
 double Rang(std::vector<double> valeurs, double part)
 {

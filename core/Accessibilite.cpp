@@ -1,14 +1,20 @@
 #include "core/Accessibilite.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusFrame>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <vector>
 
 Q_DECLARE_METATYPE(QList<ElementLu>)
@@ -40,6 +46,9 @@ void Avise(QAccessibleEvent* evenement)
 class InterfaceElement : public QAccessibleInterface {
 public:
     InterfaceElement(QWidget* zone, int index) : zone_(zone), index_(index) {}
+
+    const QWidget* Zone() const { return zone_; }
+    int Index() const { return index_; }
 
     bool isValid() const override { return zone_ && index_ < ElementsLus(zone_).size(); }
     QObject* object() const override { return nullptr; }
@@ -78,16 +87,247 @@ private:
     int index_;
 };
 
-// A control registered with this module: its role, its drawn text, its painted items as
-// children after its widget children, and its hiding under another control.
-class InterfaceLue : public QAccessibleWidget, public QAccessibleTextInterface {
+// A child as a reader meets it: a child control, or a painted item of the control (its index
+// among ElementsLus).
+struct EnfantLu {
+    QWidget* controle = nullptr;
+    int element = -1;
+
+    bool operator==(const EnfantLu&) const = default;
+};
+
+// The child controls a reader is shown, as the toolkit lists them: not the windows a control
+// opens, nor the toolkit's own helpers.
+bool EnfantExpose(const QWidget* controle)
+{
+    return !controle->isWindow() && !qobject_cast<const QFocusFrame*>(controle)
+        && controle->objectName() != QLatin1String("qt_rubberband");
+}
+
+// The children of a control in the order a reader meets them: its child controls and its painted
+// items, those shown in reading order of their places (OrdreLecture), then those hidden or of no
+// size, in the order they were made. The order is kept with the index of each child in it, so
+// that a reader walking a page of 10,000 items finds each one and its index at once; it is made
+// again only when a child comes or goes, moves, is resized, shown or hidden, or when the painted
+// items change. Once the events of the moment are handled, a reader that has read the children is
+// told (ObjectReorder) when their order is no longer the one it could last read.
+class OrdreEnfants : public QObject {
 public:
-    explicit InterfaceLue(QWidget* controle) : QAccessibleWidget(controle) {}
-    ~InterfaceLue() override
+    explicit OrdreEnfants(QWidget* parent) : parent_(parent)
     {
-        for (const QAccessible::Id id : enfants_)
+        parent->installEventFilter(this);
+        for (QObject* enfant : parent->children())
+            if (enfant->isWidgetType())
+                enfant->installEventFilter(this);
+    }
+
+    int Nombre()
+    {
+        Actualise();
+        return int(enfants_.size());
+    }
+    EnfantLu Enfant(int index)
+    {
+        Actualise();
+        return index >= 0 && std::size_t(index) < enfants_.size() ? enfants_[index] : EnfantLu();
+    }
+    int IndexControle(const QObject* controle)
+    {
+        Actualise();
+        return indexControles_.value(controle, -1);
+    }
+    int IndexElement(int element)
+    {
+        Actualise();
+        return element >= 0 && std::size_t(element) < indexElements_.size() ? indexElements_[element] : -1;
+    }
+
+    // The children may stand in another order; annoncer: the reader is told of the change even
+    // when the order stays (the painted items changed). A reader that has read nothing yet reads
+    // the new order when it comes, and is told nothing.
+    void Change(bool annoncer = false)
+    {
+        if (!perime_) {
+            // What a reader could last read, to compare the new order with.
+            std::swap(lus_, enfants_);
+            perime_ = true;
+        }
+        annonceForcee_ = annonceForcee_ || annoncer;
+        if (lu_ && !annonceDue_) {
+            annonceDue_ = true;
+            QMetaObject::invokeMethod(this, [this] { Annonce(); }, Qt::QueuedConnection);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        switch (evenement->type()) {
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved:
+            if (objet == parent_) {
+                QObject* enfant = static_cast<QChildEvent*>(evenement)->child();
+                if (evenement->type() == QEvent::ChildAdded && enfant->isWidgetType())
+                    enfant->installEventFilter(this);
+                Change();
+            }
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            if (objet != parent_) {
+                if (objet->parent() == parent_)
+                    Change();
+                else
+                    objet->removeEventFilter(this);  // moved to another parent
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void Actualise()
+    {
+        lu_ = true;
+        if (!perime_ || !parent_)
+            return;
+        perime_ = false;
+        std::vector<EnfantLu> montres;
+        std::vector<EnfantLu> caches;
+        QList<QRect> places;
+        for (QObject* objet : parent_->children()) {
+            auto* controle = qobject_cast<QWidget*>(objet);
+            if (!controle || !EnfantExpose(controle))
+                continue;
+            if (controle->isHidden() || controle->geometry().isEmpty()) {
+                caches.push_back({controle});
+            } else {
+                montres.push_back({controle});
+                places.append(controle->geometry());
+            }
+        }
+        const QList<ElementLu> elements = ElementsLus(parent_);
+        for (int i = 0; i < elements.size(); ++i) {
+            if (elements[i].place.isEmpty()) {
+                caches.push_back({nullptr, i});
+            } else {
+                montres.push_back({nullptr, i});
+                places.append(elements[i].place);
+            }
+        }
+        enfants_.clear();
+        enfants_.reserve(montres.size() + caches.size());
+        for (const int i : OrdreLecture(places))
+            enfants_.push_back(montres[i]);
+        enfants_.insert(enfants_.end(), caches.begin(), caches.end());
+        indexControles_.clear();
+        indexControles_.reserve(qsizetype(enfants_.size()));
+        indexElements_.assign(elements.size(), -1);
+        for (std::size_t i = 0; i < enfants_.size(); ++i) {
+            if (enfants_[i].controle)
+                indexControles_.insert(enfants_[i].controle, int(i));
+            else
+                indexElements_[enfants_[i].element] = int(i);
+        }
+    }
+
+    void Annonce()
+    {
+        annonceDue_ = false;
+        if (!parent_)
+            return;
+        Actualise();
+        const bool change = annonceForcee_ || enfants_ != lus_;
+        annonceForcee_ = false;
+        lus_.clear();
+        if (change) {
+            QAccessibleEvent evenement(parent_.data(), QAccessible::ObjectReorder);
+            Avise(&evenement);
+        }
+    }
+
+    QPointer<QWidget> parent_;
+    std::vector<EnfantLu> enfants_;
+    std::vector<EnfantLu> lus_;
+    QHash<const QObject*, int> indexControles_;
+    std::vector<int> indexElements_;
+    bool perime_ = true;
+    bool lu_ = false;  // a reader has asked for the children
+    bool annonceDue_ = false;
+    bool annonceForcee_ = false;
+};
+
+// A control whose children a reader meets in reading order (OrdreEnfants), its painted items
+// among them; otherwise described as the toolkit describes a control of its class.
+class InterfaceOrdonnee : public QAccessibleWidget {
+public:
+    InterfaceOrdonnee(QWidget* controle, QAccessible::Role role) : QAccessibleWidget(controle, role) {}
+    ~InterfaceOrdonnee() override
+    {
+        for (const QAccessible::Id id : elements_)
             QAccessible::deleteAccessibleInterface(id);
     }
+
+    int childCount() const override { return widget() ? Ordre().Nombre() : 0; }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (!widget())
+            return nullptr;
+        const EnfantLu enfant = Ordre().Enfant(index);
+        if (enfant.controle)
+            return QAccessible::queryAccessibleInterface(enfant.controle);
+        if (enfant.element < 0)
+            return nullptr;
+        while (elements_.size() <= std::size_t(enfant.element))
+            elements_.push_back(QAccessible::registerAccessibleInterface(
+                new InterfaceElement(widget(), int(elements_.size()))));
+        return QAccessible::accessibleInterface(elements_[enfant.element]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* enfant) const override
+    {
+        if (!enfant || !widget())
+            return -1;
+        if (const QObject* objet = enfant->object())
+            return Ordre().IndexControle(objet);
+        const auto* element = dynamic_cast<const InterfaceElement*>(enfant);
+        return element && element->Zone() == widget() ? Ordre().IndexElement(element->Index()) : -1;
+    }
+
+    // The painted items changed, nombre of them now: the interfaces of those gone are deleted,
+    // and a reader that has read them is told.
+    void ElementsChanges(int nombre)
+    {
+        while (elements_.size() > std::size_t(std::max(0, nombre))) {
+            QAccessible::deleteAccessibleInterface(elements_.back());
+            elements_.pop_back();
+        }
+        if (ordre_)
+            ordre_->Change(true);
+    }
+
+private:
+    OrdreEnfants& Ordre() const
+    {
+        if (!ordre_)
+            ordre_ = std::make_unique<OrdreEnfants>(widget());
+        return *ordre_;
+    }
+
+    mutable std::unique_ptr<OrdreEnfants> ordre_;
+    mutable std::vector<QAccessible::Id> elements_;
+};
+
+// A control registered with this module: its role, its drawn text, its painted items as
+// children, and its hiding under another control.
+class InterfaceLue : public InterfaceOrdonnee, public QAccessibleTextInterface {
+public:
+    explicit InterfaceLue(QWidget* controle) : InterfaceOrdonnee(controle, QAccessible::Client) {}
 
     QAccessible::Role role() const override
     {
@@ -141,47 +381,11 @@ public:
         QAccessibleWidget::doAction(action);
     }
 
-    int childCount() const override { return QAccessibleWidget::childCount() + int(ElementsLus(widget()).size()); }
-
-    QAccessibleInterface* child(int index) const override
-    {
-        const int widgets = QAccessibleWidget::childCount();
-        if (index < widgets)
-            return QAccessibleWidget::child(index);
-        index -= widgets;
-        if (index < 0 || index >= ElementsLus(widget()).size())
-            return nullptr;
-        while (enfants_.size() <= std::size_t(index))
-            enfants_.push_back(QAccessible::registerAccessibleInterface(
-                new InterfaceElement(widget(), int(enfants_.size()))));
-        return QAccessible::accessibleInterface(enfants_[index]);
-    }
-
-    int indexOfChild(const QAccessibleInterface* enfant) const override
-    {
-        const int index = QAccessibleWidget::indexOfChild(enfant);
-        if (index >= 0)
-            return index;
-        for (std::size_t i = 0; i < enfants_.size(); ++i)
-            if (QAccessible::accessibleInterface(enfants_[i]) == enfant)
-                return QAccessibleWidget::childCount() + int(i);
-        return -1;
-    }
-
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface && widget()->property(kTexte).isValid())
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
-    }
-
-    // Fewer items than before: the interfaces of those gone are deleted.
-    void RetireEnfantsAuDela(int nombre)
-    {
-        while (enfants_.size() > std::size_t(std::max(0, nombre))) {
-            QAccessible::deleteAccessibleInterface(enfants_.back());
-            enfants_.pop_back();
-        }
     }
 
     // The text interface: the drawn text, which takes neither a cursor nor a selection.
@@ -210,34 +414,101 @@ public:
         return {};
     }
 
+};
+
+// The role the toolkit gives a plain control that holds others (a window, a dialog, a frame, a
+// page), whose children this module puts in reading order; none for a control of any other class
+// (a button, a list, a scroll area), which keeps the toolkit's own description.
+std::optional<QAccessible::Role> RoleConteneur(const QWidget* controle)
+{
+    for (const QMetaObject* classe = controle->metaObject(); classe; classe = classe->superClass()) {
+        const QLatin1String nom(classe->className());
+        if (nom == QLatin1String("QWidget"))
+            return QAccessible::Client;
+        if (nom == QLatin1String("QDialog"))
+            return QAccessible::Dialog;
+        if (nom == QLatin1String("QFrame"))
+            return QAccessible::Border;
+        if (nom == QLatin1String("QMessageBox"))
+            return QAccessible::AlertMessage;
+        // Another class of the toolkit: it has its own description.
+        if (nom.startsWith(QLatin1Char('Q')))
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// A drop-down list registered here: read by its own name, its value the entry it shows (as
+// InterfaceLue reads it), and its entries as the toolkit gives them: the rows of its list, its
+// only child, whose interface names the list as its parent.
+class InterfaceListe : public InterfaceLue {
+public:
+    explicit InterfaceListe(QComboBox* liste) : InterfaceLue(liste) {}
+
+    int childCount() const override { return Vue() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? Vue() : nullptr; }
+    int indexOfChild(const QAccessibleInterface* enfant) const override { return enfant && enfant == Vue() ? 0 : -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
 private:
-    mutable std::vector<QAccessible::Id> enfants_;
+    QAccessibleInterface* Vue() const
+    {
+        QAbstractItemView* vue = static_cast<const QComboBox*>(widget())->view();
+        return vue ? QAccessible::queryAccessibleInterface(vue) : nullptr;
+    }
 };
 
 QAccessibleInterface* Fabrique(const QString&, QObject* objet)
 {
     auto* controle = qobject_cast<QWidget*>(objet);
-    if (!controle || !controle->property(kRole).isValid())
+    if (!controle)
         return nullptr;
-    return new InterfaceLue(controle);
+    if (controle->property(kRole).isValid()) {
+        if (auto* liste = qobject_cast<QComboBox*>(controle))
+            return new InterfaceListe(liste);
+        return new InterfaceLue(controle);
+    }
+    if (const std::optional<QAccessible::Role> role = RoleConteneur(controle))
+        return new InterfaceOrdonnee(controle, *role);
+    return nullptr;
 }
 
-InterfaceLue* InterfaceDe(QWidget* controle)
+// The factory installed last is asked first: this module's is installed after the toolkit's,
+// which the application installs at the end of its start, and before any control is described.
+// It is put at the first event that a control receives (no control exists before the
+// application has started).
+class PoseFabrique : public QObject {
+protected:
+    bool eventFilter(QObject* objet, QEvent*) override
+    {
+        if (objet->isWidgetType()) {
+            QAccessible::installFactory(Fabrique);
+            QCoreApplication::instance()->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+void InstalleFabrique()
 {
-    return dynamic_cast<InterfaceLue*>(QAccessible::queryAccessibleInterface(controle));
+    QCoreApplication* application = QCoreApplication::instance();
+    auto* pose = new PoseFabrique;
+    pose->setParent(application);
+    application->installEventFilter(pose);
+}
+
+InterfaceOrdonnee* InterfaceDe(QWidget* controle)
+{
+    return dynamic_cast<InterfaceOrdonnee*>(QAccessible::queryAccessibleInterface(controle));
 }
 
 } // namespace
 
+Q_COREAPP_STARTUP_FUNCTION(InstalleFabrique)
+
 void LuParLecteur(QWidget* controle, QAccessible::Role role)
 {
-    // Installed once the application exists: the factory installed last is asked first, before
-    // the toolkit's own.
-    static const bool installee = [] {
-        QAccessible::installFactory(Fabrique);
-        return true;
-    }();
-    Q_UNUSED(installee);
     const bool nouveau = !controle->property(kRole).isValid();
     controle->setProperty(kRole, int(role));
     if (!nouveau)
@@ -277,12 +548,8 @@ void FixeElementsLus(QWidget* zone, const QList<ElementLu>& elements)
     if (anciens == elements)
         return;
     zone->setProperty(kElements, QVariant::fromValue(elements));
-    if (anciens.size() > elements.size()) {
-        if (InterfaceLue* interface = InterfaceDe(zone))
-            interface->RetireEnfantsAuDela(int(elements.size()));
-    }
-    QAccessibleEvent evenement(zone, QAccessible::ObjectReorder);
-    Avise(&evenement);
+    if (InterfaceOrdonnee* interface = InterfaceDe(zone))
+        interface->ElementsChanges(int(elements.size()));
 }
 
 QList<ElementLu> ElementsLus(const QWidget* zone)
@@ -341,17 +608,17 @@ QList<QList<int>> RangeesLecture(const QList<QRect>& places)
     for (int i = 0; i < places.size(); ++i)
         parHaut[i] = i;
     std::stable_sort(parHaut.begin(), parHaut.end(), [&places](int a, int b) { return places[a].top() < places[b].top(); });
+    const auto memeRangee = [](const QRect& a, const QRect& b) {
+        const int commun = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+        return commun >= std::min(a.height(), b.height()) / 2;
+    };
     QList<QList<int>> rangees;
     for (qsizetype debut = 0; debut < parHaut.size();) {
-        const QRect& premiere = places[parHaut[debut]];
         qsizetype fin = debut + 1;
-        while (fin < parHaut.size()) {
-            const QRect& r = places[parHaut[fin]];
-            const int commun = std::min(premiere.bottom(), r.bottom()) - std::max(premiere.top(), r.top());
-            if (commun < std::min(premiere.height(), r.height()) / 2)
-                break;
+        while (fin < parHaut.size()
+               && std::all_of(parHaut.begin() + debut, parHaut.begin() + fin,
+                              [&](int i) { return memeRangee(places[i], places[parHaut[fin]]); }))
             ++fin;
-        }
         QList<int> rangee = parHaut.mid(debut, fin - debut);
         std::stable_sort(rangee.begin(), rangee.end(), [&places](int a, int b) { return places[a].left() < places[b].left(); });
         rangees.append(rangee);

@@ -9,7 +9,13 @@
 // - a control lying under another one (the lower labels of a pile) is neither announced nor
 //   reached with Tab (CacheAuLecteur);
 // - controls told apart by a number take it from their place on screen, in reading order, never
-//   from their rank in the solution (NommeSelonPlace).
+//   from their rank in the solution (NommeSelonPlace);
+// - the children of every window, dialog, frame and plain control that holds others, and of every
+//   control registered here, are read in the order they are seen: those shown in reading order of
+//   their places (OrdreLecture), painted items among them, then those hidden. The order follows
+//   the children as they come, go, move, show or hide, and the reader is told when it changes;
+//   it is kept with each child's index, so that a child, its index and its name are served at
+//   once however many there are.
 // A control read through this module is registered once (LuParLecteur, best in its constructor);
 // the routines below register it when it is not yet. The interface the toolkit may have made for
 // it already gives way.
@@ -24,7 +30,7 @@ class QWidget;
 
 // The control is described by this module, in the role given. A label keeps being read by its
 // text unless it has an accessible name; a list box (QComboBox) keeps its accessible name
-// whatever it shows, which is its value.
+// whatever it shows, which is its value, and its entries are read as the rows of its list.
 void LuParLecteur(QWidget* controle, QAccessible::Role role);
 
 // The plain text the control draws (lines separated by "\n"), read as its value and through the
@@ -40,8 +46,8 @@ struct ElementLu {
 
     bool operator==(const ElementLu&) const = default;
 };
-// The painted items of the area, in the order they are read; the reader is told when they
-// change.
+// The painted items of the area; the reader reads them in reading order of their places, among
+// the area's child controls, and is told when they change.
 void FixeElementsLus(QWidget* zone, const QList<ElementLu>& elements);
 QList<ElementLu> ElementsLus(const QWidget* zone);
 
@@ -54,8 +60,8 @@ bool EstCacheAuLecteur(const QWidget* controle);
 void CacheRecouverts(const QList<QWidget*>& controles);
 
 // The rows of the places from the top, each holding the indexes of its places from the left: a
-// place stands in the row of the first (highest) place of the row when their heights overlap by
-// half the lower one's.
+// place joins a row when its height overlaps that of every place of the row by half the lower
+// one's, so that a tall place (a list beside a column of boxes) leads no row beyond its own.
 QList<QList<int>> RangeesLecture(const QList<QRect>& places);
 // The indexes of the places in reading order: the rows one after the other.
 QList<int> OrdreLecture(const QList<QRect>& places);

@@ -1,5 +1,7 @@
 #include "core/Clavier.h"
 
+#include "core/Accessibilite.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -14,7 +16,6 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include <algorithm>
 
 namespace {
 
@@ -160,36 +161,12 @@ QList<QWidget*> ControlesEnOrdreDeLecture(QWidget* fenetre)
 {
     QList<QWidget*> controles;
     Focalisables(fenetre, controles);
-    struct Place {
-        QWidget* controle;
-        QRect rectangle;
-    };
-    QList<Place> places;
+    QList<QRect> places;
     for (QWidget* w : controles)
-        places.append({w, QRect(w->mapTo(fenetre, QPoint(0, 0)), w->size())});
-    std::stable_sort(places.begin(), places.end(),
-                     [](const Place& a, const Place& b) { return a.rectangle.top() < b.rectangle.top(); });
-    // Two controls stand in one row when they share at least half the height of the shorter.
-    const auto memeRangee = [](const QRect& a, const QRect& b) {
-        const int commun = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
-        return commun >= std::min(a.height(), b.height()) / 2;
-    };
+        places.append(QRect(w->mapTo(fenetre, QPoint(0, 0)), w->size()));
     QList<QWidget*> ordre;
-    for (qsizetype debut = 0; debut < places.size();) {
-        qsizetype fin = debut + 1;
-        // A tall control (a list beside a column of boxes) leads no row beyond its own: a control
-        // joins the row only when it stands in the same row as every control of the row.
-        while (fin < places.size()
-               && std::all_of(places.begin() + debut, places.begin() + fin,
-                              [&](const Place& p) { return memeRangee(p.rectangle, places[fin].rectangle); }))
-            ++fin;
-        QList<Place> rangee = places.mid(debut, fin - debut);
-        std::stable_sort(rangee.begin(), rangee.end(),
-                         [](const Place& a, const Place& b) { return a.rectangle.left() < b.rectangle.left(); });
-        for (const Place& p : rangee)
-            ordre.append(p.controle);
-        debut = fin;
-    }
+    for (const int i : OrdreLecture(places))
+        ordre.append(controles[i]);
     return ordre;
 }
 

@@ -1,5 +1,6 @@
 #include "core/DansEcran.h"
 
+#include "core/Clavier.h"
 #include "core/HabilleFeuille.h"
 
 #include <QApplication>
@@ -172,6 +173,12 @@ public:
         amene(verticale_, r.top(), r.bottom() + 1, vue_->height());
     }
 
+    void Debut()
+    {
+        horizontale_->setValue(0);
+        verticale_->setValue(0);
+    }
+
     void Roule(QWheelEvent* evenement)
     {
         QScrollBar* barre = verticale_->isVisible() && evenement->angleDelta().y() != 0 ? verticale_ : horizontale_;
@@ -225,6 +232,12 @@ public:
     }
 
     QWidget* surface() const { return defilement_ ? defilement_->surface() : fenetre_; }
+
+    void Debut()
+    {
+        if (defilement_)
+            defilement_->Debut();
+    }
 
     void FixeTaille(QSize taille)
     {
@@ -395,6 +408,14 @@ void GardeDansEcran(QWidget* fenetre)
 {
     if (!Garde(fenetre))
         new GardeEcran(fenetre);
+}
+
+void MontreDebut(QWidget* fenetre)
+{
+    if (QWidget* premier = PremierControleDeTravail(fenetre, [](const QWidget*) { return true; }))
+        premier->setFocus(Qt::OtherFocusReason);
+    if (GardeEcran* garde = Garde(fenetre))
+        garde->Debut();
 }
 
 QWidget* SurfaceFenetre(QWidget* fenetre)

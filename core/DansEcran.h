@@ -46,6 +46,11 @@ QMargins CadreFenetre(const QWidget* fenetre);
 // and the fixed sizes in twips ask it for every window.
 void GardeDansEcran(QWidget* fenetre);
 
+// Shows the window from the start of its content again: a window that scrolls goes back to its
+// top left, and the focus goes to the window's first control in reading order, which stands
+// there, so that the focus the window takes back when it is active again does not scroll it away.
+void MontreDebut(QWidget* fenetre);
+
 // The widget whose coordinates the window's controls are placed in, and whose size is the
 // window's as laid out: the window itself, or its surface when it scrolls.
 QWidget* SurfaceFenetre(QWidget* fenetre);

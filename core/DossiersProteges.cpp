@@ -1,5 +1,6 @@
 #include "core/DossiersProteges.h"
 
+#include "core/DossierVidable.h"
 #include "core/Globals.h"
 #include "platform/Bureau.h"
 #include "platform/Chemins.h"
@@ -25,6 +26,7 @@ DossiersProteges DossiersProtegesDe(const QString& dossierAppli)
     p.appli = dossierAppli;
     p.documentsUtilisateur = DossierDocumentsUtilisateur();
     p.maison = QDir::homePath();
+    p.temporaire = DossierTemporairePrive();
     return p;
 }
 
@@ -74,12 +76,11 @@ DossiersProteges DossiersProtegesCourants()
     return p;
 }
 
-QString RefusVidage(const QString& dossier)
-{
-    return RefusDossierVidable(dossier, DossiersProtegesCourants());
-}
+namespace {
 
-QString RefusDossierVidable(const QString& dossier, const DossiersProteges& proteges)
+// The first, friendly answer: the folder's path compared as text with the protected folders'
+// paths, every one made real first (CheminReel). It also judges folders that do not exist yet.
+QString RefusParChemin(const QString& dossier, const DossiersProteges& proteges)
 {
     const QString reel = CheminReel(dossier);
     if (reel == QLatin1String("/"))
@@ -97,6 +98,11 @@ QString RefusDossierVidable(const QString& dossier, const DossiersProteges& prot
         return QStringLiteral("il est ou contient le dossier Documents de l'utilisateur");
     if (EstOuContient(reel, reelDe(proteges.maison)))
         return QStringLiteral("il est ou contient le dossier personnel de l'utilisateur");
+    if (EstOuContient(reel, reelDe(proteges.temporaire)))
+        return QStringLiteral("il est ou contient le dossier temporaire du programme");
+    for (const QString& d : proteges.etablissements)
+        if (EstOuContient(reelDe(d), reel))
+            return QStringLiteral("il se trouve dans le dossier des bilans, groupes et élèves");
     if (!proteges.appli.trimmed().isEmpty())
         for (const char* sous : {"Ressources", "Bases", "Lecons"}) {
             const QString interdit = reelDe(AvecSeparateurFinal(CheminNatif(proteges.appli)) + QString::fromLatin1(sous));
@@ -105,4 +111,12 @@ QString RefusDossierVidable(const QString& dossier, const DossiersProteges& prot
                     + QStringLiteral(" du programme");
         }
     return {};
+}
+
+} // namespace
+
+QString RefusDossierVidable(const QString& dossier, const DossiersProteges& proteges)
+{
+    const QString refus = RefusParChemin(dossier, proteges);
+    return refus.isEmpty() ? RefusAdoption(dossier, proteges) : refus;
 }

@@ -11,6 +11,7 @@ struct DossiersProteges {
     QStringList documents;          // documents folders (exports)
     QString documentsUtilisateur;   // the user's documents folder
     QString maison;                 // the user's home folder
+    QString temporaire;             // the program's private temporary folder (its lock)
 };
 
 // The user's documents and home folders of this machine, with the program folder given.
@@ -23,15 +24,14 @@ DossiersProteges DossiersProtegesDe(const QString& dossierAppli);
 QString CheminReel(const QString& chemin);
 
 // "" when the folder may serve as a folder that the program empties; otherwise why not, in
-// French, as the end of a sentence ("il contient le dossier du programme"). Refused: the root of
-// the file system, a folder that is or holds one of the protected folders, and a folder inside
-// the program's "Ressources", "Bases" or "Lecons".
+// French, as the end of a sentence ("il est ou contient le dossier du programme"). Refused: the
+// root of the file system, a folder that is or holds one of the protected folders, a folder
+// inside a school data folder or the program's "Ressources", "Bases" or "Lecons", and a folder
+// that holds anything without being the program's own (RefusAdoption). The paths are compared
+// as text first, which also judges folders not made yet, then the folder or the nearest one that
+// holds it by identity (core/DossierVidable.h), which no spelling, link or mount escapes.
 QString RefusDossierVidable(const QString& dossier, const DossiersProteges& proteges);
 
 // The protected folders of this run: the program folder, the school data and documents folders
-// in use (when set), the user's documents and home folders.
+// in use (when set), the user's documents and home folders, the private temporary folder.
 DossiersProteges DossiersProtegesCourants();
-
-// RefusDossierVidable against DossiersProtegesCourants: what every emptying checks at the moment
-// it deletes, whatever the settings said earlier.
-QString RefusVidage(const QString& dossier);

@@ -122,6 +122,11 @@ void HabilleFeuille(QWidget* fenetre)
     const QColor fond = CouleurFondFeuilles();
     Colore(fenetre, QPalette::Window, fond);
 
+    // The toolkit reads a list box by the entry it shows: one given a name keeps it.
+    for (QComboBox* liste : fenetre->findChildren<QComboBox*>())
+        if (!liste->accessibleName().isEmpty())
+            LuParLecteur(liste, QAccessible::ComboBox);
+
     for (QWidget* controle : fenetre->findChildren<QWidget*>()) {
         const QString nom = controle->objectName();
         const auto teinte = TeinteControle(nom, fond);
@@ -261,11 +266,17 @@ bool AjusteTexteAuCadre(QLabel* etiquette)
     return tient(police);
 }
 
+QFont PolicePoints(const QString& famille, double points, QFont::Weight graisse)
+{
+    QFont police(famille);
+    police.setPointSizeF(points);
+    police.setWeight(graisse);
+    return police;
+}
+
 void StyleCommentaire(QLabel* etiquette)
 {
-    QFont police(QStringLiteral("Liberation Sans"));
-    police.setPointSizeF(13.5);
-    etiquette->setFont(police);
+    etiquette->setFont(PolicePoints(QStringLiteral("Liberation Sans"), 13.5));
     QPalette p = etiquette->palette();
     p.setColor(QPalette::WindowText, QColor(128, 128, 255));
     etiquette->setPalette(p);

@@ -3,6 +3,7 @@
 // colour, controls tinted by the prefix of their name, and buttons showing the picture that
 // their tag names.
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 #include <optional>
@@ -48,9 +49,13 @@ QLabel* EtiquetteConsigne(QWidget* parent, double gauche, double haut, double la
 bool AjusteTexteAuCadre(QLabel* etiquette);
 // The look of the message label of the drawing exercises: 13.5 points, in RGB 128, 128, 255.
 void StyleCommentaire(QLabel* etiquette);
+// A font of the family at a size in points that keeps its fraction (9.75, 8.25), as the windows'
+// designs give their sizes: QFont's constructor takes whole points and would cut them.
+QFont PolicePoints(const QString& famille, double points, QFont::Weight graisse = QFont::Normal);
 
 // Gives the window the common look, the keys every window shares (core/Clavier.h), and keeps it
-// inside its screen (core/DansEcran.h).
+// inside its screen (core/DansEcran.h). A drop-down list given a name is read by that name, with
+// the entry it shows as its value and its entries as its items (core/Accessibilite.h).
 void HabilleFeuille(QWidget* fenetre);
 
 // Names a box, a list or a drop-down list by the text of the label that stands for it (without

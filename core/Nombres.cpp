@@ -119,6 +119,26 @@ int ValeurEntiere(const QString& texte, int defaut, int minimum, int maximum)
     return static_cast<int>(ValeurEntiere64(texte, defaut, minimum, maximum));
 }
 
+std::optional<int> EntierBorne(const QString& texte, int minimum, int maximum, int defaut)
+{
+    bool trouve = false;
+    const double valeur = LitNombre(texte, &trouve);
+    if (!trouve)
+        return defaut;
+    const std::optional<qint64> n = EntierDans(valeur, minimum, maximum);
+    return n ? std::optional<int>(static_cast<int>(*n)) : std::nullopt;
+}
+
+std::optional<int> EntierChamp(const QString& champ, int largeur, int defaut)
+{
+    // Nine digits at most: the bounds stay within an int.
+    const int chiffres = std::clamp(largeur, 1, 9);
+    int maximum = 9;
+    for (int i = 1; i < chiffres; ++i)
+        maximum = maximum * 10 + 9;
+    return EntierBorne(champ, -(maximum / 10), maximum, defaut);
+}
+
 int EntierVerifie(double valeur, int defaut, int minimum, int maximum)
 {
     return static_cast<int>(EntierDans(valeur, minimum, maximum).value_or(defaut));

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <climits>
+#include <optional>
 
 // The nearest whole number, a half going to the even neighbour (2.5 gives 2, 3.5 gives 4).
 // Every computed value that becomes a whole number (positions, scores, durations) goes through it.
@@ -23,6 +24,17 @@ constexpr int kCompteMaxi = 1000000;
 // number whose rounded value lies outside [minimum, maximum] ("1e30", twenty digits).
 int ValeurEntiere(const QString& texte, int defaut = 0, int minimum = INT_MIN, int maximum = INT_MAX);
 qint64 ValeurEntiere64(const QString& texte, qint64 defaut, qint64 minimum, qint64 maximum);
+
+// A number a page gives, read only within the bounds that the page can show and judge: the number
+// at the start of the text, rounded half to even (the default when the text holds none), or
+// nothing when it lies outside [minimum, maximum] ("2e9" where four digits are the most, "1e30",
+// twenty digits). A page with such a number is refused: its number is never clamped or replaced
+// in silence.
+std::optional<int> EntierBorne(const QString& texte, int minimum, int maximum, int defaut = 0);
+// The same for a field of fixed width, within what the width writes in plain digits: -999 to
+// 9999 in four characters, -9 to 99 in two (one place for the sign). An exponent can write far
+// more in as few characters ("2e9", "-8e8"): such a field is out of bounds.
+std::optional<int> EntierChamp(const QString& champ, int largeur, int defaut = 0);
 
 // The same check for a number already read (a value of a file carried through a formula): a
 // value that is not finite, or lies outside [minimum, maximum] once rounded, gives the default.

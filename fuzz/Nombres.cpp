@@ -8,6 +8,7 @@
 #include "exercises/frame/PageExercice.h"
 
 #include <cmath>
+#include <string>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -36,6 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (std::isfinite(valeur) && std::abs(valeur) < 1e9 && std::nearbyint(valeur) >= minimum
         && std::nearbyint(valeur) <= maximum)
         EXIGE(verifie == Arrondi(valeur));
+
+    // The bounded reader: the same number when it lies within the bounds, else nothing, never a
+    // number clamped to them; a field's number within what its width writes in plain digits.
+    const std::optional<int> borne = EntierBorne(texte, minimum, maximum, defaut);
+    EXIGE(borne ? *borne == entier : entier == defaut);
+    const int largeur = 1 + std::abs(octet(3)) % 9;
+    if (const std::optional<int> champ = EntierChamp(texte, largeur))
+        EXIGE(std::to_string(std::abs(*champ)).size() + (*champ < 0 ? 1 : 0) <= std::size_t(largeur));
 
     const int plafond = std::abs(octet(3)) * 100;
     const int compte = CompteLu(texte, defaut, plafond);

@@ -6,6 +6,7 @@
 // bytes after a byte 0x01 drive the clicks and steps.
 #include "fuzz/Harnais.h"
 
+#include "core/Nombres.h"
 #include "exercises/numbers/ColoriageGodets.h"
 #include "exercises/numbers/Compteur.h"
 #include "exercises/numbers/Horloge.h"
@@ -56,6 +57,11 @@ void Compteur(const QString& texte)
     const int pas = GrandPasCompteur(e);
     EXIGE(pas == 1 || pas == 10);
     CompteurSurCible(e.depart, e.cible);
+    // A page that is read shows its target on the counter; the wheels never leave it.
+    if (e.lisible)
+        EXIGE(ValeurEntiere(e.cible) >= 0 && ValeurEntiere(e.cible) <= e.maximum);
+    for (const int tour : {1, 10, 100, 1000, -1000})
+        EXIGE(CompteurDeplace(e.maximum, tour, e.maximum) <= e.maximum && CompteurDeplace(0, tour, e.maximum) >= 0);
 }
 
 void Objets(const QString& texte, const QByteArray& coups)
@@ -98,7 +104,7 @@ void ZonesCiblesPage(const QString& texte)
     const QList<DescripteurZoneCible> zones = ZonesCibles(texte);
     for (const DescripteurZoneCible& z : zones) {
         EXIGE(z.nombre <= 99);  // below 1: no count test
-        EXIGE(z.cible >= -999 && z.cible <= 9999);
+        EXIGE(z.cible >= -999 && z.cible <= 9999);  // beyond: 0, and the page is refused (ZonesLisibles)
         EXIGE(z.code.size() <= 6);
     }
     Fn_RendCouleurPoubelle(texte);

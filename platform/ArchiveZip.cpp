@@ -13,6 +13,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +40,14 @@ void Note(BilanZip& bilan, int code, const QString& ligne)
     if (bilan.code == CodeZip::Reussi)
         bilan.code = code;
     Note(bilan.journal, ligne);
+}
+
+// A failure of the system while writing: its error is kept with the first one's code.
+void NoteSysteme(BilanZip& bilan, int code, const QString& ligne, int erreur)
+{
+    if (bilan.code == CodeZip::Reussi)
+        bilan.erreur = erreur;
+    Note(bilan, code, ligne);
 }
 
 QString TexteErreurZip(zip_error_t* erreur)
@@ -177,6 +186,9 @@ public:
             d.liste = true;
             const int copie = ::dup(d.fd);
             if (DIR* flux = copie >= 0 ? ::fdopendir(copie) : nullptr) {
+                // The copy shares its reading place with the folder's descriptor, which an
+                // earlier listing may have left at the end.
+                ::rewinddir(flux);
                 while (const dirent* e = ::readdir(flux)) {
                     const QString n = QFile::decodeName(e->d_name);
                     if (n != QLatin1String(".") && n != QLatin1String(".."))
@@ -328,7 +340,7 @@ private:
         const qsizetype niveaux = p.dossier ? p.composants.size() : p.composants.size() - 1;
         Ecrivain::Dossier* dossier = ecrivain.dossier(p.composants, niveaux, bilan_.dossiers);
         if (!dossier) {
-            Note(bilan_, CodeZip::EcritureImpossible, QStringLiteral("Dossier impossible à créer : ") + p.nom);
+            NoteSysteme(bilan_, CodeZip::EcritureImpossible, QStringLiteral("Dossier impossible à créer : ") + p.nom, errno);
             return Issue::Echec;
         }
         if (p.dossier)
@@ -348,9 +360,11 @@ private:
             fd = ::openat(dossier->fd, nom.constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
         }
         if (fd < 0) {
-            Note(bilan_, errno == ELOOP ? CodeZip::EntreesRefusees : CodeZip::EcritureImpossible,
-                 QStringLiteral("Écriture impossible : ") + p.nom + QStringLiteral(" (") + TexteErreurSysteme(errno)
-                     + QLatin1Char(')'));
+            const int erreur = errno;
+            NoteSysteme(bilan_, erreur == ELOOP ? CodeZip::EntreesRefusees : CodeZip::EcritureImpossible,
+                        QStringLiteral("Écriture impossible : ") + p.nom + QStringLiteral(" (") + TexteErreurSysteme(erreur)
+                            + QLatin1Char(')'),
+                        erreur);
             return Issue::Echec;
         }
         // A file replaced keeps its mode: take the execute bits off, so that nothing unpacked can
@@ -365,7 +379,7 @@ private:
         }
         const bool mesure = ::fstat(fd, &st) == 0;
         if (::close(fd) != 0 && issue == Issue::Ecrit) {
-            Note(bilan_, CodeZip::EcritureImpossible, QStringLiteral("Écriture impossible : ") + p.nom);
+            NoteSysteme(bilan_, CodeZip::EcritureImpossible, QStringLiteral("Écriture impossible : ") + p.nom, errno);
             ::unlinkat(dossier->fd, nom.constData(), 0);
             return Issue::Echec;
         }
@@ -421,8 +435,10 @@ private:
                 break;
             }
             if (!EcritTout(fd, tampon_.data(), lu)) {
-                Note(bilan_, CodeZip::EcritureImpossible, QStringLiteral("Écriture impossible : ") + p.nom
-                         + QStringLiteral(" (") + TexteErreurSysteme(errno) + QLatin1Char(')'));
+                const int erreur = errno;
+                NoteSysteme(bilan_, CodeZip::EcritureImpossible, QStringLiteral("Écriture impossible : ") + p.nom
+                                + QStringLiteral(" (") + TexteErreurSysteme(erreur) + QLatin1Char(')'),
+                            erreur);
                 issue = Issue::Echec;
                 break;
             }
@@ -472,30 +488,51 @@ ContenuZip ListeZip(const QString& archive)
     return contenu;
 }
 
-BilanZip ExtraitZip(const QString& archive, const QString& dossierCible, const QString& entree,
-                    const LimitesExtraction& limites, bool remplaceExistants)
+namespace {
+
+// Opens the archive, judges its entries, then extracts them into the folder that ouvreRacine
+// opens (a descriptor that the extraction closes; -1 with errno set when it cannot).
+BilanZip Extrait(const QString& archive, const QString& entree, const LimitesExtraction& limites, bool remplaceExistants,
+                 const QString& cible, const std::function<int()>& ouvreRacine)
 {
     BilanZip bilan;
-    if (dossierCible.isEmpty()) {
-        Note(bilan, CodeZip::SansDossierCible, QStringLiteral("Aucun dossier d'extraction"));
-        return bilan;
-    }
     const Zip z = OuvreZip(archive, bilan.code, bilan.journal);
     if (!z)
         return bilan;
     Extraction extraction(z.get(), limites, remplaceExistants, bilan);
     if (!extraction.prepare(entree))
         return bilan;
-
-    const QString dossier = CheminNatif(dossierCible);
-    QDir().mkpath(dossier);
-    const int racine = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int racine = ouvreRacine();
     if (racine < 0) {
-        Note(bilan, CodeZip::EcritureImpossible, QStringLiteral("Dossier d'extraction inaccessible : ") + dossierCible);
+        NoteSysteme(bilan, CodeZip::EcritureImpossible, QStringLiteral("Dossier d'extraction inaccessible : ") + cible, errno);
         return bilan;
     }
     extraction.extrait(racine);   // closes the folder
     return bilan;
+}
+
+} // namespace
+
+BilanZip ExtraitZip(const QString& archive, const QString& dossierCible, const QString& entree,
+                    const LimitesExtraction& limites, bool remplaceExistants)
+{
+    if (dossierCible.isEmpty()) {
+        BilanZip bilan;
+        Note(bilan, CodeZip::SansDossierCible, QStringLiteral("Aucun dossier d'extraction"));
+        return bilan;
+    }
+    return Extrait(archive, entree, limites, remplaceExistants, dossierCible, [&] {
+        const QString dossier = CheminNatif(dossierCible);
+        QDir().mkpath(dossier);
+        return ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    });
+}
+
+BilanZip ExtraitZipDans(const QString& archive, int dossierCible, const QString& entree, const LimitesExtraction& limites,
+                        bool remplaceExistants)
+{
+    return Extrait(archive, entree, limites, remplaceExistants, QString(),
+                   [dossierCible] { return ::fcntl(dossierCible, F_DUPFD_CLOEXEC, 0); });
 }
 
 BilanZip AjouteAuZip(const QString& archive, const QString& chemin, bool recursif, bool sansDossiers,

@@ -53,6 +53,7 @@ struct FichierEcrit {
 
 struct BilanZip {
     int code = CodeZip::Reussi;         // the first problem met
+    int erreur = 0;                     // the system's error (errno) when that problem was a failed write
     QString journal;                    // CR LF-ended lines: each entry skipped or failed, and why
     // What the extraction put on disk, relative to the target folder with "/" and the names as
     // written there: the files written whole (created or replaced, each once), and the folders it
@@ -69,6 +70,11 @@ struct BilanZip {
 // entry is refused.
 BilanZip ExtraitZip(const QString& archive, const QString& dossierCible, const QString& entree = {},
                     const LimitesExtraction& limites = {}, bool remplaceExistants = true);
+
+// As ExtraitZip, into a folder held open by the caller (who keeps its descriptor): every entry is
+// written below that very folder, whatever its path has become meanwhile.
+BilanZip ExtraitZipDans(const QString& archive, int dossierCible, const QString& entree = {},
+                        const LimitesExtraction& limites = {}, bool remplaceExistants = true);
 
 // Adds a file, or a folder (with its content when recursif), to the archive, created when
 // missing; an entry of the same name is replaced. Names are stored without their root, or

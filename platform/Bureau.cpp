@@ -83,17 +83,6 @@ QString DossierTemporairePrive()
     return dossier;
 }
 
-QString DossierEtatPrive()
-{
-    QString base = qEnvironmentVariable("XDG_STATE_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base))
-        base = QDir::homePath() + QStringLiteral("/.local/state");
-    QString d;
-    if (QDir().mkpath(base))
-        d = PrepareDossierPrive(AvecSeparateurFinal(base) + QStringLiteral("lumestra"));
-    return d.isEmpty() ? DossierTemporairePrive() : AvecSeparateurFinal(d);
-}
-
 QString DossierDocumentsUtilisateur()
 {
     QString d = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

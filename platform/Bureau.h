@@ -10,12 +10,6 @@ class QWidget;
 // this user and not a symbolic link. Another user cannot plant files or links in it.
 QString DossierTemporairePrive();
 
-// A per-user private folder for what the program keeps between runs (the lists of what each
-// unpacking wrote), ending with "/": "lumestra" under the user's state folder ($XDG_STATE_HOME,
-// else ~/.local/state), mode 0700 as above. It outlives a restart, unlike the temporary folder;
-// when it cannot be made, the private temporary folder serves. "" when neither can be made.
-QString DossierEtatPrive();
-
 // The user's documents folder, without a final separator.
 QString DossierDocumentsUtilisateur();
 

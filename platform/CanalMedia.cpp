@@ -1,5 +1,6 @@
 #include "platform/CanalMedia.h"
 
+#include "platform/FormatSon.h"
 #include "platform/LecteurMediaQt.h"
 
 #include <QCoreApplication>
@@ -106,82 +107,31 @@ qint64 DureeWav(QFile& f)
     }
 }
 
-// One frame header of MPEG audio (layers I to III, versions 1, 2 and 2.5).
-struct TrameMpeg {
-    int debitKbps = 0;
-    int frequence = 0;
-    int echantillons = 0; // samples per frame
-    int longueur = 0;     // bytes
-    int octetsCote = 0;   // side information after the header, where a Xing header stands
-};
-
-bool LitTrameMpeg(const uchar* o, TrameMpeg& t)
-{
-    if (o[0] != 0xFF || (o[1] & 0xE0) != 0xE0)
-        return false;
-    const int version = (o[1] >> 3) & 3; // 0: 2.5, 1: none, 2: 2, 3: 1
-    const int couche = 4 - ((o[1] >> 1) & 3);
-    const int indiceDebit = o[2] >> 4;
-    const int indiceFrequence = (o[2] >> 2) & 3;
-    if (version == 1 || couche == 4 || indiceDebit == 0 || indiceDebit == 15 || indiceFrequence == 3)
-        return false;
-    static const int debits[2][3][15] = {
-        {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
-         {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
-         {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}},
-        {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
-         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
-         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
-    static const int frequences[3] = {44100, 48000, 32000};
-    const bool mpeg1 = version == 3;
-    const bool mono = (o[3] >> 6) == 3;
-    const int rembourrage = (o[2] >> 1) & 1;
-    t.debitKbps = debits[mpeg1 ? 0 : 1][couche - 1][indiceDebit];
-    t.frequence = frequences[indiceFrequence] / (mpeg1 ? 1 : version == 2 ? 2 : 4);
-    t.echantillons = couche == 1 ? 384 : (couche == 3 && !mpeg1) ? 576 : 1152;
-    t.longueur = couche == 1 ? (12 * t.debitKbps * 1000 / t.frequence + rembourrage) * 4
-                             : t.echantillons / 8 * t.debitKbps * 1000 / t.frequence + rembourrage;
-    t.octetsCote = mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17);
-    return true;
-}
-
 // An MPEG audio file ("mp3"): the frame count of its Xing, Info or VBRI header, else its
 // bytes at the bit rate of its first frame.
 qint64 DureeMpeg(QFile& f)
 {
-    qint64 debut = 0;
-    const QByteArray id3 = f.read(10);
-    if (id3.size() == 10 && id3.startsWith("ID3")) {
-        const auto b = [&id3](int i) { return static_cast<qint64>(static_cast<uchar>(id3[i]) & 0x7F); };
-        debut = 10 + (b(6) << 21 | b(7) << 14 | b(8) << 7 | b(9)) + ((id3[5] & 0x10) ? 10 : 0);
-    }
+    const qint64 debut = FinTagId3(f.read(10));
     if (!f.seek(debut))
         return -1;
-    const QByteArray zone = f.read(64 * 1024);
+    const QByteArray zone = f.read(BornesSon::ZoneTrameMpeg);
     const auto* o = reinterpret_cast<const uchar*>(zone.constData());
     const qsizetype n = zone.size();
-    for (qsizetype i = 0; i + 4 <= n; ++i) {
-        TrameMpeg t;
-        if (!LitTrameMpeg(o + i, t))
-            continue;
-        // A frame is taken when the next one follows it, or when it ends the file.
-        const qsizetype suivante = i + t.longueur;
-        TrameMpeg t2;
-        if (suivante + 4 <= n ? !LitTrameMpeg(o + suivante, t2) : debut + suivante < f.size())
-            continue;
-        const qsizetype xing = i + 4 + t.octetsCote;
-        if (xing + 12 <= n && (zone.mid(xing, 4) == "Xing" || zone.mid(xing, 4) == "Info")
-            && (qFromBigEndian<quint32>(o + xing + 4) & 1))
-            return static_cast<qint64>(qFromBigEndian<quint32>(o + xing + 8)) * t.echantillons * 1000 / t.frequence;
-        const qsizetype vbri = i + 4 + 32;
-        if (vbri + 18 <= n && zone.mid(vbri, 4) == "VBRI")
-            return static_cast<qint64>(qFromBigEndian<quint32>(o + vbri + 14)) * t.echantillons * 1000 / t.frequence;
-        qint64 octets = f.size() - debut - i;
-        if (f.seek(f.size() - 128) && f.read(3) == "TAG")
-            octets -= 128;
-        return octets * 8 / t.debitKbps;
-    }
-    return -1;
+    TrameMpeg t;
+    const qsizetype i = TrouveTrameMpeg(zone, debut, f.size(), t);
+    if (i < 0)
+        return -1;
+    const qsizetype xing = i + 4 + t.octetsCote;
+    if (xing + 12 <= n && (zone.mid(xing, 4) == "Xing" || zone.mid(xing, 4) == "Info")
+        && (qFromBigEndian<quint32>(o + xing + 4) & 1))
+        return static_cast<qint64>(qFromBigEndian<quint32>(o + xing + 8)) * t.echantillons * 1000 / t.frequence;
+    const qsizetype vbri = i + 4 + 32;
+    if (vbri + 18 <= n && zone.mid(vbri, 4) == "VBRI")
+        return static_cast<qint64>(qFromBigEndian<quint32>(o + vbri + 14)) * t.echantillons * 1000 / t.frequence;
+    qint64 octets = f.size() - debut - i;
+    if (f.seek(f.size() - 128) && f.read(3) == "TAG")
+        octets -= 128;
+    return octets * 8 / t.debitKbps;
 }
 
 } // namespace
@@ -514,6 +464,13 @@ ReponseMedia MoteurMediaQt::Ouvre(const QString& alias, const QString& fichier, 
     const QFileInfo info(fichier);
     if (fichier.isEmpty() || !info.isFile() || !info.isReadable())
         return Refuse(ErreurMedia::FichierIntrouvable);
+    // A format that no sound card plays never reaches the player: the channel refuses it, as a
+    // file no player reads, and nothing waits for it.
+    const ExamenSon examen = ExamineSon(info.absoluteFilePath());
+    if (!examen.Jouable()) {
+        SignaleSonRefuse(info.absoluteFilePath(), examen.refus);
+        return Refuse(ErreurMedia::FormatInconnu);
+    }
 
     auto nouveau = std::make_unique<Peripherique>();
     Peripherique* p = nouveau.get();

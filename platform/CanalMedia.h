@@ -10,7 +10,11 @@
 // plays: it knows its file's length, reads "playing" for that long and "stopped" after, so nothing
 // waiting for the end hangs. The length is what the player decodes once it has read the file; the
 // file's header gives only a first guess, which a file of that size must be able to hold.
+//
+// A sound whose format stands outside what sound cards play (FormatSon.h) is refused at its
+// opening, as a file that no player reads, with one line in the media log.
 #include <QImage>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -20,6 +24,9 @@
 #include <memory>
 
 class QWidget;
+
+// The media log: what plays in silence and why.
+Q_DECLARE_LOGGING_CATEGORY(lcMedia)
 
 enum class CoteAudio { Les2, Gauche, Droite };
 

@@ -10,6 +10,11 @@
 namespace {
 constexpr quint32 kClePlacable = 0x9AC6CDD7;
 constexpr int kCoteMax = 2000;
+// Bytes of the placeable header and of the standard header.
+constexpr qsizetype kTaillePlacable = 22;
+constexpr qsizetype kTailleEntete = 18;
+// The smallest record: its size (2 words) and its function (1 word).
+constexpr quint32 kMotsEnregistrementMin = 3;
 
 // The picture that libwmf encodes as it ends its drawing, into a buffer of ours: the library then
 // destroys its own drawing buffer, which it would otherwise hand over without a way to free it.
@@ -35,9 +40,57 @@ bool EstMetafichier(const QByteArray& octets)
     return (genre == 1 || genre == 2) && entete == 9 && (version == 0x0100 || version == 0x0300);
 }
 
-QImage LitMetafichier(const QByteArray& octets)
+QString RefusMetafichier(const QByteArray& octets)
 {
     if (!EstMetafichier(octets))
+        return QStringLiteral("pas un métafichier");
+    const auto* d = reinterpret_cast<const uchar*>(octets.constData());
+    const qsizetype taille = octets.size();
+    qsizetype debut = 0;
+    if (qFromLittleEndian<quint32>(d) == kClePlacable) {
+        if (taille < kTaillePlacable + kTailleEntete)
+            return QStringLiteral("en-têtes tronqués");
+        if (qFromLittleEndian<quint16>(d + 14) == 0)
+            return QStringLiteral("0 unité par pouce");
+        debut = kTaillePlacable;
+    }
+    const uchar* e = d + debut;
+    const quint16 genre = qFromLittleEndian<quint16>(e);
+    const quint16 motsEntete = qFromLittleEndian<quint16>(e + 2);
+    const quint16 version = qFromLittleEndian<quint16>(e + 4);
+    const quint32 motsFichier = qFromLittleEndian<quint32>(e + 6);
+    const quint16 objets = qFromLittleEndian<quint16>(e + 10);
+    const quint32 motsEnregistrementMax = qFromLittleEndian<quint32>(e + 12);
+    const qint64 motsPresents = (taille - debut) / 2;
+    if ((genre != 1 && genre != 2) || motsEntete != 9 || (version != 0x0100 && version != 0x0300))
+        return QStringLiteral("en-tête inconnu");
+    if (motsFichier < 9 + kMotsEnregistrementMin || motsFichier > motsPresents)
+        return QStringLiteral("%1 mots annoncés pour %2").arg(motsFichier).arg(motsPresents);
+    if (motsEnregistrementMax < kMotsEnregistrementMin || motsEnregistrementMax > motsFichier - 9)
+        return QStringLiteral("plus grand enregistrement de %1 mots pour %2").arg(motsEnregistrementMax).arg(motsFichier);
+
+    // The records, up to the end record (function 0).
+    qint64 enregistrements = 0;
+    for (qsizetype position = debut + kTailleEntete;;) {
+        if (position + 6 > taille)
+            return QStringLiteral("pas d'enregistrement de fin");
+        const quint32 mots = qFromLittleEndian<quint32>(d + position);
+        const quint16 fonction = qFromLittleEndian<quint16>(d + position + 4);
+        if (mots < kMotsEnregistrementMin || mots > motsEnregistrementMax || mots > quint64(taille - position) / 2)
+            return QStringLiteral("enregistrement de %1 mots à l'octet %2").arg(mots).arg(position);
+        ++enregistrements;
+        if (fonction == 0)
+            break;
+        position += qsizetype(mots) * 2;
+    }
+    if (objets > enregistrements)
+        return QStringLiteral("%1 objets pour %2 enregistrements").arg(objets).arg(enregistrements);
+    return {};
+}
+
+QImage LitMetafichier(const QByteArray& octets)
+{
+    if (!RefusMetafichier(octets).isEmpty())
         return {};
     wmfAPI_Options options{};
     options.function = wmf_gd_function;

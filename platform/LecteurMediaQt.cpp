@@ -1,5 +1,7 @@
 #include "platform/LecteurMediaQt.h"
 
+#include "platform/FormatSon.h"
+
 #include <QAudio>
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -15,8 +17,6 @@
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
-
-#include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -217,25 +217,59 @@ void LecteurMediaQt::Prepare()
     echauffement_->start(silence_.get());
 }
 
+PriseSon PrendSon(const QString& fichier)
+{
+    PriseSon prise;
+    const ExamenSon examen = ExamineSon(fichier);
+    if (!examen.Jouable()) {
+        prise.refus = examen.refus;
+        return prise;
+    }
+    SNDFILE* sf = sf_open(QFile::encodeName(fichier).constData(), SFM_READ, &prise.info);
+    if (!sf) {
+        prise.voie = PriseSon::Voie::Lecteur;
+        return prise;
+    }
+    // What the decoder gives is what the output plays: its format too stands within the bounds,
+    // whatever container it came in.
+    if (!FormatSonJouable(prise.info.samplerate, prise.info.channels)) {
+        prise.refus = QStringLiteral("%1 Hz, %2 canaux au décodage").arg(prise.info.samplerate).arg(prise.info.channels);
+        sf_close(sf);
+        return prise;
+    }
+    if (prise.info.frames <= 0) {
+        sf_close(sf);
+        prise.voie = PriseSon::Voie::Lecteur;
+        return prise;
+    }
+    prise.voie = PriseSon::Voie::Decodee;
+    prise.decodeur = sf;
+    return prise;
+}
+
 void LecteurMediaQt::Ouvre(int id, const QString& fichier)
 {
+    const PriseSon prise = PrendSon(fichier);
+    if (prise.voie == PriseSon::Voie::Refusee) {
+        // Not kept: a play or a volume for it finds nothing, and the channel, told that the file
+        // is unreadable, ends its plays by its own clock.
+        SignaleSonRefuse(fichier, prise.refus);
+        emit Ouvert(id, false, -1, false);
+        return;
+    }
     auto son = std::make_unique<Son>();
     Son& s = *son;
     sons_[id] = std::move(son);
     s.fin.setSingleShot(true);
     s.fin.setTimerType(Qt::PreciseTimer);
 
-    SF_INFO info{};
-    SNDFILE* sf = sf_open(QFile::encodeName(fichier).constData(), SFM_READ, &info);
-    if (sf && info.samplerate > 0 && info.frames > 0) {
-        s.flux = std::make_unique<FluxSon>(sf, info);
+    if (prise.voie == PriseSon::Voie::Decodee) {
+        s.flux = std::make_unique<FluxSon>(prise.decodeur, prise.info);
         s.flux->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         s.duree = std::min(s.flux->DureeMs(), DureeMaxFichier(QFileInfo(fichier).size()));
         emit Ouvert(id, true, s.duree, false);
         return;
     }
-    if (sf)
-        sf_close(sf);
     OuvreAvecLecteur(s, id, fichier);
 }
 

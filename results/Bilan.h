@@ -48,6 +48,10 @@ public slots:
     // The close box, like the quit button, leaves TexteEchange empty.
     void reject() override;
 
+protected:
+    // Esc quits as the quit button does.
+    void Echap() override { Btn_Quitter_Click(); }
+
 private:
     void Affiche(const QList<int>& indices);
 

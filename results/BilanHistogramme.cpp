@@ -51,14 +51,15 @@ Bilan_Histogramme::Bilan_Histogramme(QWidget* parent)
     FixeTailleInterieure(this, 9645 - LargeurCadreFenetre, std::max(6495 - HauteurCadreFenetre, 5460 + 915));
 
     const QFont arial(QStringLiteral("Arial"), 8);
-    rangees_ = new RangeesBilan(this, kGaucheRangees, kHautRangees, QFont(QStringLiteral("Courier New"), 8), 300,
-                                5220, [this](int i) { Etiqu_Click(i); });
+    // The scale's figures above the rows come first, as a reader meets them.
     const double gauchesEchelle[] = {1980, 3720, 5520, 7320, 9060};
     for (int i = 0; i < 5; ++i) {
         QLabel* etiq = EtiquetteBilan(this, QStringLiteral("etiq_%1").arg(i), QStringLiteral("%1%").arg(20 * (i + 1)),
                                       arial, gauchesEchelle[i], 60, 495, 210);
         etiq->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
+    rangees_ = new RangeesBilan(this, kGaucheRangees, kHautRangees, QFont(QStringLiteral("Courier New"), 8), 300,
+                                5220, [this](int i) { Etiqu_Click(i); });
     Pointeur = new QFrame(this);
     Pointeur->setObjectName(QStringLiteral("Pointeur"));
     Pointeur->setFrameShape(QFrame::NoFrame);
@@ -123,7 +124,7 @@ void Bilan_Histogramme::Affiche(const QList<int>& indices)
     InitialisePage();
     for (int i = 0; i < indices.size(); ++i) {
         const RangeeResultat rangee = RangeeEntree(items_.at(indices.at(i)));
-        rangees_->Montre(i, rangee.legende, rangee.pourcentBarre);
+        rangees_->Montre(i, rangee.legende, rangee.pourcentBarre, rangee.lu);
         FixeTag(rangees_->Etiqu(i), rangee.detail);
     }
     TesteBoutons();

@@ -1,5 +1,6 @@
 #include "results/RangeesBilan.h"
 
+#include "core/Accessibilite.h"
 #include "core/HabilleFeuille.h"
 #include "core/Twips.h"
 #include "results/ExportsBilan.h"
@@ -50,12 +51,15 @@ RangeesBilan::RangeesBilan(QWidget* fenetre, double gauche, double haut, const Q
         ligne->setObjectName(QStringLiteral("Ligne_%1").arg(i));
         PlaceTwips(ligne, gauche + 1800 * i, yHaut, 15, yBas - yHaut);
         DeclareCalque(ligne);
+        CacheAuLecteur(ligne, true);
     }
     for (int i = 0; i < kNombre; ++i) {
         auto* barre = new QFrame(fenetre);
         barre->setObjectName(QStringLiteral("Barre_%1").arg(i));
         barre->setFrameShape(QFrame::NoFrame);
         barre->setAutoFillBackground(true);
+        // Its figure is read with its row.
+        CacheAuLecteur(barre, true);
         barre_[i] = barre;
     }
     // The rows lie above the bars and let them show through.
@@ -74,14 +78,16 @@ void RangeesBilan::Efface()
 {
     for (int i = 0; i < kNombre; ++i) {
         etiqu_[i]->clear();
+        etiqu_[i]->setAccessibleName(QString());
         etiqu_[i]->hide();
         barre_[i]->hide();
     }
 }
 
-void RangeesBilan::Montre(int i, const QString& legende, int pourcent)
+void RangeesBilan::Montre(int i, const QString& legende, int pourcent, const QString& lu)
 {
     etiqu_[i]->setText(legende);
+    etiqu_[i]->setAccessibleName(lu);
     etiqu_[i]->show();
     const double largeur = kLargeur / 100 * pourcent;
     if (largeur <= 0)

@@ -2,6 +2,8 @@
 // What the two results windows show alike: twenty rows of text "Etiqu_i", each with its bar
 // "Barre_i" (a filled shape without border), and the dotted grey scale "Ligne_0" to "Ligne_5"
 // that marks 0 % to 100 % of the rows' width. Positions are twips within the window.
+// A reader hears each row with what its bar shows; the bars and the scale's lines, drawn for the
+// eye, are not announced.
 #include <QColor>
 #include <QFont>
 #include <QObject>
@@ -35,8 +37,9 @@ public:
 
     // Every row hidden with an empty caption, every bar hidden.
     void Efface();
-    // Shows row i with its caption and a bar of that percent of the row's width (none at 0).
-    void Montre(int i, const QString& legende, int pourcent);
+    // Shows row i with its caption and a bar of that percent of the row's width (none at 0). A
+    // reader hears the row as lu, or as its caption when the caption tells the bar's figure.
+    void Montre(int i, const QString& legende, int pourcent, const QString& lu = QString());
 
     QLabel* Etiqu(int i) const { return etiqu_[i]; }
     QFrame* Barre(int i) const { return barre_[i]; }

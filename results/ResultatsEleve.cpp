@@ -55,8 +55,9 @@ RangeeResultat RangeeEntree(const QString& entree)
     rangee.score = ValeurEntiere(score);
     rangee.pourcentBarre = std::max(rangee.score, 2);
     rangee.legende = AbregeTexte(rangee.texte, 85);
-    rangee.detail = QString(rangee.texte).replace(QStringLiteral(" . "), CRLF) + CRLF + QStringLiteral("Score : ")
-        + QString::number(rangee.score) + QLatin1Char('%');
+    const QString note = QStringLiteral("Score : ") + QString::number(rangee.score) + QLatin1Char('%');
+    rangee.detail = QString(rangee.texte).replace(QStringLiteral(" . "), CRLF) + CRLF + note;
+    rangee.lu = rangee.legende + QStringLiteral(" - ") + note;
     return rangee;
 }
 

@@ -20,6 +20,7 @@ struct RangeeResultat {
     QString legende;     // the text shortened to 85 characters
     QString detail;      // the titles on their own lines, then "Score : " and the score with "%"
     int pourcentBarre = 2;  // the score, at least 2
+    QString lu;          // what a reader hears of the row: the caption, " - Score : ", the score, "%"
 };
 RangeeResultat RangeeEntree(const QString& entree);
 

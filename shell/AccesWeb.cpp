@@ -28,8 +28,11 @@ void Journalise(const QString& ligne)
     (void)AjouteLigneFichier(FichierJournalFtp(DossierActualisation(), QDate::currentDate()), ligne);
 }
 
-// The bar counts in thousandths: a file of any size fits.
+// The bar counts in thousandths: a file of any size fits. The bytes handed over fill it up to
+// its last hundredth, which comes with the server's confirmation of the whole file: bytes
+// handed over may still wait, long on a slow line, before the server holds them.
 constexpr int kPasBarre = 1000;
+constexpr int kPasConfirmation = 10;
 
 } // namespace
 
@@ -125,7 +128,11 @@ void DepotFTP::showEvent(QShowEvent* evenement)
     travail_.Lance([this, etapes, octets](const std::atomic<bool>& arret) {
         const ResultatFtp resultat =
             DeposeFichier(connexion_, dossierDistant_, cheminLocal_, nomDistant_, &arret, etapes, octets);
-        travail_.Rapporte([this, resultat] { resultat_ = resultat; });
+        travail_.Rapporte([this, resultat] {
+            resultat_ = resultat;
+            if (resultat.reussi())
+                Barre_Envoi->setValue(kPasBarre);
+        });
     });
 }
 
@@ -137,7 +144,8 @@ void DepotFTP::MontreEtape(EtapeFtp etape)
 
 void DepotFTP::MontreOctets(qint64 envoyes, qint64 total)
 {
-    Barre_Envoi->setValue(total > 0 ? static_cast<int>(envoyes * kPasBarre / total) : kPasBarre);
+    constexpr int envoi = kPasBarre - kPasConfirmation;
+    Barre_Envoi->setValue(total > 0 ? static_cast<int>(envoyes * envoi / total) : envoi);
     Etiq_Octets->setText(TexteOctetsDepot(envoyes, total));
 }
 

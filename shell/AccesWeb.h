@@ -2,7 +2,8 @@
 // The upload of a file to the school's FTP server, as the new-year reset offers it.
 //
 // The transfer runs on a worker thread (core/TravailFond.h) while the window DepotFTP shows the
-// stage under way, the bytes sent of the file's size and "Annuler"; the window that asked for the
+// stage under way, the bytes sent of the file's size with a bar that reaches its end only once
+// the server has confirmed the whole file, and "Annuler"; the window that asked for the
 // upload keeps the busy pointer meanwhile, and repaints. "Annuler", Esc or the close box stop the
 // transfer: the temporary file is removed from the server, nothing stands under the final name,
 // and the user is told that the upload was stopped. Each upload writes its start and its outcome

@@ -27,6 +27,7 @@
 #include "core/Actualisation.h"
 #include "core/ClesBrouillage.h"
 #include "core/Curseurs.h"
+#include "core/DansEcran.h"
 #include "core/GrilleClavier.h"
 #include "core/FicLanceurApplications.h"
 #include "core/FinProgramme.h"
@@ -534,6 +535,9 @@ void Choix_Elève::Travaille()
     ChoixExercice choix(this);
     choix.exec();
     TesteBoutons();
+    // The lesson over, the window shows its start again (the names, the teacher's button), where
+    // the next pupil begins, however far it had scrolled to the lesson.
+    MontreDebut(this);
 }
 
 void Choix_Elève::DeconnecteEleve()

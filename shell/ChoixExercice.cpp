@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/HabilleFeuille.h"
 #include "core/Messages.h"
+#include "core/MesureTexte.h"
 #include "core/RegistreExercices.h"
 #include "core/Script.h"
 #include "core/Tag.h"
@@ -17,6 +18,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -43,7 +46,7 @@ ChoixExercice::ChoixExercice(QWidget* parent)
     Colore(etiqTitre_, 9);
     etiqEtat_ = new QLabel(this);
     etiqEtat_->setObjectName(QStringLiteral("Etiq_Etat"));
-    QFont etat(QStringLiteral("Arial"), 9.75);
+    QFont etat = PolicePoints(QStringLiteral("Arial"), 9.75);
     etat.setItalic(true);
     etiqEtat_->setFont(etat);
     etiqEtat_->setAlignment(Qt::AlignRight);
@@ -139,7 +142,11 @@ void ChoixExercice::ActiveEtat()
         if (!marque.isEmpty())
             item->setText(marque + item->text().mid(3));
     }
-    etiqEtat_->setText(QStringLiteral("Total : %1 - Faits : %2").arg(listeExercices_->count()).arg(faits));
+    const QString etat = QStringLiteral("Total : %1 - Faits : %2").arg(listeExercices_->count()).arg(faits);
+    etiqEtat_->setText(etat);
+    // As wide as the screen draws it: at a fractional scale its hinted glyphs need more room
+    // than the label's own measure.
+    etiqEtat_->setMinimumWidth(static_cast<int>(std::ceil(LargeurDessinee(etiqEtat_->font(), etat))));
 }
 
 void ChoixExercice::Selectionne(int ligne)

@@ -10,6 +10,7 @@
 #include "core/Script.h"
 #include "core/Tag.h"
 #include "platform/Chemins.h"
+#include "platform/Codec1252.h"
 #include "shell/ControlesNommes.h"
 
 #include <QLineEdit>
@@ -77,14 +78,14 @@ DossiersInstall::DossiersInstall(QWidget* parent)
                        "d'origine.\r\nDans le cas d'un chemin réseau UNC, on peut utiliser un copier/coller du chemin depuis "
                        "l'Explorateur Windows."),
         120, 60, 12900, 1200);
-    explication->setFont(QFont(QStringLiteral("Arial"), 9.75));
+    explication->setFont(PolicePoints(QStringLiteral("Arial"), 9.75));
     explication->setWordWrap(true);
     for (int i = 0; i < NombreDossiersInstall; ++i) {
         const double haut = 1320 + 390 * i;
         EtiquetteNommee(this, QStringLiteral("Label_%1").arg(i), QString::fromUtf8(kLibelles[i]), 120, haut + 30, 4200, 285);
         auto* saisie = Nomme(new QLineEdit(this), QStringLiteral("Saisie_%1").arg(i));
         saisie->setAccessibleName(QString::fromUtf8(kLibelles[i]).remove(QLatin1Char('*')).remove(QStringLiteral(" :")));
-        saisie->setFont(QFont(QStringLiteral("Arial"), 9.75, QFont::Bold));
+        saisie->setFont(PolicePoints(QStringLiteral("Arial"), 9.75, QFont::Bold));
         FixeTag(saisie, QString::fromLatin1(kTags[i]));
         PlaceTwips(saisie, 4380, haut, 7395, 330);
         Saisie[i] = saisie;
@@ -150,8 +151,33 @@ void DossiersInstall::Parcourt(int ligne)
         Saisie[ligne]->setText(AvecSeparateurFinal(dossier));
 }
 
+namespace {
+
+// The characters of the value that "chemins.txt", a Windows-1252 file, cannot hold.
+QString CaracteresIllisibles(const QString& valeur)
+{
+    QString illisibles;
+    for (const QChar c : valeur)
+        if (CodeWindows1252(c) < 0 && !illisibles.contains(c))
+            illisibles += c;
+    return illisibles;
+}
+
+} // namespace
+
 QString RefusValeursDossiers(const ValeursDossiers& valeurs, const ValeursDossiers& defauts)
 {
+    // What is saved must be what was checked: a character the file cannot hold would come back
+    // as "?", another folder.
+    for (int i = 0; i < NombreDossiersInstall; ++i) {
+        const QString illisibles = CaracteresIllisibles(valeurs[i]);
+        if (!illisibles.isEmpty())
+            return QStringLiteral("Le chemin ") + valeurs[i] + QStringLiteral(" contient des caractères que le fichier "
+                                                                              "chemins.txt ne peut pas enregistrer : ")
+                + illisibles
+                + QStringLiteral(".\r\nChoisissez un dossier dont le nom n'a que des lettres, des chiffres et des "
+                                 "accents courants. Rien n'a été enregistré.");
+    }
     const SourcesDossiers sources = SourcesDossiersSysteme();
     // Each folder as the next start will take it: the value typed, else the default.
     const auto dossier = [&](int i) {
@@ -159,14 +185,15 @@ QString RefusValeursDossiers(const ValeursDossiers& valeurs, const ValeursDossie
     };
     const QString tampon = dossier(2);
     DossiersProteges proteges = DossiersProtegesDe(DossierAppli);
+    proteges.temporaire = sources.dossierTemporaire;
     proteges.etablissements = {dossier(0), DossierEtablissement};
     proteges.documents = {dossier(1), DossierDocuments};
     const QString refus = RefusDossierVidable(tampon, proteges);
     if (refus.isEmpty())
         return {};
     return QStringLiteral("Le dossier ") + tampon + QStringLiteral(" ne peut pas servir de tampon de décompression : ") + refus
-        + QStringLiteral(".\r\nCe dossier est vidé à chaque lancement d'un exercice : choisissez un dossier réservé au "
-                         "tampon. Rien n'a été enregistré.");
+        + QStringLiteral(".\r\nCe dossier est vidé à chaque lancement d'un exercice : choisissez un dossier vide ou "
+                         "un nouveau dossier, réservé au tampon. Rien n'a été enregistré.");
 }
 
 void DossiersInstall::Btn_Appliquer_Click()

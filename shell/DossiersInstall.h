@@ -41,6 +41,10 @@ public:
     void Btn_Appliquer_Click();
     void Remplit(const ValeursDossiers& valeurs);
 
+protected:
+    // Esc returns as "&Retour" does, without applying.
+    void Echap() override { reject(); }
+
 private:
     void Parcourt(int ligne);
 

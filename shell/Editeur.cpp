@@ -87,7 +87,7 @@ QPushButton* Bouton(QWidget* parent, const QString& nom, const QString& texte, d
 QListWidget* ListeTitres(QWidget* parent, const QString& nom, double largeur, double hauteur)
 {
     auto* liste = Nomme(new QListWidget(parent), nom);
-    liste->setFont(QFont(QStringLiteral("Courier New"), 8.25));
+    liste->setFont(PolicePoints(QStringLiteral("Courier New"), 8.25));
     PlaceTwips(liste, 120, 420, largeur, hauteur);
     return liste;
 }
@@ -134,7 +134,7 @@ QComboBox* BoiteCode(QWidget* parent, const QString& nom, const QString& titre, 
     entete->setFont(italique);
     auto* boite = Nomme(new QComboBox(parent), nom);
     NommePar(boite, entete);
-    boite->setFont(QFont(QStringLiteral("Arial"), 9.75));
+    boite->setFont(PolicePoints(QStringLiteral("Arial"), 9.75));
     boite->setEnabled(false);
     PlaceTwips(boite, gauche, 2130, 900, 360);
     return boite;
@@ -181,7 +181,7 @@ void Editeur::ConstruitMéthodes()
     Liste_Méthodes = ListeTitres(p, QStringLiteral("Liste_Méthodes"), 4395, 2550);
     Liste_Méthodes->setAccessibleName(QStringLiteral("Manuel ou progression"));
     Etiq_MéthodeDossier = Etiquette(p, QStringLiteral("Etiq_MéthodeDossier"), QString(), 4680, 60, 7455, 285);
-    Etiq_MéthodeDossier->setFont(QFont(QStringLiteral("Arial"), 8.25));
+    Etiq_MéthodeDossier->setFont(PolicePoints(QStringLiteral("Arial"), 8.25));
     ColoreEtiquette(Etiq_MéthodeDossier, QColor(128, 128, 128));
 
     Saisie_CheminMéthode = Ligne(p, QStringLiteral("Saisie_CheminMéthode"), QStringLiteral("Dossier :"), 420, 5910, 900);

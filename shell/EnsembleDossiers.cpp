@@ -1,6 +1,7 @@
 #include "shell/EnsembleDossiers.h"
 
 #include "core/ClesBrouillage.h"
+#include "core/DossierVidable.h"
 #include "core/DossiersProteges.h"
 #include "core/FicGestionChemins.h"
 #include "core/Globals.h"
@@ -11,15 +12,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+
+#include <cstdlib>
 
 namespace {
 
 // Messages shown before the main window has its caption carry its initial one.
 const QString kTitreInitial = QStringLiteral("Feuille1");
 
-} // namespace
-
-QString RefusDossierTampon(const QString& tampon, const SourcesDossiers& sources)
+DossiersProteges ProtegesDe(const SourcesDossiers& sources)
 {
     DossiersProteges proteges;
     proteges.appli = DossierAppli;
@@ -27,7 +29,57 @@ QString RefusDossierTampon(const QString& tampon, const SourcesDossiers& sources
     proteges.documents = {DossierDocuments};
     proteges.documentsUtilisateur = sources.dossierDocumentsUtilisateur;
     proteges.maison = sources.dossierMaison;
-    return RefusDossierVidable(tampon, proteges);
+    proteges.temporaire = sources.dossierTemporaire;
+    return proteges;
+}
+
+// Makes and marks the scratch folder; "" when it serves, else why not.
+QString PrepareTampon(const QString& tampon, const SourcesDossiers& sources)
+{
+    QString refus = RefusDossierTampon(tampon, sources);
+    if (refus.isEmpty()) {
+        RefusDossier r;
+        if (!OuvreDossierVidable(tampon, ProtegesDe(sources), r).ouvert())
+            refus = r.raison;
+    }
+    return refus;
+}
+
+// The scratch folder in place of one refused: the default one, else one in the private temporary
+// folder, else a new folder there, which is empty and so always the program's own. Tells the
+// user which folder was refused, why, and which one serves.
+void RemplaceTampon(const QString& refus, bool surcharge, const QString& defaut, const SourcesDossiers& sources)
+{
+    const QString refuse = DossierTampon;
+    const QString temporaire = AvecSeparateurFinal(sources.dossierTemporaire);
+    QString remplacant;
+    for (const QString& candidat : {defaut, temporaire + NomApplication() + QStringLiteral("_Tampon/")})
+        if (candidat != refuse && PrepareTampon(candidat, sources).isEmpty()) {
+            remplacant = candidat;
+            break;
+        }
+    if (remplacant.isEmpty()) {
+        QByteArray modele = QFile::encodeName(temporaire + NomApplication() + QStringLiteral("_Tampon-XXXXXX"));
+        if (::mkdtemp(modele.data()))
+            remplacant = AvecSeparateurFinal(QFile::decodeName(modele));
+        if (!remplacant.isEmpty() && !PrepareTampon(remplacant, sources).isEmpty())
+            remplacant.clear();
+    }
+    DossierTampon = remplacant.isEmpty() ? defaut : remplacant;
+    AfficheMessage(QStringLiteral("Le dossier ") + refuse
+                       + (surcharge ? QStringLiteral(" indiqué dans chemins.txt pour") : QStringLiteral(" prévu pour"))
+                       + QStringLiteral(" le tampon de décompression ne peut pas servir : ") + refus
+                       + QStringLiteral(".\r\nLe dossier ") + DossierTampon + QStringLiteral(" est utilisé à sa place.")
+                       + QStringLiteral("\r\nUn autre dossier peut être choisi dans « Installation du programme » "
+                                        "(Accès Professeur)."),
+                   IconeMessage::Exclamation, kTitreInitial);
+}
+
+} // namespace
+
+QString RefusDossierTampon(const QString& tampon, const SourcesDossiers& sources)
+{
+    return RefusDossierVidable(tampon, ProtegesDe(sources));
 }
 
 SourcesDossiers SourcesDossiersSysteme()
@@ -86,19 +138,13 @@ bool FixeEnsembleDossiers(const SourcesDossiers& sources)
         surchargees.append(dossier);
     }
 
-    // The scratch folder is emptied at every launch of an exercise: one that would reach the
-    // school's or the user's files is not used.
+    // The scratch folder is emptied at every launch of an exercise: it must be the program's own
+    // and reach none of the school's or the user's files.
+    const bool tamponSurcharge = surchargees.contains(&DossierTampon);
     const QString refus = RefusDossierTampon(DossierTampon, sources);
     if (!refus.isEmpty()) {
-        const QString refuse = DossierTampon;
-        DossierTampon = defauts.tampon;
-        if (!RefusDossierTampon(DossierTampon, sources).isEmpty())
-            DossierTampon = AvecSeparateurFinal(sources.dossierTemporaire) + NomApplication() + QStringLiteral("_Tampon/");
         surchargees.removeAll(&DossierTampon);
-        AfficheMessage(QStringLiteral("Le dossier ") + refuse
-                           + QStringLiteral(" indiqué dans chemins.txt pour le tampon de décompression ne peut pas servir : ")
-                           + refus + QStringLiteral(".\r\nLe dossier ") + DossierTampon + QStringLiteral(" est utilisé à sa place."),
-                       IconeMessage::Exclamation, kTitreInitial);
+        RemplaceTampon(refus, tamponSurcharge, defauts.tampon, sources);
     }
 
     for (const QString* dossier : surchargees) {
@@ -114,8 +160,12 @@ bool FixeEnsembleDossiers(const SourcesDossiers& sources)
     }
 
     // A folder that cannot be made was reported by CreeDossier; start-up goes on.
-    for (const QString& dossier : {DossierActualisation(), DossierEtablissement, DossierTampon, DossierDocuments})
+    for (const QString& dossier : {DossierActualisation(), DossierEtablissement, DossierDocuments})
         if (!DossierExiste(dossier))
             (void)CreeDossier(dossier);
+    // The scratch folder is made and marked as the program's own at once.
+    const QString refusCreation = PrepareTampon(DossierTampon, sources);
+    if (!refusCreation.isEmpty())
+        RemplaceTampon(refusCreation, tamponSurcharge && refus.isEmpty(), defauts.tampon, sources);
     return true;
 }

@@ -10,7 +10,7 @@ struct SourcesDossiers {
     QString dossierProgramme;             // the folder of the program's file
     QString dossierDocumentsUtilisateur;  // the user's documents folder, no final separator
     QString dossierTemporaire;            // behind "{tmp}", ending with "/"
-    QString dossierMaison;                // the user's home folder
+    QString dossierMaison{};              // the user's home folder; none when left out
 };
 
 // The folders of this machine: the program's folder, the user's documents, the private temp.

@@ -86,7 +86,7 @@ Menu_Professeur::Menu_Professeur(QWidget* parent)
     etiqLibelle_->setTextFormat(Qt::PlainText);
     etiqLibelle_->setWordWrap(true);
     etiqLibelle_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    etiqLibelle_->setFont(QFont(QStringLiteral("Arial"), 9.75));
+    etiqLibelle_->setFont(PolicePoints(QStringLiteral("Arial"), 9.75));
     PlaceTwips(etiqLibelle_, 180, 4620, 2535, 2355);
 
     Habille();

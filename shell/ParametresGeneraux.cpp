@@ -69,7 +69,7 @@ Parametres_Generaux::Parametres_Generaux(QWidget* parent)
         saisie->setEchoMode(QLineEdit::Password);
         saisie->setMaxLength(15);
         LimiteAuxCaracteres1252(saisie);
-        saisie->setFont(QFont(QStringLiteral("Arial"), 9.75, QFont::Bold));
+        saisie->setFont(PolicePoints(QStringLiteral("Arial"), 9.75, QFont::Bold));
         saisie->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
         PlaceTwips(saisie, 4260, 900 + 480 * i, 1620, 315);
         Saisie_MotPasse[i] = saisie;

@@ -61,7 +61,7 @@ Parametres_Groupe::Parametres_Groupe(QWidget* parent)
                                                 4320, 900, 4470, 255);
     Liste_Methodes = Nomme(new QListWidget(this), QStringLiteral("Liste_Méthodes"));
     NommePar(Liste_Methodes, progression);
-    Liste_Methodes->setFont(QFont(QStringLiteral("Courier New"), 9.75));
+    Liste_Methodes->setFont(PolicePoints(QStringLiteral("Courier New"), 9.75));
     PlaceTwips(Liste_Methodes, 4320, 1170, 4470, 1230);
     Coche_MotPasseEleves = CocheNommee(this, QStringLiteral("Coche_MotPasseElèves"),
                                        QStringLiteral("Les élèves de ce groupe utilisent un mot de passe"), 4320, 2490, 4470, 255);

@@ -89,9 +89,10 @@ Depart_RMO::Depart_RMO(DossiersMiseAJour dossiers, RegleSignature regle, Horloge
     PlaceTwips(etiqSignature_, 60, 2250, 4455, 450);
 
     telechargement_ = [this] { LanceTelechargement(dossiers_, regle_, this); };
-    // The extraction folder (and the update folder with it) must exist before anything lands; a
-    // failure was told by CreeDossier, and unpacking a pack then fails with its history line.
-    (void)CreeDossier(dossiers_.extraction);
+    // The extraction folder (and the update folder with it) must exist, made and marked as the
+    // update program's own, before anything lands; when it cannot serve, the installation says
+    // why in its message and its history.
+    (void)PrepareDossierExtraction(dossiers_);
 }
 
 void Depart_RMO::Btn_Rechercher_Click()

@@ -1,6 +1,7 @@
 #include "updater/Installation.h"
 
 #include "core/Curseurs.h"
+#include "core/DossierVidable.h"
 #include "core/DossiersProteges.h"
 #include "core/EncapsulationZip.h"
 #include "core/FicGestionChemins.h"
@@ -64,9 +65,19 @@ QString RefusDossierExtraction(const DossiersMiseAJour& dossiers)
     const QString refus = RefusDossierVidable(dossiers.extraction, DossiersProtegesDe(dossiers.appli));
     if (!refus.isEmpty())
         return refus;
-    if (!CheminReel(dossiers.extraction).startsWith(CheminReel(dossiers.appli) + QLatin1Char('/')))
+    if (!SeTrouveDans(dossiers.extraction, dossiers.appli))
         return QStringLiteral("il ne se trouve pas dans le dossier du programme");
     return {};
+}
+
+bool PrepareDossierExtraction(const DossiersMiseAJour& dossiers)
+{
+    // The folders that hold it are made as the update folder, before it is judged where it lies.
+    QDir().mkpath(dossiers.actualisation);
+    if (!RefusDossierExtraction(dossiers).isEmpty())
+        return false;
+    RefusDossier refus;
+    return OuvreDossierVidable(dossiers.extraction, DossiersProtegesDe(dossiers.appli), refus).ouvert();
 }
 
 double DateSerie(const QDateTime& moment)
@@ -178,27 +189,22 @@ void Installation::MontreErreurCopie(const QString& message)
 
 void Installation::VideDossierAvecHistorique(const QString& dossier)
 {
-    // Checked again at the moment of deleting: only the update program's own extraction folder,
-    // judged by its real path, is ever emptied wholly.
-    const QString reel = CheminReel(dossier);
+    // Checked again at the moment of deleting: only the update program's own extraction folder
+    // is ever emptied, and only through the descriptor its checks were made on.
     QString refus = RefusDossierExtraction(dossiers_);
-    if (refus.isEmpty() && reel != CheminReel(dossiers_.extraction))
+    if (refus.isEmpty() && CheminReel(dossier) != CheminReel(dossiers_.extraction))
         refus = QStringLiteral("ce n'est pas le dossier d'extraction");
-    if (refus.isEmpty())
-        refus = RefusVidage(reel);
-    if (!refus.isEmpty()) {
-        EcritHistorique(QStringLiteral("> Dossier non vidé : ") + dossier + QStringLiteral(" (") + refus + QLatin1Char(')'));
-        return;
-    }
-    const QDir d(reel);
-    const QFileInfoList fichiers = d.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QFileInfo& fichier : fichiers)
-        SupprimeAvecHistorique(fichier.filePath());
-    // Sub-folders go too, so that no later pack can pick up what an earlier one left: the
-    // folder is the update program's own, and its trees are deleted without following links.
-    for (const QFileInfo& sous : d.entryInfoList(QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
-        SupprimeDossier(sous.filePath());
+    RefusDossier vidage;
+    if (refus.isEmpty() && !VideDossier(dossier, &vidage))
+        refus = vidage.raison;
+    if (!refus.isEmpty())
+        NoteDossierNonVide(dossier, refus);
     LaisseEvenements();
+}
+
+void Installation::NoteDossierNonVide(const QString& dossier, const QString& raison)
+{
+    EcritHistorique(QStringLiteral("> Dossier non vidé : ") + dossier + QStringLiteral(" (") + raison + QLatin1Char(')'));
 }
 
 bool Installation::ExecuteDate(const QString& ligne)
@@ -349,11 +355,19 @@ bool Installation::InstallePaquet(const QString& dossier, const QString& nom, bo
                         + QStringLiteral(")"));
         return false;
     }
-    const int code = DezippeDans(dossiers_.extraction, paquet,
-                                 [this](const QString& d) { VideDossierAvecHistorique(d); });
+    // The folder is emptied through the descriptor the extraction then writes into.
+    RefusDossier vidage;
+    const int code = DezippeDans(dossiers_.extraction, paquet, &vidage);
     if (code != CodeZip::Reussi) {
+        QString cause = TexteCodeZip(code);
+        if (code == CodeZip::DossierProtege || code == CodeZip::VidageImpossible) {
+            NoteDossierNonVide(dossiers_.extraction, vidage.raison);
+            cause += QStringLiteral(" : ") + vidage.raison;
+        } else if (vidage.erreur != 0) {
+            cause += QStringLiteral(" : ") + TexteErreurSysteme(vidage.erreur);
+        }
         EcritHistorique(QStringLiteral("> Echec de l'extraction de : ") + nom + QStringLiteral(" (code")
-                        + NombreSigne(code) + QStringLiteral(" : ") + TexteCodeZip(code) + QStringLiteral(")"));
+                        + NombreSigne(code) + QStringLiteral(" : ") + cause + QStringLiteral(")"));
         return false;
     }
     const QString script = dossiers_.extraction + FichierScript;

@@ -40,9 +40,13 @@ struct DossiersMiseAJour {
 DossiersMiseAJour DossiersDepuis(const QString& dossierAppli);
 
 // "" when the extraction folder may be emptied and used; otherwise why not, in French: it must
-// lie inside the program folder (links resolved), and be no folder that RefusDossierVidable
-// refuses.
+// lie inside the program folder (judged by identity, core/DossierVidable.h), and be no folder
+// that RefusDossierVidable refuses (it is the program's own: made and marked, or empty).
 QString RefusDossierExtraction(const DossiersMiseAJour& dossiers);
+
+// Makes the extraction folder and marks it as the update program's own. False when it cannot
+// serve (RefusDossierExtraction) or cannot be made; the installation then tells why.
+bool PrepareDossierExtraction(const DossiersMiseAJour& dossiers);
 
 // The clock of the history (its yearly file and dated lines); tests set their own.
 using Horloge = std::function<QDateTime()>;
@@ -86,7 +90,8 @@ public:
     // Copies the file over the target as the header says; a missing source or a failure writes
     // a line (a failure also tells the user and opens the history) and returns false.
     bool CopieAvecHistorique(const QString& source, const QString& cible);
-    // Deletes every file of the folder with SupprimeAvecHistorique, then its sub-folders.
+    // Empties the extraction folder of everything but its mark (VideDossier), after checking
+    // that it is that folder and may serve; a refusal or a failure writes a history line.
     void VideDossierAvecHistorique(const QString& dossier);
 
 private:
@@ -96,6 +101,7 @@ private:
         QString date;
     };
 
+    void NoteDossierNonVide(const QString& dossier, const QString& raison);
     bool ExecuteDate(const QString& ligne);
     // "installée" when every step succeeded, "refusée" when none did, "partiellement installée"
     // with the count of failed steps otherwise; the causes come from causes_.

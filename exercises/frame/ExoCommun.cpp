@@ -611,8 +611,7 @@ void ExoCommun::AnnulePageRefusee()
     Btn_Abandonner->setEnabled(true);
     Icones_Actives(true);
     const MessageDialogue message{.titre = QStringLiteral("Exercice"),
-                                  .texte = refus_ == RefusPage::ImageIllisible ? TexteImageRefusee
-                                                                               : TextePageRefusee,
+                                  .texte = TexteRefus(*refus_),
                                   .boutonDroit = ImageRessource(QStringLiteral("BtnT_Fermer.gif"))};
     if (isVisible())
         MontreMessage(message);

@@ -115,7 +115,9 @@
 // message window, and the run goes on as after an empty page (the page counts for nothing,
 // Btn_Suite shows). A page that cannot be worked is refused in the same way: in the types whose
 // row says imageRequise, the frame refuses an exercise page whose picture is missing or cannot
-// be read before the type shows anything of it.
+// be read before the type shows anything of it. A page one of whose numbers lies beyond what it
+// can show and add up (a value field that an exponent makes "2e9") is refused by its type with
+// RefusPage::NombreIllisible: its numbers are never clamped in silence.
 //
 // PAGE ENDED. FinDePage() and FermePage() end the page (in the word series, the word on
 // screen); the reset opens the next one. On an ended page the type's checks, give-up, timers
@@ -187,18 +189,32 @@ enum class ModeVerification {
     Passer,    // the give-up: judge once as final, what was not found counts against the page
 };
 
-// What the pupil reads when a page is refused: it is too large, or the picture it is worked on
-// cannot be shown.
+// What the pupil reads when a page is refused: it is too large, the picture it is worked on
+// cannot be shown, or a number it gives lies beyond what it can show or add up.
 inline const QString TextePageRefusee =
     QStringLiteral("Cette page a trop d'éléments pour tenir dans la fenêtre : elle ne peut pas être montrée.");
 inline const QString TexteImageRefusee =
     QStringLiteral("L'image de cette page manque ou ne peut pas être lue : cette page ne peut pas être faite.");
+inline const QString TexteNombreRefuse =
+    QStringLiteral("Un nombre de cette page ne peut pas être lu : cette page ne peut pas être faite.");
 
 // Why a page is refused.
 enum class RefusPage {
     TropGrande,      // its items do not fit in the window
     ImageIllisible,  // the picture it is worked on is missing or cannot be read
+    NombreIllisible, // a number of its fields lies beyond what the page can show and judge
 };
+
+// The message of a refusal.
+inline const QString& TexteRefus(RefusPage raison)
+{
+    switch (raison) {
+    case RefusPage::ImageIllisible: return TexteImageRefusee;
+    case RefusPage::NombreIllisible: return TexteNombreRefuse;
+    case RefusPage::TropGrande: break;
+    }
+    return TextePageRefusee;
+}
 
 class ExoCommun : public QDialog {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "exercises/numbers/ChiffLettres.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 ExerciceCompteur LitExerciceCompteur(const QString& texte)
@@ -12,9 +13,11 @@ ExerciceCompteur LitExerciceCompteur(const QString& texte)
     const QStringList champs = texte.split(QLatin1Char('|'));
     ExerciceCompteur e;
     e.cible = champs.value(1);
-    e.maximum = std::max(0, ValeurEntiere(champs.value(2)));
+    const std::optional<int> maximum = EntierBorne(champs.value(2), INT_MIN, INT_MAX);
+    e.maximum = std::max(0, maximum.value_or(0));
     // A start outside the counter's range would put the scroll bar out of its range.
     e.depart = std::clamp(ValeurEntiere(champs.value(0)), 0, e.maximum);
+    e.lisible = maximum && EntierBorne(e.cible, 0, e.maximum).has_value();
     return e;
 }
 
@@ -26,6 +29,11 @@ int GrandPasCompteur(const ExerciceCompteur& exercice)
 bool CompteurSurCible(int n, const QString& cible)
 {
     return ValeurNumerique(cible) == n;
+}
+
+int CompteurDeplace(int n, int pas, int maximum)
+{
+    return static_cast<int>(std::clamp<qint64>(qint64(n) + pas, 0, std::max(0, maximum)));
 }
 
 std::array<RoueCompteur, 4> RouesCompteur(int n)

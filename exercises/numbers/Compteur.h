@@ -13,11 +13,15 @@
 #include <optional>
 
 // The page's Texte.Exercice "start|target|max": the counter's largest number (0 or more), its
-// start kept within 0 to that largest number, and the target as the page wrote it.
+// start kept within 0 to that largest number, and the target as the page wrote it. A largest
+// number beyond an int, or a target that the counter cannot show (below 0 or above its largest
+// number once rounded, "-8e8"), is one the page can neither show nor judge: it is not readable,
+// and the page is refused.
 struct ExerciceCompteur {
     int depart = 0;
     QString cible;
     int maximum = 0;
+    bool lisible = true;
 };
 ExerciceCompteur LitExerciceCompteur(const QString& texte);
 
@@ -26,6 +30,9 @@ int GrandPasCompteur(const ExerciceCompteur& exercice);
 
 // True when the counter shows the target (its numeric value).
 bool CompteurSurCible(int n, const QString& cible);
+
+// The number the counter shows after a move of pas from n, kept within 0 and the maximum.
+int CompteurDeplace(int n, int pas, int maximum);
 
 // Design of the wheels: the left edge of the thousands wheel and the width of each wheel.
 inline constexpr double kGaucheRoues = 300;

@@ -110,6 +110,10 @@ void ExoBalance::AfficheEcranType()
         RefusePage();
         return;
     }
+    if (!ValeursObjetsLisibles(listePoints_)) {
+        RefusePage(RefusPage::NombreIllisible);
+        return;
+    }
     EtiqConsigne->setFont(PolicePage(Page().police, Page().taille, Page().gras));
     EtiqConsigne->setText(Page().consigne);
     dessin->show();

@@ -23,7 +23,6 @@ namespace {
 constexpr int kBleuFonce = 1;
 constexpr int kVertFonce = 2;
 constexpr int kRougeFonce = 4;
-const QString kMauvaiseCouleur = QStringLiteral("===> Des éléments ne sont pas colorés avec la bonne couleur.");
 
 } // namespace
 
@@ -55,7 +54,7 @@ void ExoColorieMath::LitEcran(const ClesPage& cles)
     cibles_.clear();
     for (const char* index : {"09", "10", "12", "13", "14"}) {
         const QString cle = CleCible(QLatin1String(index));
-        cibles_.insert(cle, cles.Entier(Cle(cle), -1));
+        cibles_.insert(cle, CibleLue(cles.Valeur(Cle(cle))));
     }
     compter_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.Compter")));
     compterOralement_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.CompterOralement")));
@@ -73,6 +72,10 @@ void ExoColorieMath::AfficheEcranType()
     godets_.RemplitPoints(listePoints_, listeInitiaux_);
     if (PlacesGodets().isEmpty() || !ExpressionCommune::Tient(expression_, demandeExpression_.clavier)) {
         RefusePage();
+        return;
+    }
+    if (!NombresLisibles(godets_.Liste_Points(), cibles_.values())) {
+        RefusePage(RefusPage::NombreIllisible);
         return;
     }
     RechargeDessin();
@@ -93,7 +96,7 @@ void ExoColorieMath::EtapeErreur()
     Compte().ErreursPage += static_cast<int>(Compte().ATrouverPage / 2.0 + 1);
 }
 
-void ExoColorieMath::MontreComptage(const QString& region, int somme)
+void ExoColorieMath::MontreComptage(const QString& region, qint64 somme)
 {
     Etiq_Comptage->setText(NombreSigne(somme));
     Etiq_Comptage->adjustSize();
@@ -125,66 +128,38 @@ void ExoColorieMath::Vérifier(ModeVerification mode)
         return;
     }
 
-    const QColor blanc(255, 255, 255);
-    QString message;
-    bool justes = true;
-    const QList<CouleurCible> cibles =
-        CiblesDesGodets(godets_.Liste_couleurs(), [this](const QString& cle) { return cibles_.value(cle, -1); });
-    for (const CouleurCible& c : cibles) {
-        int somme = 0;
-        const QColor couleurPot = CouleurPalette(c.index.toInt());
-        const QStringList points = godets_.Liste_Points();
-        for (qsizetype i = 0; i < points.size(); ++i) {
-            const QString& point = points.at(i);
-            const QColor d = godets_.PixelDe(point);
-            if (d != blanc && d != godets_.CouleurDe(point)) {
-                Marque(point, kBleuFonce, QStringLiteral("echec"));
-                godets_.RemplitRegion(point, blanc);
-                Montre();
-                if (!message.contains(QStringLiteral("bonne couleur"))) {
-                    message += kMauvaiseCouleur + QStringLiteral("\r\n");
-                    EtapeErreur();
-                }
-                continue;
-            }
-            if (d != couleurPot)
-                continue;
-            somme += ValeurRegion(point);
-            MontreComptage(point, somme);
-            const bool parle = compterOralement_
-                               && (i == points.size() - 1 || points.at(i + 1).mid(15, 1) == QLatin1String("0"));
-            if (somme > c.cible) {
-                Marque(point, kRougeFonce, QStringLiteral("echec"));
-            } else if (parle) {
-                godets_.RemplitRegion(point, CouleurPalette(kVertFonce));
-                Montre();
-                const QString nombre = DossierRessources + FichierNombre(somme);
-                if (FichierExiste(nombre))
-                    Sons().JoueSonAttente(nombre, 100, 100);
-                else
-                    JoueWav(Son(QStringLiteral("reussi")), 0);
-            } else if (point.mid(15, 1) == QLatin1String("0")) {
-                Marque(point, kVertFonce, QStringLiteral("reussi"));
-            }
-            godets_.RemplitRegion(point, d);
+    const QList<CouleurCible> cibles = CiblesDesGodets(
+        godets_.Liste_couleurs(), [this](const QString& cle) { return cibles_.value(cle).value_or(-1); });
+    SuiviSommes suivi;
+    suivi.mauvaiseCouleur = [this](const QString& region) { Marque(region, kBleuFonce, QStringLiteral("echec")); };
+    suivi.comptee = [this](const QString& region, qint64 somme, MarqueSomme marque) {
+        MontreComptage(region, somme);
+        switch (marque) {
+        case MarqueSomme::Trop: Marque(region, kRougeFonce, QStringLiteral("echec")); break;
+        case MarqueSomme::Parlee: {
+            godets_.RemplitRegion(region, CouleurPalette(kVertFonce));
             Montre();
+            const QString nombre = DossierRessources + FichierNombre(somme);
+            if (FichierExiste(nombre))
+                Sons().JoueSonAttente(nombre, 100, 100);
+            else
+                JoueWav(Son(QStringLiteral("reussi")), 0);
+            break;
         }
-        if (somme > c.cible) {
-            message += QStringLiteral("===> Trop de ") + c.nom + QStringLiteral("\r\n");
-            EtapeErreur();
-            justes = false;
-        } else if (somme < c.cible) {
-            message += QStringLiteral("===> Pas assez de ") + c.nom + QStringLiteral("\r\n");
-            EtapeErreur();
-            justes = false;
+        case MarqueSomme::Peinte: Marque(region, kVertFonce, QStringLiteral("reussi")); break;
+        case MarqueSomme::Aucune: break;
         }
-    }
+    };
+    suivi.montre = [this] { Montre(); };
+    const JugementSommes j = JugeSommes(godets_, cibles, compterOralement_, suivi);
+    for (int k = 0; k < j.etapesErreur; ++k)
+        EtapeErreur();
     Compte().TrouvesPage = Compte().ATrouverPage;
     Etiq_Comptage->hide();
 
-    if (!justes) {
-        MontreMessage(MessageAttention(windowTitle(), message));
-        AjouteRapport(LigneMessagesRapport(message));
+    if (!j.justes) {
+        MontreMessage(MessageAttention(windowTitle(), j.messages));
+        AjouteRapport(LigneMessagesRapport(j.messages));
         Icones_Actives(true);
         Btn_Vérifier->show();
         Picture1->setEnabled(true);
@@ -206,17 +181,17 @@ void ExoColorieMath::ChercheSolutions()
     Montre();
     AjouteRapport(LigneAbandon(QStringLiteral("la mise en couleur")));
     const QStringList lignes = LignesSolution(godets_.Liste_Points());
-    const QList<CouleurCible> cibles =
-        CiblesDesGodets(godets_.Liste_couleurs(), [this](const QString& cle) { return cibles_.value(cle, -1); });
+    const QList<CouleurCible> cibles = CiblesDesGodets(
+        godets_.Liste_couleurs(), [this](const QString& cle) { return cibles_.value(cle).value_or(-1); });
     for (const CouleurCible& c : cibles) {
         const QList<int> choisies =
             ChercheSolution(lignes, c.index, c.cible, MelangeEntiers);
         const QColor couleur = CouleurPalette(c.index.toInt());
-        int somme = 0;
+        qint64 somme = 0;
         for (int ligne : choisies) {
             // The line's X and Y as a region's first columns.
             const QString region = lignes.at(ligne).mid(5, 5) + QLatin1Char(' ') + lignes.at(ligne).mid(11, 5);
-            somme += ValeurEntiere(lignes.at(ligne).left(4));
+            somme += ValeurLigne(lignes.at(ligne));
             godets_.RemplitRegion(region, couleur);
             MontreComptage(region, somme);
             JoueWav(Son(QStringLiteral("echec")), 0);

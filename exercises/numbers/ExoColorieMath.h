@@ -20,6 +20,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 class ExoColorieMath : public ExoGodets {
 public:
     explicit ExoColorieMath(QWidget* parent = nullptr);
@@ -37,7 +39,7 @@ private:
     // Errors of one wrong step.
     void EtapeErreur();
     // The running sum at the region's point.
-    void MontreComptage(const QString& region, int somme);
+    void MontreComptage(const QString& region, qint64 somme);
     // The region filled with the colour, shown, the sound waited for.
     void Marque(const QString& region, int palette, const QString& son);
     void ChercheSolutions();
@@ -46,7 +48,7 @@ private:
 
     QString listePoints_;
     QString listeInitiaux_;
-    QHash<QString, int> cibles_;
+    QHash<QString, std::optional<int>> cibles_;  // by key; nothing for a target beyond an int
     bool compter_ = false;
     bool compterOralement_ = false;
     bool sansImage_ = false;

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 // The window's design, in twips.
@@ -257,6 +259,11 @@ void ExoCompteur::AfficheEcranType()
                                ImageAbsente::Cachee);
         return;
     }
+    const ExerciceCompteur e = LitExerciceCompteur(exercice_);
+    if (!e.lisible) {
+        RefusePage(RefusPage::NombreIllisible);
+        return;
+    }
     Compte().ATrouverPage = 1;
     AjouteItems(1);
 
@@ -283,7 +290,6 @@ void ExoCompteur::AfficheEcranType()
     MontreConsigne();
 
     // The scroll bar is set up silently, then the counter drawn once, whatever it held before.
-    const ExerciceCompteur e = LitExerciceCompteur(exercice_);
     depart_ = e.depart;
     cible_ = e.cible;
     {
@@ -311,7 +317,7 @@ void ExoCompteur::TourneRoue(int pas)
     // bounds.
     if (!Défilement->isVisibleTo(this) || !Défilement->isEnabled())
         return;
-    Défilement->setValue(Défilement->maximum() - std::clamp(Nombre() + pas, 0, Défilement->maximum()));
+    Défilement->setValue(Défilement->maximum() - CompteurDeplace(Nombre(), pas, Défilement->maximum()));
 }
 
 void ExoCompteur::Défilement_Change()
@@ -378,7 +384,8 @@ QString ExoCompteur::TexteReglage() const
 
 void ExoCompteur::MontreReponse()
 {
-    Défilement->setValue(Défilement->maximum() - ValeurEntiere(cible_));
+    // A page whose target the counter cannot show was refused: the target lies within its range.
+    Défilement->setValue(Défilement->maximum() - std::clamp(ValeurEntiere(cible_), 0, Défilement->maximum()));
 }
 
 void ExoCompteur::MasqueEcran()

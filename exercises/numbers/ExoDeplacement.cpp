@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -154,8 +155,12 @@ void ExoDeplacement::LitEcran(const ClesPage& cles)
     for (int i = 0; i < 4; ++i)
         if (const auto v = cles.Valeur(sens[i]))
             mobiles_[i] = PremiereLigne(*v);
-    if (cles.Present("Data.ValeurCible"))
-        valeurCible_ = cles.Entier("Data.ValeurCible");
+    cibleLisible_ = true;
+    if (const auto v = cles.Valeur("Data.ValeurCible")) {
+        const std::optional<int> cible = EntierBorne(PremiereLigne(*v), INT_MIN, INT_MAX);
+        cibleLisible_ = cible.has_value();
+        valeurCible_ = cible.value_or(0);
+    }
     if (cles.Present(Cle(QString(), QStringLiteral("Flag.MonoPasse"))))
         monoPasse_ = cles.Booleen(Cle(QString(), QStringLiteral("Flag.MonoPasse")));
     // The mode keys of the run's level, in the order the page gives them: a key of value 0 (or
@@ -202,6 +207,10 @@ void ExoDeplacement::AfficheEcranType()
     const QStringList items = ItemsListeVignettes(listeVignettes_);
     if (items.size() > kVignettesDeplacementMaxi) {
         RefusePage();
+        return;
+    }
+    if (!cibleLisible_ || !ValeursCollectablesLisibles(items)) {
+        RefusePage(RefusPage::NombreIllisible);
         return;
     }
     std::vector<VignetteDeplacement> vignettes;

@@ -95,6 +95,7 @@ private:
     QString corrige_;
     QString mobiles_[4];  // the figure's pictures up, left, right, down
     int valeurCible_ = 0;
+    bool cibleLisible_ = true;  // the page's target, when it gives one, is a whole number of an int
     bool monoPasse_ = false;
     QHash<QString, QPixmap> images_;
 };

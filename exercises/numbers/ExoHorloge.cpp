@@ -206,6 +206,8 @@ void ExoHorloge::InitialiseAngles()
 void ExoHorloge::AjusteAnalogique(const QString& heure, const CouleursHorloge& couleurs)
 {
     Supp_Analogique->FixeAiguilles(AiguillesHorloge(heure, centre_, secondes_, couleurs));
+    // A reader hears the time the hands show, and hears it change as they move.
+    Supp_Analogique->setAccessibleName(QStringLiteral("Horloge : ") + HeureLue(heure, secondes_, pm_));
     if (pm_) {
         const int h = LitHeure(heure).heures;
         Image_Paysage->setPixmap(paysages_[static_cast<size_t>(((h % 24) + 24) % 24)]);

@@ -14,16 +14,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-// The counting label: white until it counts, then green.
-const QColor kFondComptage(255, 255, 255);
-}
-
 ExoRegroupeMath::ExoRegroupeMath(QWidget* parent)
     : ObjetsAGlisser(*TraitsDuType(QStringLiteral("ExoRegroupeMath")), parent)
 {
     dessin->setAccessibleName(QStringLiteral("Zones de couleur"));
     Etiq_Comptage = dessin->AjouteElement(QStringLiteral("Etiq_Comptage"));
+    // Read as the count it shows (FixeTexte names it), never by its code name.
+    Etiq_Comptage->setAccessibleName(QString());
     Etiq_Comptage->Active(false);
     Etiq_Comptage->hide();
 }
@@ -64,6 +61,10 @@ void ExoRegroupeMath::AfficheEcranType()
     }
     if (!ExpressionTient() || !ObjetsTiennent(listePoints_) || !ObjetsTiennent(corrige_)) {
         RefusePage();
+        return;
+    }
+    if (!ValeursObjetsLisibles(listePoints_) || !ZonesLisibles(valeursCibles_)) {
+        RefusePage(RefusPage::NombreIllisible);
         return;
     }
     EtiqConsigne->setFont(PolicePage(Page().police, Page().taille, Page().gras));

@@ -18,6 +18,11 @@ QPointF Bout(QPointF centre, double longueur, double degres)
     return {centre.x() + longueur * std::cos(a), centre.y() - longueur * std::sin(a)};
 }
 
+QString DeuxChiffres(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace
 
 HeureHorloge LitHeure(const QString& heure)
@@ -27,8 +32,8 @@ HeureHorloge LitHeure(const QString& heure)
 
 QString EcritHeure(const HeureHorloge& heure)
 {
-    auto deux = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
-    return deux(heure.heures) + QLatin1Char(':') + deux(heure.minutes) + QLatin1Char(':') + deux(heure.secondes);
+    return DeuxChiffres(heure.heures) + QLatin1Char(':') + DeuxChiffres(heure.minutes) + QLatin1Char(':')
+        + DeuxChiffres(heure.secondes);
 }
 
 QString PasBouton(int index)
@@ -108,4 +113,16 @@ QList<AiguilleHorloge> AiguillesHorloge(const QString& heure, QPointF centre, bo
 QString TexteDigital(const QString& heure, bool secondes)
 {
     return secondes ? heure : heure.left(5);
+}
+
+QString HeureLue(const QString& heure, bool secondes, bool vingtQuatre)
+{
+    const HeureHorloge h = LitHeure(heure);
+    int heures = ((h.heures % 24) + 24) % 24;
+    if (!vingtQuatre)
+        heures = heures % 12 == 0 ? 12 : heures % 12;
+    QString texte = QString::number(heures) + QStringLiteral(" h ") + DeuxChiffres(h.minutes);
+    if (secondes)
+        texte += QStringLiteral(" min ") + DeuxChiffres(h.secondes) + QStringLiteral(" s");
+    return texte;
 }

@@ -57,3 +57,8 @@ QList<AiguilleHorloge> AiguillesHorloge(const QString& heure, QPointF centre, bo
 
 // What the digital clock shows: the time, or its hours and minutes only.
 QString TexteDigital(const QString& heure, bool secondes);
+
+// The time the hands of the analogue clock show, as a reader says it: "10 h 05", with the
+// seconds "10 h 05 min 30 s". A 12-hour clock reads its hours 1 to 12; a 24-hour one, whose
+// landscape tells day from night beside it, reads them 0 to 23.
+QString HeureLue(const QString& heure, bool secondes, bool vingtQuatre);

@@ -43,8 +43,8 @@ public:
     // The sums of the pans, and the left pan's target: level, down (left heavier) or up, at
     // this screen's scale; the animation starts when the left pan is not there.
     void Equilibre(const ModeleObjets& objets);
-    int SommeGauche() const { return sommeGauche_; }
-    int SommeDroite() const { return sommeDroite_; }
+    qint64 SommeGauche() const { return sommeGauche_; }
+    qint64 SommeDroite() const { return sommeDroite_; }
     // Starts moving the left pan towards the target.
     void monte(double cible);
     // One tick of the animation (Timer2): the pans, axes, arms and the objects on the pans move
@@ -58,8 +58,8 @@ public:
 
 private:
     int echelle_ = 100;
-    int sommeGauche_ = 0;
-    int sommeDroite_ = 0;
+    qint64 sommeGauche_ = 0;  // in 64 bits: a sum of values never wraps
+    qint64 sommeDroite_ = 0;
     double cible_ = 0;
     double pas_ = kPas;
     bool enMouvement_ = false;

@@ -1,7 +1,9 @@
 #include "exercises/numbers/ModeleDeplacement.h"
 
 #include "core/Nombres.h"
+#include "exercises/numbers/Vignettes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -20,6 +22,14 @@ bool MemePlace(QPointF a, QPointF b)
 }
 
 } // namespace
+
+bool ValeursCollectablesLisibles(const QStringList& items)
+{
+    return std::all_of(items.begin(), items.end(), [](const QString& item) {
+        const DescripteurVignette d = DescripteurVignette::Lit(item);
+        return d.GenreMajuscule() != QLatin1Char('P') || EntierChamp(d.valeur, 4).has_value();
+    });
+}
 
 bool ObstacleDevant(const CouleurDessin& couleur, const QRectF& mobile, QChar sens, double s)
 {

@@ -16,6 +16,7 @@
 #include <QRgb>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -39,6 +40,10 @@ inline constexpr int kDerniereCellule = 45;
 // The most vignettes a page places, as many as a placing tray holds: a page with more is refused
 // before any vignette is made.
 inline constexpr int kVignettesDeplacementMaxi = 99;
+// True when the value of every collectable ("P") of the items lies within what its four
+// characters write in plain digits, -999 to 9999: a value written with an exponent beyond them
+// ("2e9", "-8e8") is one the page can neither show nor add up, and the page is refused.
+bool ValeursCollectablesLisibles(const QStringList& items);
 
 // The colour of the picture at a point in twips; nothing outside the picture.
 using CouleurDessin = std::function<std::optional<QRgb>(QPointF)>;

@@ -4,13 +4,17 @@
 #include "core/Nombres.h"
 #include "core/PlaceControle.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
-int Champ(const QString& descripteur, int debut, int longueur)
+// A number field of the descriptor; 0 without a "|", nothing when out of its width's bounds.
+std::optional<int> Champ(const QString& descripteur, int debut, int longueur)
 {
     if (!descripteur.contains(QLatin1Char('|')))
         return 0;
-    return ValeurEntiere(descripteur.mid(debut, longueur));
+    return EntierChamp(descripteur.mid(debut, longueur), longueur);
 }
 
 QString AvecExemplaires(const QString& descripteur, int n)
@@ -24,12 +28,13 @@ QString AvecExemplaires(const QString& descripteur, int n)
 
 int Fn_ExtraisValeur(const QString& descripteur)
 {
-    return Champ(descripteur, 15, 4);
+    return Champ(descripteur, 15, 4).value_or(0);
 }
 
 int fn_ExtraisExemplaires(const QString& descripteur)
 {
-    return Champ(descripteur, 12, 2);
+    // Two characters write at most 99 copies, whatever they hold.
+    return Champ(descripteur, 12, 2).value_or(0);
 }
 
 QString InitialiseExemplaires(const QString& descripteur)
@@ -62,6 +67,13 @@ QStringList DescripteursObjets(const QString& liste)
 bool ObjetsTiennent(const QString& liste)
 {
     return liste.count(CarSautValeur) <= kObjetsMaxi;
+}
+
+bool ValeursObjetsLisibles(const QString& liste)
+{
+    const QStringList descripteurs = DescripteursObjets(liste);
+    return std::all_of(descripteurs.begin(), descripteurs.end(),
+                       [](const QString& d) { return Champ(d, 15, 4).has_value(); });
 }
 
 int ModeleObjets::Ajoute(const QString& tag, QSizeF taille)

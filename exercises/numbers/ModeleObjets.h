@@ -19,7 +19,8 @@
 
 #include <vector>
 
-// The value field, rounded; 0 when the descriptor holds no "|" or the field is no number.
+// The value field, rounded; 0 when the descriptor holds no "|" or the field is no number, nor
+// when it lies beyond what its four characters write in plain digits (see ValeursObjetsLisibles).
 int Fn_ExtraisValeur(const QString& descripteur);
 // The copies field, rounded; 0 when the descriptor holds no "|" or the field is no number.
 int fn_ExtraisExemplaires(const QString& descripteur);
@@ -40,6 +41,10 @@ QStringList DescripteursObjets(const QString& liste);
 inline constexpr int kObjetsMaxi = 99;
 // True when the list holds kObjetsMaxi descriptors or fewer.
 bool ObjetsTiennent(const QString& liste);
+// True when the value of every object of the list lies within what its four characters write in
+// plain digits, -999 to 9999: a value written with an exponent beyond them ("2e9", "-8e8") is one
+// the page can neither show nor add up, and the page is refused.
+bool ValeursObjetsLisibles(const QString& liste);
 
 enum class Plateau { Aucun, Gauche, Droit };
 

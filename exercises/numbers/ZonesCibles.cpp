@@ -1,6 +1,9 @@
 #include "exercises/numbers/ZonesCibles.h"
 
 #include "core/Nombres.h"
+#include "exercises/numbers/JugementColorieMath.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -16,9 +19,18 @@ QString NomDuCode(const QString& code)
     return {};
 }
 
-int Nombre(const QString& texte)
+// The target of a zone, columns 8-11; nothing when out of its width's bounds.
+std::optional<int> Cible(const QString& zone)
 {
-    return ValeurEntiere(texte);
+    return EntierChamp(zone.mid(7, 4), 4);
+}
+
+// The zones of the key, each still as written: as many as it holds "|".
+QStringList Morceaux(const QString& valeursCibles)
+{
+    QStringList morceaux = valeursCibles.split(QLatin1Char('|'));
+    morceaux.removeLast();
+    return morceaux;
 }
 
 QString Trop(const QString& nom)
@@ -45,14 +57,12 @@ QRgb CouleurBBGGRR(const QString& code)
 QList<DescripteurZoneCible> ZonesCibles(const QString& valeursCibles)
 {
     QList<DescripteurZoneCible> zones;
-    QStringList morceaux = valeursCibles.split(QLatin1Char('|'));
-    morceaux.removeLast();
     QString nom;
-    for (const QString& m : morceaux) {
+    for (const QString& m : Morceaux(valeursCibles)) {
         DescripteurZoneCible z;
         z.code = m.left(6);
         z.couleur = CouleurBBGGRR(z.code);
-        z.cible = Nombre(m.mid(7, 4));
+        z.cible = Cible(m).value_or(0);
         z.poubelle = m.mid(12, 1) == QLatin1String("1");
         // A count below 0 counts as none asked.
         z.nombre = CompteLu(m.mid(14, 2));
@@ -65,6 +75,12 @@ QList<DescripteurZoneCible> ZonesCibles(const QString& valeursCibles)
     return zones;
 }
 
+bool ZonesLisibles(const QString& valeursCibles)
+{
+    const QStringList morceaux = Morceaux(valeursCibles);
+    return std::all_of(morceaux.begin(), morceaux.end(), [](const QString& m) { return Cible(m).has_value(); });
+}
+
 std::optional<QRgb> Fn_RendCouleurPoubelle(const QString& valeursCibles)
 {
     for (const DescripteurZoneCible& z : ZonesCibles(valeursCibles))
@@ -73,12 +89,12 @@ std::optional<QRgb> Fn_RendCouleurPoubelle(const QString& valeursCibles)
     return std::nullopt;
 }
 
-SonComptage SonDuComptage(int somme, int cible, bool oralement, const std::function<bool(const QString&)>& existe)
+SonComptage SonDuComptage(qint64 somme, int cible, bool oralement, const std::function<bool(const QString&)>& existe)
 {
     if (somme > cible)
         return {QStringLiteral("echec"), {}};
     if (oralement) {
-        const QString nombre = QStringLiteral("%1.mp3").arg(somme % 100, 2, 10, QLatin1Char('0'));
+        const QString nombre = FichierNombre(somme);
         if (existe(nombre))
             return {{}, nombre};
     }
@@ -95,7 +111,7 @@ JugementRegroupement JugeRegroupement(const QList<DescripteurZoneCible>& zones, 
             poubelle = z.couleur;
     bool erreur = false;
     for (const DescripteurZoneCible& z : zones) {
-        int somme = 0;
+        qint64 somme = 0;
         int nombre = 0;
         for (int i = 0; i < objets.size(); ++i) {
             if (z.couleur == poubelle || objets[i].couleur != z.couleur)

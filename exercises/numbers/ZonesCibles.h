@@ -30,8 +30,14 @@ struct DescripteurZoneCible {
 };
 
 // The zones of the key, in order, with their names: a code outside the table of names takes
-// the name of the zone before it ("" for the first).
+// the name of the zone before it ("" for the first). A target beyond what its four characters
+// write in plain digits reads 0 (see ZonesLisibles).
 QList<DescripteurZoneCible> ZonesCibles(const QString& valeursCibles);
+
+// True when the target of every zone lies within what its four characters write in plain
+// digits, -999 to 9999: a target written with an exponent beyond them ("2e9", "-8e8") is one the
+// page can neither show nor judge, and the page is refused.
+bool ZonesLisibles(const QString& valeursCibles);
 
 // The bin's colour: the first zone marked "1"; nullopt when there is none (or it is black,
 // the value that stands for no bin).
@@ -50,12 +56,12 @@ struct SonComptage {
     QString prefixe;  // a feedback sound, or "" for the spoken number
     QString nombre;   // the spoken number's file name
 };
-SonComptage SonDuComptage(int somme, int cible, bool oralement, const std::function<bool(const QString&)>& existe);
+SonComptage SonDuComptage(qint64 somme, int cible, bool oralement, const std::function<bool(const QString&)>& existe);
 
 // One object counted on screen: the object, the running sum of its zone.
 struct Comptage {
     int objet = 0;
-    int somme = 0;
+    qint64 somme = 0;  // in 64 bits: a sum of values never wraps
     int cible = 0;
 };
 

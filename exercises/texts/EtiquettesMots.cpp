@@ -104,6 +104,12 @@ std::optional<QList<EtiquetteClic*>> CreeEtiquettesMots(QWidget* fenetre, const 
     return etiquettes;
 }
 
+void NommeMotVu(QLabel* etiquette, const QStringList& vu)
+{
+    etiquette->setAccessibleName(vu.isEmpty() ? etiquette->text()
+                                              : etiquette->text() + QStringLiteral(" : ") + vu.join(QStringLiteral(", ")));
+}
+
 std::optional<QList<EtiquetteClic*>> CreeEtiquettesPage(QWidget* fenetre, const QList<ElementMots>& elements,
                                                         const PageCommune& page, int haut, const QWidget* message,
                                                         const QWidget* apercu, const std::function<void(int)>& clic)

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QList>
+#include <QStringList>
 
 #include <functional>
 
@@ -36,6 +37,10 @@ std::optional<QList<EtiquetteClic*>> CreeEtiquettesMots(QWidget* fenetre, const 
                                                          const QFont& police, int haut, int limiteBasse,
                                                          std::optional<QRect> image,
                                                          const std::function<void(int)>& clic);
+
+// Names a word's label as a reader hears it: its text, then what is seen of it besides its
+// text ("surligné en jaune", "souligné") after " : "; its text alone when nothing is.
+void NommeMotVu(QLabel* etiquette, const QStringList& vu);
 
 // The labels of a page's words in its font (PolicePage), from the top haut, above the message
 // label and beside the page picture when it shows; nothing when they do not fit (see above).

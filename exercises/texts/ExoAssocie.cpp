@@ -9,6 +9,7 @@
 #include "core/Images.h"
 #include "core/ServiceSons.h"
 #include "core/Twips.h"
+#include "exercises/texts/EtiquettesMots.h"
 #include "exercises/texts/OutilsTexte.h"
 
 #include <QCoreApplication>
@@ -217,6 +218,8 @@ void ExoAssocie::AfficheMot(const QString& item)
         p.setColor(QPalette::WindowText, kCouleurMots);
         etiquette->setPalette(p);
         etiquette->setText(mot.texte);
+        if (mot.souligne)
+            NommeMotVu(etiquette, {QStringLiteral("souligné")});
         const int largeur = LargeurTwips(police, mot.texte);
         if (gauche + largeur > limite) {
             gauche = kRetourMots;

@@ -97,6 +97,15 @@ void ExoSouligne::Montre(int i)
     const int couleurs[] = {0, 2, 5, 12};
     p.setColor(QPalette::WindowText, CouleurPalette(couleurs[int(m.etat)]));
     EtiqMot[i]->setPalette(p);
+    // Read with its marks and, once judged, the colour it is written in.
+    QStringList vu;
+    if (m.souligne)
+        vu.append(QStringLiteral("souligné"));
+    if (m.barre)
+        vu.append(QStringLiteral("barré"));
+    if (m.etat != MotSouligne::Etat::Noir)
+        vu.append(QStringLiteral("écrit en ") + NomCouleurPalette(CouleurPalette(couleurs[int(m.etat)])).toLower());
+    NommeMotVu(EtiqMot[i], vu);
 }
 
 void ExoSouligne::Btn_Commencer_ClickType()

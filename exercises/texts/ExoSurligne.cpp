@@ -93,6 +93,7 @@ void ExoSurligne::clignote(int i, const QColor& couleur)
     QPalette p = EtiqMot[i]->palette();
     p.setColor(QPalette::Window, couleur);
     EtiqMot[i]->setPalette(p);
+    DecritMot(i);
     EtiqMot[i]->repaint();
     QCoreApplication::processEvents();
 }
@@ -105,6 +106,7 @@ void ExoSurligne::Peint(int i, int peinture)
                                  : peinture == kPeintureNoire ? QColor(Qt::black)
                                                               : Claire(peinture));
     EtiqMot[i]->setPalette(p);
+    DecritMot(i);
 }
 
 void ExoSurligne::Encadre(int i, bool bordure, bool rouge)
@@ -114,6 +116,23 @@ void ExoSurligne::Encadre(int i, bool bordure, bool rouge)
     QPalette p = EtiqMot[i]->palette();
     p.setColor(QPalette::WindowText, rouge ? CouleurPalette(12) : QColor(Qt::black));
     EtiqMot[i]->setPalette(p);
+    DecritMot(i);
+}
+
+void ExoSurligne::DecritMot(int i)
+{
+    // The paint as the pupil sees it: a category's light or strong colour, or black.
+    const QPalette p = EtiqMot[i]->palette();
+    const QColor fond = p.color(QPalette::Window);
+    QStringList vu;
+    for (int c = 0; c < kCategories; ++c)
+        if (fond == kClaires[c] || fond == CouleurPalette(kFortes[c]))
+            vu.append(QStringLiteral("surligné en ") + QLatin1String(kNomsCouleurs[c]));
+    if (fond == QColor(Qt::black))
+        vu.append(QStringLiteral("surligné en noir"));
+    if (p.color(QPalette::WindowText) == CouleurPalette(12))
+        vu.append(QStringLiteral("écrit en rouge"));
+    NommeMotVu(EtiqMot[i], vu);
 }
 
 void ExoSurligne::EcranInitialiserType()
@@ -156,9 +175,11 @@ void ExoSurligne::AfficheEcranType()
     for (int c = 0; c < kCategories; ++c) {
         QPushButton* bouton = OptionCouleur[c];
         bouton->setText(boutons.libelles[c]);
-        // Named by its caption, or by its colour when the captions are masked.
-        bouton->setAccessibleName(etiqMasquee_ || boutons.libelles[c].isEmpty() ? QLatin1String(kNomsCouleurs[c])
-                                                                                 : boutons.libelles[c]);
+        // Named by its caption and its colour, which the words it paints are read with; by its
+        // colour alone when the captions are masked.
+        bouton->setAccessibleName(etiqMasquee_ || boutons.libelles[c].isEmpty()
+                                      ? QLatin1String(kNomsCouleurs[c])
+                                      : boutons.libelles[c] + QStringLiteral(" : ") + QLatin1String(kNomsCouleurs[c]));
         QFont police(QStringLiteral("Arial"));
         police.setPointSize(boutons.taille);
         police.setBold(boutons.gras);

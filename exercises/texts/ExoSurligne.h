@@ -55,6 +55,8 @@ private:
     bool PrépareMots(const QString& texte);
     void Peint(int i, int peinture);
     void Encadre(int i, bool bordure, bool rouge);
+    // Word i is read with its paint and its red writing.
+    void DecritMot(int i);
     QColor Claire(int categorie) const;
 
     QString texte_;

@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int kYLigneEtiquettes = 1200;
-constexpr int kYLigneConsigne = 660;
 constexpr int kYLigneBasse = 6960;
 constexpr int kLargeurInterieure = 10485;
 constexpr int kGaucheSaisie = 240;

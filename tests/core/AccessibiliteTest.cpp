@@ -20,6 +20,9 @@ TEST(Accessibilite, PlacesAreReadRowByRowEachFromTheLeft)
         {"columns of three and two cards", {{0, 10, 50, 40}, {0, 70, 50, 40}, {0, 130, 50, 40}, {100, 28, 50, 40}, {100, 100, 50, 40}},
          {0, 3, 1, 4, 2}},
         {"a low box beside a tall one", {{100, 30, 50, 20}, {0, 0, 50, 100}}, {1, 0}},
+        // A tall list beside a column of labels shares its row with the first label only: the
+        // last label, lower and further left than the first, comes after it.
+        {"a tall list beside labels", {{0, 0, 100, 300}, {200, 0, 100, 20}, {150, 280, 100, 20}}, {0, 1, 2}},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(OrdreLecture(c.places), c.ordre) << c.nom;

@@ -1,11 +1,14 @@
 #include "core/FenetrePrincipale.h"
 #include "core/Globals.h"
+#include "core/Accessibilite.h"
 #include "core/HabilleFeuille.h"
 #include "core/Images.h"
 #include "core/Tag.h"
 #include "support/Soutien.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFrame>
 #include <QIcon>
@@ -159,4 +162,54 @@ TEST(PremierPlan, KeepsTheWindowAboveOthersOrReleasesIt)
     PremierPlan(&fenetre, 0);
     EXPECT_FALSE(fenetre.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(fenetre.isVisible());
+}
+
+TEST_F(HabillageTest, ANamedListIsReadByItsNameWithTheEntryItShowsAndItsEntries)
+{
+    // The toolkit alone reads a list box by the entry it shows and forgets its name.
+    struct Cas {
+        const char* nom;
+        bool parEtiquette;  // named after its label (NommePar), else given its name before the look
+        bool modifiable;
+    };
+    const Cas cas[] = {
+        {"named, then the look", false, false},
+        {"named by its label", true, false},
+        {"a list one can type in, named", false, true},
+    };
+    const QStringList entrees = {QStringLiteral("tabulation"), QStringLiteral("virgule"), QStringLiteral("pipe")};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QDialog fenetre;
+        auto* etiquette = new QLabel(QStringLiteral("Séparateur CSV :"), &fenetre);
+        auto* liste = Controle<QComboBox>(&fenetre, "Liste_separateurs");
+        liste->setEditable(c.modifiable);
+        liste->addItems(entrees);
+        liste->setCurrentIndex(1);
+        if (c.parEtiquette)
+            NommePar(liste, etiquette);
+        else
+            liste->setAccessibleName(QStringLiteral("Séparateur CSV"));
+        HabilleFeuille(&fenetre);
+        fenetre.show();
+
+        QAccessibleInterface* lue = QAccessible::queryAccessibleInterface(liste);
+        ASSERT_NE(lue, nullptr);
+        EXPECT_EQ(lue->role(), QAccessible::ComboBox);
+        EXPECT_EQ(lue->text(QAccessible::Name), QStringLiteral("Séparateur CSV"));
+        EXPECT_EQ(lue->text(QAccessible::Value), QStringLiteral("virgule"));
+        ASSERT_EQ(lue->childCount(), 1);
+        QAccessibleInterface* vue = lue->child(0);
+        ASSERT_NE(vue, nullptr);
+        EXPECT_EQ(vue->parent(), lue);
+        EXPECT_EQ(lue->indexOfChild(vue), 0);
+        QStringList lues;
+        for (int i = 0; i < vue->childCount(); ++i)
+            lues.append(vue->child(i)->text(QAccessible::Name));
+        EXPECT_EQ(lues, entrees);
+        // Another entry shown: another value, the same name.
+        liste->setCurrentIndex(2);
+        EXPECT_EQ(lue->text(QAccessible::Value), QStringLiteral("pipe"));
+        EXPECT_EQ(lue->text(QAccessible::Name), QStringLiteral("Séparateur CSV"));
+    }
 }

@@ -77,3 +77,28 @@ TEST(Nombres, CountsAreNeverNegativeAndStayWithinTheirBound)
     EXPECT_EQ(BorneCompte(2LL * INT_MAX), kCompteMaxi);
     EXPECT_EQ(BorneCompte(77, 50), 50);
 }
+
+TEST(Nombres, ABoundedNumberOutsideWhatThePageCanShowIsNoNumber)
+{
+    struct Cas {
+        const char* texte;
+        int largeur;
+        std::optional<int> attendu;
+    };
+    const Cas cas[] = {
+        // What four characters write in plain digits, rounded; no number reads as 0.
+        {"9999", 4, 9999}, {"-999", 4, -999}, {"  12", 4, 12}, {"0012", 4, 12}, {"2.5", 4, 2}, {"", 4, 0},
+        {"abcd", 4, 0}, {"-1", 4, -1}, {"1e3", 4, 1000},
+        // An exponent writes more in as few characters: out of bounds, not clamped.
+        {"2e9", 4, std::nullopt}, {"-8e8", 4, std::nullopt}, {"1e4", 4, std::nullopt}, {"-1e3", 4, std::nullopt},
+        {"9e99", 4, std::nullopt}, {"1e999", 4, std::nullopt}, {"99999999999999999999", 4, std::nullopt},
+        // Two characters: -9 to 99.
+        {"99", 2, 99}, {"-9", 2, -9}, {"1e2", 2, std::nullopt},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(EntierChamp(QString::fromUtf8(c.texte), c.largeur), c.attendu) << c.texte << " in " << c.largeur;
+    EXPECT_EQ(EntierBorne(QStringLiteral("2147483647"), INT_MIN, INT_MAX), INT_MAX);
+    EXPECT_EQ(EntierBorne(QStringLiteral("2147483648"), INT_MIN, INT_MAX), std::nullopt);
+    EXPECT_EQ(EntierBorne(QStringLiteral("-1e30"), INT_MIN, INT_MAX), std::nullopt);
+    EXPECT_EQ(EntierBorne(QStringLiteral("rien"), 0, 10, -1), -1);
+}

@@ -155,8 +155,9 @@ TEST(MelangeNumeros, EveryNumberComesOnceAtEveryCount)
         std::sort(nombres.begin(), nombres.end());
         EXPECT_EQ(nombres, attendus) << c.premier << " to " << c.dernier;
         // From three numbers on, the passes go on while one keeps its place.
-        if (attendus.size() > 2)
+        if (attendus.size() > 2) {
             EXPECT_TRUE(bouge) << c.premier << " to " << c.dernier;
+        }
     }
     EXPECT_TRUE(MelangeNumeros(0, 1).isEmpty());
 

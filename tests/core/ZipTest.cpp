@@ -3,7 +3,9 @@
 #include "core/Globals.h"
 #include "core/ccZip.h"
 #include "platform/ArchiveZip.h"
+#include "platform/Bureau.h"
 #include "support/FabriqueZip.h"
+#include "support/Montage.h"
 #include "support/Soutien.h"
 
 #include <QDir>
@@ -11,6 +13,14 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <functional>
+#include <iostream>
+#include <memory>
 
 namespace {
 
@@ -29,101 +39,55 @@ QMap<QString, QByteArray> Contenu(const QString& dossier)
 
 } // namespace
 
-TEST(DezippeDans, DeletesOnlyWhatTheLastUnpackingWrote)
+TEST(DezippeDans, TheFolderIsTheProgramsOwnAndIsEmptiedWholeButItsMark)
 {
     DossierTest d;
     const QString tampon = d.fichier(QStringLiteral("Tampon/"));
-    // What someone else keeps in the folder (a sub-folder with a file, a hidden file), and a link
-    // to an outside folder: none of it is the program's. A plain file at the top goes, as every
-    // top-level file does before an unpacking.
-    d.ecrit(QStringLiteral("Tampon/a_moi/photo.jpg"), "photo");
-    d.ecrit(QStringLiteral("Tampon/.notes"), "notes");
-    d.ecrit(QStringLiteral("Tampon/vieux.txt"), "vieux");
-    d.ecrit(QStringLiteral("Dehors/garde.txt"), "garde");
-    ASSERT_TRUE(QFile::link(d.fichier(QStringLiteral("Dehors")), tampon + QStringLiteral("lien")));
     const QString ancien = d.fichier(QStringLiteral("ancien.zip"));
     EcritZip(ancien, {
         {"Lu_Exercice.xml", "<ancien/>"},
         {"images/vieux.gif", "GIF89a vieux"},
         {"images/fonds/ciel.gif", "GIF89a ciel"},
-        {"a_moi/du_paquet.txt", "paquet"},
         {"seul.wav", "RIFF"},
     });
+    // A missing folder is made and marked at once.
     ASSERT_EQ(DezippeDans(tampon, ancien), CodeZip::Reussi);
-    // Someone puts a file into a folder the package made; a link now stands where the package
-    // put a file.
+    ASSERT_TRUE(QFileInfo(tampon + NomMarqueDossier).isFile());
+    // What a crash, a person or a package may leave there: hidden files, files in the package's
+    // folders, a link to an outside folder, a link in place of a file.
+    d.ecrit(QStringLiteral("Tampon/.notes"), "notes");
     d.ecrit(QStringLiteral("Tampon/images/fonds/a_garder.gif"), "garde");
+    d.ecrit(QStringLiteral("Dehors/garde.txt"), "garde");
+    ASSERT_TRUE(QFile::link(d.fichier(QStringLiteral("Dehors")), tampon + QStringLiteral("lien")));
     QFile::remove(tampon + QStringLiteral("seul.wav"));
     ASSERT_TRUE(QFile::link(d.fichier(QStringLiteral("Dehors/garde.txt")), tampon + QStringLiteral("seul.wav")));
 
     const QString paquet = d.fichier(QStringLiteral("paquet.zip"));
-    EcritZip(paquet, {{"Lu_Exercice.xml", "<Lumestra/>"}, {"images\\chat.gif", "GIF89a"}, {"sons/niveau2/miaou.wav", "RIFF"}});
-    ASSERT_EQ(DezippeDans(tampon, paquet), CodeZip::Reussi);
+    EcritZip(paquet, {{"Lu_Exercice.xml", "<Lumestra/>"}, {"images\\vieux.gif", "GIF89a"}, {"sons/niveau2/miaou.wav", "RIFF"}});
+    const QByteArray marque = LitOctets(tampon + NomMarqueDossier);
     const QMap<QString, QByteArray> attendu{
+        {NomMarqueDossier, marque},
         {QStringLiteral("Lu_Exercice.xml"), "<Lumestra/>"},
-        {QStringLiteral("images/chat.gif"), "GIF89a"},
+        {QStringLiteral("images/vieux.gif"), "GIF89a"},
         {QStringLiteral("sons/niveau2/miaou.wav"), "RIFF"},
-        {QStringLiteral("a_moi/photo.jpg"), "photo"},
-        {QStringLiteral(".notes"), "notes"},
-        {QStringLiteral("images/fonds/a_garder.gif"), "garde"},
     };
-    QMap<QString, QByteArray> contenu = Contenu(tampon);
-    EXPECT_EQ(contenu, attendu);
-    EXPECT_TRUE(QFileInfo(tampon + QStringLiteral("lien")).isSymLink());
+    for (int fois = 0; fois < 2; ++fois) {
+        ASSERT_EQ(DezippeDans(tampon, paquet), CodeZip::Reussi);
+        EXPECT_EQ(Contenu(tampon), attendu) << Contenu(tampon).keys().join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(QDir(tampon).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 4);
+    }
+    // The links went as links: what they pointed to stays.
     EXPECT_EQ(LitOctets(d.fichier(QStringLiteral("Dehors/garde.txt"))), QByteArray("garde"));
-    EXPECT_FALSE(QFileInfo::exists(tampon + QStringLiteral("seul.wav")));   // the link itself went
-
-    // The next unpacking again removes exactly this package.
-    ASSERT_EQ(DezippeDans(tampon, paquet), CodeZip::Reussi);
-    contenu = Contenu(tampon);
-    EXPECT_EQ(contenu, attendu) << contenu.keys().join(QLatin1Char(' ')).toStdString();
-
-    // A file changed under a name the package wrote is no longer the package's: it stays, and the
-    // entry that would replace it is refused.
-    d.ecrit(QStringLiteral("Tampon/images/chat.gif"), "modifié");
+    // A package cannot name the mark: the entry is refused and the mark stays as it was.
+    EcritZip(paquet, {{"Lu_Exercice.xml", "<a/>"}, {"TAMPON_lumestra.TXT", "autre chose"}});
     EXPECT_EQ(DezippeDans(tampon, paquet), CodeZip::EntreesRefusees);
-    EXPECT_EQ(LitOctets(tampon + QStringLiteral("images/chat.gif")), QByteArray("modifié"));
-}
-
-TEST(DezippeDans, NeverFollowsALinkPlantedInPlaceOfAFolderItMade)
-{
-    DossierTest d;
-    const QString tampon = d.fichier(QStringLiteral("Tampon/"));
-    const QString paquet = d.fichier(QStringLiteral("paquet.zip"));
-    EcritZip(paquet, {{"images/chat.gif", "GIF89a"}});
-    ASSERT_EQ(DezippeDans(tampon, paquet), CodeZip::Reussi);
-    // The folder the package made is replaced by a link to an outside folder holding a file of
-    // the same name; the record itself is tampered with to climb out, each line naming a file
-    // with its true size and date.
-    d.ecrit(QStringLiteral("Dehors/chat.gif"), "le mien");
-    d.ecrit(QStringLiteral("Dehors2/x.txt"), "x");
-    ASSERT_TRUE(QDir(tampon + QStringLiteral("images")).removeRecursively());
-    ASSERT_TRUE(QFile::link(d.fichier(QStringLiteral("Dehors")), tampon + QStringLiteral("images")));
-    const auto ligne = [](const QString& chemin, const char* nom) {
-        const QFileInfo info(chemin);
-        return "F\t" + QByteArray::number(info.size()) + '\t'
-            + QByteArray::number(info.lastModified().toSecsSinceEpoch()) + '\t' + nom + '\n';
-    };
-    d.ecrit(QStringLiteral("record"), ligne(d.fichier(QStringLiteral("Dehors/chat.gif")), "images/chat.gif")
-                                          + ligne(d.fichier(QStringLiteral("Dehors2/x.txt")), "../Dehors2/x.txt")
-                                          + ligne(d.fichier(QStringLiteral("Dehors2/x.txt")), "/etc/hostname")
-                                          + "D\timages\n");
-    ASSERT_TRUE(QFile::remove(CheminListeDepaquetage(tampon)));
-    ASSERT_TRUE(QFile::copy(d.fichier(QStringLiteral("record")), CheminListeDepaquetage(tampon)));
-
-    VideDossier(tampon);
-    EXPECT_EQ(LitOctets(d.fichier(QStringLiteral("Dehors/chat.gif"))), QByteArray("le mien"));
-    EXPECT_EQ(LitOctets(d.fichier(QStringLiteral("Dehors2/x.txt"))), QByteArray("x"));
-    EXPECT_TRUE(QFileInfo(tampon + QStringLiteral("images")).isSymLink());
+    EXPECT_EQ(LitOctets(tampon + NomMarqueDossier), marque);
 }
 
 TEST(DezippeDans, UnpackedFilesAreNeverExecutable)
 {
     DossierTest d;
     const QString tampon = d.fichier(QStringLiteral("Tampon/"));
-    d.ecrit(QStringLiteral("Tampon/x.exe"), "ancien");
-    QFile::setPermissions(tampon + QStringLiteral("x.exe"), QFile::permissions(tampon + QStringLiteral("x.exe"))
-                                                             | QFileDevice::ExeOwner | QFileDevice::ExeOther);
     EntreeZip doc{"doc.pdf", "%PDF"};
     doc.modeUnix = 0755;
     EntreeZip programme{"x.exe", "MZ"};
@@ -137,121 +101,258 @@ TEST(DezippeDans, UnpackedFilesAreNeverExecutable)
     }
 }
 
-TEST(DezippeDans, EmptiesWithTheCallersStepAndReportsFailure)
+TEST(DezippeDans, ReportsAFailedExtractionAndNeverWritesOutside)
 {
     DossierTest d;
     const QString tampon = d.fichier(QStringLiteral("Tampon/"));
-    d.ecrit(QStringLiteral("Tampon/garde.txt"), "x");
-    QStringList vides;
-    const EtapeVidage journalise = [&](const QString& dossier) { vides.append(dossier); };
-
-    EXPECT_EQ(DezippeDans(tampon, d.fichier(QStringLiteral("absent.zip")), journalise), CodeZip::ArchiveIntrouvable);
-    EXPECT_EQ(vides, QStringList{tampon});
-    EXPECT_TRUE(QFileInfo::exists(tampon + QStringLiteral("garde.txt")));
-
+    EXPECT_EQ(DezippeDans(tampon, d.fichier(QStringLiteral("absent.zip"))), CodeZip::ArchiveIntrouvable);
     d.ecrit(QStringLiteral("abime.zip"), "PK\x03\x04 pas une archive");
     EXPECT_EQ(DezippeDans(tampon, d.fichier(QStringLiteral("abime.zip"))), CodeZip::ArchiveIllisible);
-    EXPECT_FALSE(QFileInfo::exists(tampon + QStringLiteral("garde.txt")));
-
     EcritZip(d.fichier(QStringLiteral("hostile.zip")), {{"../dehors.txt", "x"}, {"dedans.txt", "y"}});
     EXPECT_EQ(DezippeDans(tampon, d.fichier(QStringLiteral("hostile.zip"))), CodeZip::EntreesRefusees);
     EXPECT_TRUE(QFileInfo::exists(tampon + QStringLiteral("dedans.txt")));
     EXPECT_FALSE(QFileInfo::exists(d.fichier(QStringLiteral("dehors.txt"))));
 }
 
-TEST(DezippeDans, APackageNeitherReplacesAFileItDidNotWriteNorSteersTheRecord)
+TEST(DezippeDans, AFolderHoldingAnythingWithoutTheMarkIsNeverTouched)
 {
-    DossierTest d;
-    const QString tampon = d.fichier(QStringLiteral("Tampon/"));
-    d.ecrit(QStringLiteral("Tampon/a_moi/photo.jpg"), "photo");
-    // Entries named like the record the program once kept in the folder, as a file and as a
-    // folder, and an entry over a file someone keeps in a sub-folder.
-    const QString fichierListe = d.fichier(QStringLiteral("fichier.zip"));
-    EcritZip(fichierListe, {{"Lu_Exercice.xml", "<a/>"}, {".lumestra-depaquetage", "a_moi/photo.jpg\n"}, {"images/a.gif", "a"}});
-    const QString dossierListe = d.fichier(QStringLiteral("dossier.zip"));
-    EcritZip(dossierListe, {{"Lu_Exercice.xml", "<b/>"}, {".lumestra-depaquetage/x", "x"}, {"images/b.gif", "b"}});
-    const QString vole = d.fichier(QStringLiteral("vole.zip"));
-    EcritZip(vole, {{"Lu_Exercice.xml", "<c/>"}, {"a_moi/photo.jpg", "volée"}, {"images/c.gif", "c"}});
-    const QString propre = d.fichier(QStringLiteral("propre.zip"));
-    EcritZip(propre, {{"Lu_Exercice.xml", "<d/>"}, {"images/d.gif", "d"}});
-
-    EXPECT_EQ(DezippeDans(tampon, fichierListe), CodeZip::Reussi);
-    EXPECT_EQ(DezippeDans(tampon, dossierListe), CodeZip::Reussi);
-    EXPECT_FALSE(QFileInfo::exists(tampon + QStringLiteral("images/a.gif")));
-    EXPECT_EQ(DezippeDans(tampon, vole), CodeZip::EntreesRefusees);
-    EXPECT_EQ(LitOctets(tampon + QStringLiteral("a_moi/photo.jpg")), QByteArray("photo"));
-    EXPECT_EQ(DezippeDans(tampon, propre), CodeZip::Reussi);
-    // Every earlier package is gone, the photo stays.
-    const QMap<QString, QByteArray> attendu{
-        {QStringLiteral("Lu_Exercice.xml"), "<d/>"},
-        {QStringLiteral("images/d.gif"), "d"},
-        {QStringLiteral("a_moi/photo.jpg"), "photo"},
+    struct Cas {
+        const char* nom;
+        std::function<void(DossierTest&)> prepare;
+        int code;
+        const char* raison;   // what the refusal says, "" when accepted
     };
-    EXPECT_EQ(Contenu(tampon), attendu) << Contenu(tampon).keys().join(QLatin1Char(' ')).toStdString();
-    EXPECT_FALSE(QFileInfo::exists(tampon + QStringLiteral(".lumestra-depaquetage")));
+    const Cas cas[] = {
+        {"a folder holding a person's files", [](DossierTest& d) {
+             d.ecrit(QStringLiteral("Tampon/lettre.odt"), "x");
+             d.ecrit(QStringLiteral("Tampon/photos/ete.jpg"), "x");
+         }, CodeZip::DossierProtege, "il contient 2 éléments (lettre.odt, photos) et n'a pas été créé par le programme"},
+        {"a folder holding a hidden file only", [](DossierTest& d) { d.ecrit(QStringLiteral("Tampon/.config"), "x"); },
+         CodeZip::DossierProtege, "il contient 1 élément (.config)"},
+        {"a link in the folder's place", [](DossierTest& d) {
+             QDir().mkpath(d.fichier(QStringLiteral("Ailleurs")));
+             QFile::link(d.fichier(QStringLiteral("Ailleurs")), d.fichier(QStringLiteral("Tampon")));
+         }, CodeZip::DossierProtege, "c'est un lien symbolique"},
+        {"an empty folder", [](DossierTest& d) { QDir().mkpath(d.fichier(QStringLiteral("Tampon"))); }, CodeZip::Reussi, ""},
+        {"a missing folder", [](DossierTest&) {}, CodeZip::Reussi, ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        DossierTest d;
+        c.prepare(d);
+        EcritZip(d.fichier(QStringLiteral("p.zip")), {{"Lu_Exercice.xml", "<a/>"}});
+        const QMap<QString, QByteArray> avant = Contenu(d.chemin());
+        RefusDossier refus;
+        EXPECT_EQ(DezippeDans(d.fichier(QStringLiteral("Tampon/")), d.fichier(QStringLiteral("p.zip")), &refus), c.code);
+        EXPECT_TRUE(refus.raison.contains(QString::fromUtf8(c.raison))) << refus.raison.toStdString();
+        if (c.code == CodeZip::Reussi) {
+            EXPECT_TRUE(QFileInfo(d.fichier(QStringLiteral("Tampon/")) + NomMarqueDossier).isFile());
+        } else {
+            EXPECT_EQ(Contenu(d.chemin()), avant);
+            EXPECT_FALSE(VideDossier(d.fichier(QStringLiteral("Tampon/"))));
+            EXPECT_EQ(Contenu(d.chemin()), avant);
+        }
+    }
 }
 
-TEST(DezippeDans, ARecordNamingAFileOtherwiseThanAsWrittenDeletesNothing)
+namespace {
+
+// The demo school's packages, each a real exercise with its sub-folders.
+QStringList PaquetsDemo()
 {
+    QStringList paquets;
+    QDirIterator it(QStringLiteral(LUMESTRA_RESOURCES "Bases"), {QStringLiteral("*.zip")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paquets.append(it.next());
+    paquets.sort();
+    return paquets;
+}
+
+const char* const kEnfantDepaquetage = "LUMESTRA_ENFANT_DEPAQUETAGE";
+
+} // namespace
+
+// Not a test of its own: the process that the next test starts and kills while it unpacks.
+TEST(DezippeDans, ChildUnpackingUntilKilled)
+{
+    const QString tampon = qEnvironmentVariable(kEnfantDepaquetage);
+    if (tampon.isEmpty())
+        GTEST_SKIP() << "started by UnpackingCutAtAnyMomentLeavesAFolderThatEveryPackageOpensIn";
+    const QStringList paquets = PaquetsDemo();
+    for (;;)
+        for (const QString& paquet : paquets)
+            DezippeDans(tampon, paquet);
+}
+
+TEST(DezippeDans, UnpackingCutAtAnyMomentLeavesAFolderThatEveryPackageOpensIn)
+{
+    const QStringList paquets = PaquetsDemo();
+    ASSERT_GE(paquets.size(), 29);
     DossierTest d;
     const QString tampon = d.fichier(QStringLiteral("Tampon/"));
-    EcritZip(d.fichier(QStringLiteral("p.zip")), {{"images/chat.gif", "GIF89a"}});
-    ASSERT_EQ(DezippeDans(tampon, d.fichier(QStringLiteral("p.zip"))), CodeZip::Reussi);
-    // Files put into the package's folder, then named in the record: by path alone, with another
-    // size, with another date, and as a folder.
-    for (const char* nom : {"seul", "taille", "date", "dossier"})
-        d.ecrit(QStringLiteral("Tampon/images/") + QString::fromLatin1(nom), "1234");
-    const qint64 date = QFileInfo(tampon + QStringLiteral("images/seul")).lastModified().toSecsSinceEpoch();
-    QFile liste(CheminListeDepaquetage(tampon));
-    ASSERT_TRUE(liste.open(QIODevice::Append));
-    liste.write("images/seul\nF\t5\t" + QByteArray::number(date) + "\timages/taille\nF\t4\t"
-                + QByteArray::number(date - 7) + "\timages/date\nD\timages/dossier\n");
-    liste.close();
-    ASSERT_TRUE(VideDossier(tampon));
-    for (const char* nom : {"seul", "taille", "date", "dossier"})
-        EXPECT_TRUE(QFileInfo::exists(tampon + QStringLiteral("images/") + QString::fromLatin1(nom))) << nom;
-    EXPECT_FALSE(QFileInfo::exists(tampon + QStringLiteral("images/chat.gif")));
+    const auto toutesOuvrent = [&] {
+        int ouverts = 0;
+        for (const QString& paquet : paquets)
+            if (DezippeDans(tampon, paquet) == CodeZip::Reussi && QFileInfo::exists(tampon + QStringLiteral("Lu_Exercice.xml")))
+                ++ouverts;
+        return ouverts;
+    };
+
+    // An extraction stopped after so many bytes, with a file cut short as a crash leaves it, and
+    // nothing recorded anywhere.
+    for (const qint64 octets : {qint64(0), qint64(1), qint64(5000), qint64(100000)}) {
+        SCOPED_TRACE(octets);
+        ASSERT_EQ(DezippeDans(tampon, paquets.first()), CodeZip::Reussi);
+        LimitesExtraction limites;
+        limites.octets = octets;
+        ExtraitZip(paquets.last(), tampon, {}, limites, false);
+        d.ecrit(QStringLiteral("Tampon/sons/consigne1.wav"), "RIFF coupé");
+        EXPECT_EQ(toutesOuvrent(), paquets.size());
+    }
+
+    // The program killed while it unpacks, again and again at other moments.
+    for (int coup = 0; coup < 5; ++coup) {
+        QProcess enfant;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kEnfantDepaquetage), tampon);
+        enfant.setProcessEnvironment(env);
+        enfant.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--gtest_filter=DezippeDans.ChildUnpackingUntilKilled")});
+        ASSERT_TRUE(enfant.waitForStarted());
+        // Until it has unpacked a few packages, then at once.
+        QElapsedTimer attente;
+        attente.start();
+        int vus = 0;
+        QString dernier;
+        while (vus < 2 + coup && attente.elapsed() < 60000) {
+            const QString xml = QString::fromLatin1(LitOctets(tampon + QStringLiteral("Lu_Exercice.xml")).left(200));
+            if (!xml.isEmpty() && xml != dernier) {
+                dernier = xml;
+                ++vus;
+            }
+            QThread::usleep(200 * (coup + 1));
+        }
+        enfant.kill();
+        enfant.waitForFinished();
+        EXPECT_EQ(toutesOuvrent(), paquets.size()) << "after kill " << coup;
+    }
 }
 
-TEST(DezippeDans, AnUnpackingWhoseRecordCannotBeWrittenFailsAndTakesItsFilesBack)
-{
-    DossierTest d;
-    const QString tampon = d.fichier(QStringLiteral("Tampon/"));
-    d.ecrit(QStringLiteral("Tampon/.garde"), "x");
-    // A folder stands where the record goes.
-    ASSERT_TRUE(QDir().mkpath(CheminListeDepaquetage(tampon) + QStringLiteral("/bloque")));
-    EcritZip(d.fichier(QStringLiteral("p.zip")), {{"Lu_Exercice.xml", "<a/>"}, {"images/fonds/chat.gif", "GIF89a"}});
-    EXPECT_EQ(DezippeDans(tampon, d.fichier(QStringLiteral("p.zip"))), CodeZip::EcritureImpossible);
-    EXPECT_EQ(Contenu(tampon).keys(), QStringList{QStringLiteral(".garde")});
-    EXPECT_FALSE(QFileInfo::exists(tampon + QStringLiteral("images")));
-    QDir(CheminListeDepaquetage(tampon)).removeRecursively();
-}
+namespace {
 
-TEST(VideDossier, AProtectedFolderIsNeverEmptiedWhateverItsSpelling)
+// A program folder with its school data (an archived year too), resources and lessons, and a
+// documents folder, set as the folders of this run.
+void PlaceEcole(const DossierTest& d)
 {
-    DossierTest d;
     DossierAppli = d.fichier(QStringLiteral("prog/"));
     DossierEtablissement = d.fichier(QStringLiteral("prog/Bilans/"));
     DossierDocuments = d.fichier(QStringLiteral("Docs/"));
     d.ecrit(QStringLiteral("prog/Bilans/00___grp.txt"), "[NOM]CP");
+    d.ecrit(QStringLiteral("prog/Bilans/Archives/2026-07-01/0000_elv.txt"), "[_NOM]Léa");
     d.ecrit(QStringLiteral("prog/Ressources/Param.txt"), "x");
     d.ecrit(QStringLiteral("prog/Lecons/DEFA/L_001.TXT"), "x");
     d.ecrit(QStringLiteral("Docs/export.csv"), "x");
-    ASSERT_TRUE(QFile::link(d.fichier(QStringLiteral("prog/Bilans")), d.fichier(QStringLiteral("LienBilans"))));
-    EcritZip(d.fichier(QStringLiteral("p.zip")), {{"Lu_Exercice.xml", "<a/>"}});
-    const QMap<QString, QByteArray> avant = Contenu(d.chemin());
-    const char* cas[] = {
-        "prog/Bilans/", "prog/bilans/", "PROG/BILANS", "Prog/BiLaNs/", "lienbilans/", "LIENBILANS",
-        "prog/LECONS/../bilans/", "prog/lecons/defa/", "prog/RESSOURCES/", "prog/ressources/nouveau/", "docs/", "PROG/",
+}
+
+} // namespace
+
+TEST(VideDossier, AMarkedFolderHoldingALinkOrAMountOfAProtectedFolderNeverReachesIt)
+{
+    DossierTest d;
+    PlaceEcole(d);
+    const QString tampon = d.fichier(QStringLiteral("Tampon/"));
+    EcritZip(d.fichier(QStringLiteral("p.zip")), {{"Lu_Exercice.xml", "<a/>"}, {"images/a.gif", "GIF89a"}});
+    ASSERT_EQ(DezippeDans(tampon, d.fichier(QStringLiteral("p.zip"))), CodeZip::Reussi);
+    const auto ecole = [&] {
+        QMap<QString, QByteArray> c = Contenu(d.chemin());
+        c.removeIf([](const auto& f) { return f.key().startsWith(QStringLiteral("Tampon/")); });
+        return c;
     };
-    for (const char* c : cas) {
-        SCOPED_TRACE(c);
-        const QString dossier = d.fichier(QString::fromLatin1(c));
-        EXPECT_FALSE(RefusVidage(dossier).isEmpty());
+    const QMap<QString, QByteArray> avant = ecole();
+
+    // A link is removed as a link, and the package opens.
+    ASSERT_TRUE(QFile::link(d.fichier(QStringLiteral("prog/Bilans")), tampon + QStringLiteral("images/lien")));
+    EXPECT_EQ(DezippeDans(tampon, d.fichier(QStringLiteral("p.zip"))), CodeZip::Reussi);
+    EXPECT_FALSE(QFileInfo(tampon + QStringLiteral("images/lien")).isSymLink());
+    EXPECT_EQ(ecole(), avant);
+
+    // A protected folder lying inside, and a mount of one: nothing is deleted, the unpacking is
+    // refused with its cause (the folder that holds a protected one is refused as it opens).
+    struct Cas {
+        const char* nom;
+        const char* raison;
+    };
+    const Cas cas[] = {
+        {"the documents folder inside", "il est ou contient le dossier des documents"},
+        {"a second mount of the school folder inside", "il contient un point de montage (images/ecole)"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::unique_ptr<MontageLie> montage;
+        if (c.raison == cas[0].raison) {
+            DossierDocuments = tampon + QStringLiteral("sorties/");
+            d.ecrit(QStringLiteral("Tampon/sorties/export.csv"), "x");
+        } else {
+            montage = std::make_unique<MontageLie>(DossierEtablissement, tampon + QStringLiteral("images/ecole"));
+            if (!montage->monte()) {
+                std::cout << "[  SKIPPED ] " << c.nom << ": " << montage->raison().toStdString() << std::endl;
+                continue;
+            }
+        }
+        const QMap<QString, QByteArray> tout = Contenu(d.chemin());
+        RefusDossier refus;
+        EXPECT_EQ(DezippeDans(tampon, d.fichier(QStringLiteral("p.zip")), &refus),
+                  montage ? CodeZip::VidageImpossible : CodeZip::DossierProtege);
+        EXPECT_EQ(refus.raison, QString::fromUtf8(c.raison));
+        EXPECT_EQ(Contenu(d.chemin()), tout);
+        DossierDocuments = d.fichier(QStringLiteral("Docs/"));
+    }
+}
+
+TEST(VideDossier, AProtectedFolderIsNeverEmptiedWhateverItsSpellingLinkOrMount)
+{
+    DossierTest d;
+    PlaceEcole(d);
+    ASSERT_TRUE(QFile::link(d.fichier(QStringLiteral("prog/Bilans")), d.fichier(QStringLiteral("LienBilans"))));
+    // The school folder mounted again elsewhere, and under a second spelling beside itself, as a
+    // disk that ignores letter case answers to "bilans" and "BILANS" for "Bilans".
+    MontageLie ailleurs(DossierEtablissement, d.fichier(QStringLiteral("Montage")));
+    MontageLie minuscules(DossierEtablissement, d.fichier(QStringLiteral("prog/bilans")));
+    MontageLie majuscules(d.fichier(QStringLiteral("prog")), d.fichier(QStringLiteral("PROG")));
+    if (!ailleurs.monte())
+        std::cout << "[  SKIPPED ] the mounted spellings: " << ailleurs.raison().toStdString() << std::endl;
+    EcritZip(d.fichier(QStringLiteral("p.zip")), {{"Lu_Exercice.xml", "<a/>"}});
+    const QString temporaire = DossierTemporairePrive();
+    const QString verrou = temporaire + QStringLiteral("verrou-essai-") + QString::number(QCoreApplication::applicationPid());
+    d.ecrit(QStringLiteral("x"), "");
+    ASSERT_TRUE(QFile::copy(d.fichier(QStringLiteral("x")), verrou));
+    const QMap<QString, QByteArray> avant = Contenu(d.chemin());
+    struct Cas {
+        const char* dossier;
+        bool monte;   // needs the mounts
+    };
+    const Cas cas[] = {
+        {"prog/Bilans/", false}, {"prog/bilans/", false}, {"PROG/BILANS", false}, {"Prog/BiLaNs/", false},
+        {"lienbilans/", false}, {"LIENBILANS", false}, {"prog/LECONS/../bilans/", false}, {"prog/lecons/defa/", false},
+        {"prog/RESSOURCES/", false}, {"prog/ressources/nouveau/", false}, {"docs/", false}, {"PROG/", false},
+        {"prog/Bilans/Archives/2026-07-01/", false}, {"prog/BILANS/archives/", false},
+        {"Montage/", true}, {"Montage/Archives/2026-07-01/", true}, {"PROG/BILANS/", true}, {"PROG/Bilans/", true},
+    };
+    for (const Cas& c : cas) {
+        if (c.monte && !ailleurs.monte())
+            continue;
+        SCOPED_TRACE(c.dossier);
+        const QString dossier = d.fichier(QString::fromLatin1(c.dossier));
+        EXPECT_FALSE(RefusDossierVidable(dossier, DossiersProtegesCourants()).isEmpty());
         EXPECT_FALSE(VideDossier(dossier));
         EXPECT_EQ(DezippeDans(dossier, d.fichier(QStringLiteral("p.zip"))), CodeZip::DossierProtege);
         EXPECT_EQ(Contenu(d.chemin()), avant);
     }
+    // The private temporary folder, which holds the program's lock.
+    EXPECT_EQ(DezippeDans(temporaire, d.fichier(QStringLiteral("p.zip"))), CodeZip::DossierProtege);
+    EXPECT_TRUE(QFileInfo::exists(verrou));
+    QFile::remove(verrou);
 }
 
 TEST(ccZip, ListsAndLeavesEdgesEmpty)

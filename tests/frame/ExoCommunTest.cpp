@@ -496,8 +496,9 @@ TEST_F(CadreTest, InstructionSoundOrTransi)
 }
 
 // The page's spoken instruction, waited for before its item sound, with a header that says a byte
-// rate of 1: 300 ms of samples that the header makes last 80 minutes. The channel plays what the
-// file holds, so the page is soon ready and the pupil's give-up is answered.
+// rate of 1: 300 ms of samples that the header makes last 80 minutes. The channel never waits on
+// what the header says (it refuses a byte rate that does not go with the samples), so the page is
+// soon ready and the pupil's give-up is answered.
 TEST_F(CadreTest, AnInstructionWhoseHeaderLiesLastsWhatItPlays)
 {
     QByteArray consigne = SonWav(300);

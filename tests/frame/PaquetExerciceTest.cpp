@@ -9,7 +9,10 @@
 #include "support/FabriqueZip.h"
 #include "support/Modales.h"
 #include "support/MoteurMediaFactice.h"
+#include "support/Montage.h"
 #include "support/Soutien.h"
+
+#include <sys/mount.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -17,6 +20,8 @@
 #include <QPushButton>
 
 #include <functional>
+#include <iostream>
+#include <memory>
 
 namespace {
 
@@ -32,17 +37,17 @@ protected:
         InscritTypeCadre<ExoEssai>(QStringLiteral("ExoEssai"));
     }
     void TearDown() override { InscritExercice(QStringLiteral("ExoEssai"), {}); }
-    // What an earlier run left in the scratch folder, with what someone else keeps there.
+    // What an earlier run left in the scratch folder, with what a run cut short may leave there.
     void Restes() const
     {
         const QString ancien = d.fichier(QStringLiteral("ancien.zip"));
         EcritZip(ancien, {{"Lu_Exercice.xml", Pages}, {"Meta.xml", "<Meta/>"}, {"images/ancien.gif", "GIF89a"}});
         ASSERT_EQ(DezippeDans(DossierTampon, ancien), CodeZip::Reussi);
-        d.ecrit(QStringLiteral("tampon/a_moi/photo.jpg"), "photo");
+        d.ecrit(QStringLiteral("tampon/images/coupe.gif"), "GIF");
         d.ecrit(QStringLiteral("tampon/.cache"), "x");
         d.ecrit(QStringLiteral("tampon/Lu_Exercice.xml.bak"), Pages);
     }
-    // The scratch folder holds nothing of either package: only what someone else keeps there.
+    // Everything in the scratch folder.
     static QStringList Tampon()
     {
         QStringList reste;
@@ -53,10 +58,8 @@ protected:
         reste.sort();
         return reste;
     }
-    static bool TamponVide()
-    {
-        return Tampon() == QStringList({QStringLiteral(".cache"), QStringLiteral("a_moi"), QStringLiteral("a_moi/photo.jpg")});
-    }
+    // The scratch folder holds nothing of either package, only its mark.
+    static bool TamponVide() { return Tampon() == QStringList{NomMarqueDossier}; }
 
     DossierTest d;
     DossiersEssai dossiers{d.chemin()};
@@ -119,8 +122,7 @@ TEST_F(PaquetTest, AGoodPackageReplacesEverythingAnEarlierOneLeft)
     Restes();
     EcritZip(d.fichier(QStringLiteral("paquet.zip")), {{"Lu_Exercice.xml", Pages}, {"son.wav", "RIFF"}});
     EXPECT_EQ(DeballePaquet(d.fichier(QStringLiteral("paquet.zip"))), EtatPaquet::Pret);
-    EXPECT_EQ(Tampon(), (QStringList{QStringLiteral(".cache"), QStringLiteral("Lu_Exercice.xml"),
-                                     QStringLiteral("a_moi"), QStringLiteral("a_moi/photo.jpg"), QStringLiteral("son.wav")}));
+    EXPECT_EQ(Tampon(), (QStringList{QStringLiteral("Lu_Exercice.xml"), NomMarqueDossier, QStringLiteral("son.wav")}));
 }
 
 TEST_F(PaquetTest, AClosingAskedDuringTheLoadHappensOnceTheWindowShows)
@@ -135,4 +137,72 @@ TEST_F(PaquetTest, AClosingAskedDuringTheLoadHappensOnceTheWindowShows)
     f.Btn_Suite->click();
     EXPECT_EQ(f.exec(), QDialog::Rejected);
     EXPECT_EQ(TexteEchange, demande);
+}
+
+TEST_F(PaquetTest, AnExerciceThatCannotBeOpenedSaysWhy)
+{
+    EcritZip(d.fichier(QStringLiteral("paquet.zip")), {{"Lu_Exercice.xml", Pages}, {"sons/consigne1.wav", QByteArray(300000, 'x')}});
+    struct Cas {
+        const char* nom;
+        std::function<bool(QString& raison)> prepare;   // false: cannot be set up here (raison)
+        std::function<void()> defait;
+        QStringList morceaux;                           // what the message says
+    };
+    const QString tampon = DossierTampon;
+    std::unique_ptr<QTemporaryDir> petit;
+    const Cas cas[] = {
+        {"a scratch folder holding a person's files",
+         [&](QString&) {
+             QDir(tampon).removeRecursively();
+             d.ecrit(QStringLiteral("tampon/photos/ete.jpg"), "x");
+             return true;
+         },
+         [&] { QDir(tampon).removeRecursively(); },
+         {QStringLiteral("L'exercice ne peut pas être ouvert : le dossier de décompression ") + tampon
+              + QStringLiteral(" ne peut pas servir, il contient 1 élément (photos) et n'a pas été créé par le programme"),
+          QStringLiteral("« Installation du programme »")}},
+        {"a scratch folder that cannot be emptied",
+         [&](QString& raison) {
+             VideDossier(tampon);
+             d.ecrit(QStringLiteral("tampon/sons/fige.wav"), "x");
+             if (!FigeFichier(tampon + QStringLiteral("sons/fige.wav"), true)) {
+                 raison = QStringLiteral("no file can be made undeletable here");
+                 return false;
+             }
+             return true;
+         },
+         [&] { FigeFichier(tampon + QStringLiteral("sons/fige.wav"), false); },
+         {QStringLiteral("le dossier de décompression ") + tampon + QStringLiteral(" n'a pas pu être vidé (« sons/fige.wav » "
+                                                                                    "n'a pas pu être supprimé : l'accès est refusé)")}},
+        {"a full disk",
+         [&](QString& raison) {
+             petit = std::make_unique<QTemporaryDir>();
+             DossierTampon = petit->path() + QStringLiteral("/");
+             if (::mount("tmpfs", QFile::encodeName(petit->path()).constData(), "tmpfs", 0, "size=64k") != 0) {
+                 raison = QStringLiteral("no small disk can be mounted here (run the tests as root)");
+                 return false;
+             }
+             return true;
+         },
+         [&] {
+             ::umount2(QFile::encodeName(petit->path()).constData(), MNT_DETACH);
+             DossierTampon = tampon;
+         },
+         {QStringLiteral("L'exercice ne peut pas être ouvert : le disque est plein (le dossier de décompression ")}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QString raison;
+        if (!c.prepare(raison)) {
+            std::cout << "[  SKIPPED ] " << c.nom << ": " << raison.toStdString() << std::endl;
+            c.defait();
+            continue;
+        }
+        QString message;
+        EXPECT_NE(DeballePaquet(d.fichier(QStringLiteral("paquet.zip")), &message), EtatPaquet::Pret);
+        for (const QString& morceau : c.morceaux)
+            EXPECT_TRUE(message.contains(morceau)) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("endommagé"))) << message.toStdString();
+        c.defait();
+    }
 }

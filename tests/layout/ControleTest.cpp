@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFrame>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +133,16 @@ void Reponse(QWidget* parent, const QString& texte)
     coche->setGeometry(10, 10, 30, 30);
 }
 
+// A drawing read with its painted items.
+void Dessin(QWidget* parent, const QList<ElementLu>& elements)
+{
+    auto* dessin = new BoiteImage(parent);
+    dessin->setObjectName(QStringLiteral("Dessin"));
+    dessin->setAccessibleName(QStringLiteral("Dessin à colorier"));
+    dessin->setGeometry(10, 10, 200, 100);
+    FixeElementsLus(dessin, elements);
+}
+
 QWidget* Boite(QWidget* parent, const QString& nom, const QRect& r)
 {
     auto* boite = new QLineEdit(parent);
@@ -171,16 +182,29 @@ TEST(ControleNoms, TellsWhatAReaderHearsThatHidesOrGivesAway)
                              QStringLiteral("Case %1"));
          }, nullptr},
         {"painted items numbered against their places", [](QWidget* f) {
-             auto* dessin = new BoiteImage(f);
-             dessin->setObjectName(QStringLiteral("Dessin"));
-             dessin->setAccessibleName(QStringLiteral("Dessin à colorier"));
-             dessin->setGeometry(10, 10, 200, 100);
-             FixeElementsLus(dessin, {{QStringLiteral("Zone 1"), {10, 60, 20, 20}}, {QStringLiteral("Zone 2 : Rouge"), {10, 10, 20, 20}}});
+             Dessin(f, {{QStringLiteral("Zone 1"), {10, 60, 20, 20}}, {QStringLiteral("Zone 2 : Rouge"), {10, 10, 20, 20}}});
          }, "rang lu hors de l'ordre de lecture : « Zone 2 : Rouge »"},
         {"words of a text that hold numbers", [](QWidget* f) {
              Etiquette(f, QStringLiteral("12"), {10, 10, 40, 30}, 10, Qt::AlignLeft);
              Etiquette(f, QStringLiteral("3"), {60, 10, 40, 30}, 10, Qt::AlignLeft);
          }, nullptr},
+        // The order children are heard in.
+        {"boxes made from the bottom up, in a frame", [](QWidget* f) {
+             auto* cadre = new QFrame(f);
+             cadre->setGeometry(0, 0, 300, 200);
+             Boite(cadre, QStringLiteral("Ville"), {10, 110, 200, 30});
+             Boite(cadre, QStringLiteral("Prénom"), {110, 60, 80, 30});
+             Boite(cadre, QStringLiteral("Nom"), {10, 60, 80, 30});
+         }, nullptr},
+        {"painted items given from the bottom up", [](QWidget* f) {
+             Dessin(f, {{QStringLiteral("Vache"), {10, 60, 20, 20}}, {QStringLiteral("Poule"), {10, 10, 20, 20}}});
+         }, nullptr},
+        {"a group box that lists its boxes as they were made", [](QWidget* f) {
+             auto* groupe = new QGroupBox(QStringLiteral("Adresse"), f);
+             groupe->setGeometry(0, 0, 300, 200);
+             Boite(groupe, QStringLiteral("Ville"), {10, 110, 200, 30});
+             Boite(groupe, QStringLiteral("Rue"), {10, 60, 200, 30});
+         }, "lu hors de l'ordre vu : Boite (10, 110, 200 x 30) lu à la place de Boite (10, 60, 200 x 30) dans QGroupBox"},
         // Drawn text.
         {"a drawn text that a reader finds empty", [](QWidget* f) {
              auto* texte = new BoiteImage(f);

@@ -40,7 +40,9 @@
 #include "updater/Telechargement.h"
 #include "updater/WebImport.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,7 +70,7 @@ protected:
                           .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
                           .arg(40 + i);
         eleve = DossierEtablissement + QStringLiteral("0000_elv.txt");
-        SauveFichierTexte(eleve, ChargeFichierTexte(eleve) + lignes);
+        EXPECT_TRUE(SauveFichierTexte(eleve, ChargeFichierTexte(eleve) + lignes));
     }
 
     // Shows the window, lets it settle and looks at it.
@@ -118,6 +120,35 @@ TEST_F(FenetresEcole, TheMainWindowTheChooserAndTheLogIn)
     Regarde(&astuces, QStringLiteral("FrmTip"));
     Info info(T("Nouveautés de la rentrée :\r\nles exercices de calcul ont changé."));
     Regarde(&info, QStringLiteral("Info"));
+}
+
+TEST_F(FenetresEcole, AfterALessonTheMainWindowShowsItsStartAgain)
+{
+    principale->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principale.get()));
+    const auto montre = [this](const char* nom) {
+        const QWidget* controle = principale->findChild<QWidget*>(QString::fromUtf8(nom));
+        return controle && principale->rect().contains(QRect(controle->mapTo(principale.get(), QPoint(0, 0)), controle->size()));
+    };
+    // A pupil takes a lesson on the right, which scrolls a window larger than its screen there.
+    principale->ClicPlace(0);
+    auto* lecons = principale->findChild<QListWidget*>(T("Liste_leçons"));
+    lecons->setFocus();
+    lecons->setCurrentRow(1);
+    auto* travailler = principale->findChild<QPushButton*>(QStringLiteral("Btn_Travailler"));
+    travailler->setFocus();
+    QuandModale<ChoixExercice>([](ChoixExercice* choix) { choix->reject(); });
+    travailler->click();
+    // Back, and once the window is active again: its start shows, the teacher's button whole.
+    principale->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principale.get()));
+    QTest::qWait(20);
+    SauveCapture(principale.get(), QStringLiteral("principale-apres-lecon"));
+    EXPECT_TRUE(montre("Btn_Paramètres"));
+    EXPECT_TRUE(montre("btn_nom_0"));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(montre(QApplication::focusWidget()->objectName().toUtf8().constData()))
+        << QApplication::focusWidget()->objectName().toStdString();
 }
 
 TEST_F(FenetresEcole, TheTeacherWindows)
@@ -180,8 +211,8 @@ TEST_F(FenetresEcole, TheMessageHelpAndPictureWindows)
     Regarde(&commentaire, QStringLiteral("Dialogue long"));
 
     const QString rtf = d.fichier(QStringLiteral("aide.rtf"));
-    SauveFichierTexte(rtf, QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\\viewkind4\\uc1\\pard\\f0\\fs24 "
-                                          "Lis bien la consigne avant de commencer.\\par }"));
+    ASSERT_TRUE(SauveFichierTexte(rtf, QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\\viewkind4\\uc1\\pard\\f0\\fs24 "
+                                                      "Lis bien la consigne avant de commencer.\\par }")));
     TexteEchange = DemandeAide(rtf);
     aide fenetreAide;
     Regarde(&fenetreAide, QStringLiteral("aide"));
@@ -227,7 +258,7 @@ TEST_F(FenetresEcole, TheWindowsAboveTheExercises)
     Regarde(&calculatrice, QStringLiteral("Calculatrice1"));
 
     const QString texte = d.fichier(QStringLiteral("foret.txt"));
-    SauveFichierTexte(texte, T("Dans la forêt*, Léa marche sous les grands arbres.\r\n===\r\nforêt|un bois très grand\r\n"));
+    ASSERT_TRUE(SauveFichierTexte(texte, T("Dans la forêt*, Léa marche sous les grands arbres.\r\n===\r\nforêt|un bois très grand\r\n")));
     TexteEchange = texte;
     Feuilletage feuilletage;
     Regarde(&feuilletage, QStringLiteral("Feuilletage"));

@@ -20,6 +20,7 @@
 
 #include <QAccessible>
 #include <QDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -65,6 +66,22 @@ QStringList EnfantsLus(QWidget* controle)
     return noms;
 }
 
+// The names a reader hears of the window's shown controls whose object names match the pattern,
+// in the order it meets them among the children of the control that holds them.
+QStringList NomsEntendus(QWidget* fenetre, const QString& objets)
+{
+    const QList<QWidget*> trouves = fenetre->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^(%1)$").arg(objets)));
+    if (trouves.isEmpty())
+        return {};
+    QStringList noms;
+    QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(trouves.first()->parentWidget());
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (QAccessibleInterface* enfant = parent->child(i);
+            enfant && trouves.contains(enfant->object()) && !enfant->state().invisible)
+            noms.append(enfant->text(QAccessible::Name).trimmed());
+    return noms;
+}
+
 // The text a reader reads of a drawn area.
 QString TexteLuDe(QWidget* zone)
 {
@@ -81,6 +98,8 @@ public:
         RemplaceAvisLecteur([this](QAccessibleEvent* evenement) {
             if (evenement->type() == QAccessible::TextUpdated)
                 textes.append(static_cast<QAccessibleTextUpdateEvent*>(evenement)->textInserted());
+            if (evenement->type() == QAccessible::ObjectReorder)
+                reordonnes.append(evenement->object());
         });
     }
     ~LecteurEcoute() { RemplaceAvisLecteur({}); }
@@ -88,6 +107,7 @@ public:
     LecteurEcoute& operator=(const LecteurEcoute&) = delete;
 
     QStringList textes;
+    QList<QObject*> reordonnes;  // the controls whose children changed order
 };
 
 class PagesLues : public ::testing::Test {
@@ -256,4 +276,67 @@ TEST_F(PagesLues, TheSchoolWindowsReadTitlesAndWhatButtonsDo)
     groupes.show();
     EXPECT_EQ(NomsLus(&groupes, QStringLiteral("Btn_MonterGroupe|Btn_DescendreGroupe")),
               (QStringList{"Monter le groupe", "Descendre le groupe"}));
+}
+
+TEST_F(PagesLues, TheChildrenAreHeardInTheOrderTheyAreSeenBeforeAndAfterTheyMove)
+{
+    struct CasOrdre {
+        const char* nom;
+        const char* type;
+        const char* paquet;
+        const char* objets;                     // the children looked at, a pattern of object names
+        const char* avant;                      // what a reader hears of them once the page starts
+        std::function<void(QWidget*)> deplace;  // what the pupil moves
+        const char* apres;                      // what it hears then
+    };
+    // The shown label of the window with that name and that text.
+    const auto etiquette = [](QWidget* fenetre, const char* objet, const char* texte) {
+        for (QLabel* l : fenetre->findChildren<QLabel*>(QString::fromUtf8(objet)))
+            if (l->isVisible() && l->text().trimmed() == QString::fromUtf8(texte))
+                return l;
+        return static_cast<QLabel*>(nullptr);
+    };
+    const CasOrdre cas[] = {
+        // The words of the sentence as shuffled on screen, not in the sentence's order; a word
+        // clicked goes down to the answer line.
+        {"sentence", "ExoDesordrePhrase", "ordre_phrases.zip", "EtiqMot", "dans la cuisine.|Le petit chat|boit|son lait",
+         [&](QWidget* fenetre) { QTest::mouseClick(etiquette(fenetre, "EtiqMot", "boit"), Qt::LeftButton); },
+         "dans la cuisine.|Le petit chat|son lait|boit"},
+        // The boxes from the top, not in the story's order, and so again once a box has moved up.
+        {"paragraphs", "ExoDesordreParag", "ordre_histoire.zip", "Saisie_Paragraphe", "Case 1|Case 2|Case 3|Case 4",
+         [](QWidget* fenetre) {
+             const QList<QPushButton*> boutons = fenetre->findChildren<QPushButton*>(QStringLiteral("Btn_Monter"));
+             boutons.last()->click();
+             // The buttons show again once the boxes have changed places.
+             QTest::qWaitFor([&boutons] { return boutons.last()->isVisible(); }, 5000);
+         },
+         "Case 1|Case 2|Case 3|Case 4"},
+        // The pieces where they lie, not word by word; a piece dropped on the lower row's box.
+        {"assembly", "ExoAssemblage", "assemblage.zip", "Etiq_AGlisser", "lune|sac|chat",
+         [&](QWidget* fenetre) {
+             for (QWidget* d : fenetre->findChildren<QWidget*>(QStringLiteral("Etiq_Destination")))
+                 if (d->accessibleName() == QLatin1String("Case 1 de la ligne 2"))
+                     GlisseSouris(etiquette(fenetre, "Etiq_AGlisser", "lune"), d->mapTo(fenetre, QPoint(4, d->height() - 2)));
+         },
+         "sac|chat|lune"},
+        // The zones on the picture, not the targets first; nothing moves there.
+        {"zones", "ExoPointe", "pointer_ferme.zip", "Bouton \\d+", "Zone 1|Zone 2|Zone 3|Zone 4|Zone 5|Zone 6", nullptr, ""},
+    };
+    for (const CasOrdre& c : cas) {
+        const std::unique_ptr<QDialog> fenetre = Ouvre(QString::fromUtf8(c.type), QString::fromUtf8(c.paquet));
+        const QString objets = QString::fromUtf8(c.objets);
+        EXPECT_EQ(NomsEntendus(fenetre.get(), objets).join(QLatin1Char('|')).toStdString(), c.avant) << c.nom;
+        EXPECT_EQ(DefautsNomsAccessibles(fenetre.get()).join(QLatin1Char('\n')).toStdString(), "") << c.nom;
+        if (!c.deplace)
+            continue;
+        const LecteurEcoute lecteur;
+        c.deplace(fenetre.get());
+        QTest::qWait(20);
+        EXPECT_EQ(NomsEntendus(fenetre.get(), objets).join(QLatin1Char('|')).toStdString(), c.apres) << c.nom << " after the move";
+        EXPECT_EQ(DefautsNomsAccessibles(fenetre.get()).join(QLatin1Char('\n')).toStdString(), "") << c.nom << " after the move";
+        // The reader was told that the children of the control holding them changed order.
+        QWidget* parent =
+            fenetre->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^(%1)$").arg(objets))).first()->parentWidget();
+        EXPECT_TRUE(lecteur.reordonnes.contains(parent)) << c.nom;
+    }
 }

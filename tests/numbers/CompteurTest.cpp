@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <climits>
+
 TEST(Compteur, TheWheelsShowTheirDigitsAndStayCentredAsTheLeadingOnesHide)
 {
     struct Cas { int n; int chiffres[4]; bool visibles[4]; double gauches[4]; };
@@ -43,7 +45,7 @@ TEST(Compteur, NeighboursWordsAndTheLargeChange)
     EXPECT_EQ(LettresCompteur(25), T("Vingt-cinq."));
     EXPECT_EQ(LettresCompteur(250), T("Deux-cent-cinquante."));
 
-    struct Cas { const char* texte; int depart; const char* cible; int maximum; int grandPas; };
+    struct Cas { const char* texte; int depart; const char* cible; int maximum; int grandPas; bool lisible = true; };
     const Cas cas[] = {
         {"5|12|20", 5, "12", 20, 1},
         {"0|250|999", 0, "250", 999, 10},
@@ -53,6 +55,13 @@ TEST(Compteur, NeighboursWordsAndTheLargeChange)
         {"30|12|20", 20, "12", 20, 1},
         {"-4|12|20", 0, "12", 20, 1},
         {"", 0, "", 0, 1},
+        // a counter as large as an int; a target it cannot show, or a largest number beyond an
+        // int, cannot be read: the page is refused
+        {"0|2e9|2e9", 0, "2e9", 2000000000, 10},
+        {"0|-8e8|2e9", 0, "-8e8", 2000000000, 10, false},
+        {"0|-1|20", 0, "-1", 20, 1, false},
+        {"0|21|20", 0, "21", 20, 1, false},
+        {"0|5|99999999999999999999", 0, "5", 0, 1, false},
     };
     for (const Cas& c : cas) {
         const ExerciceCompteur e = LitExerciceCompteur(T(c.texte));
@@ -60,7 +69,11 @@ TEST(Compteur, NeighboursWordsAndTheLargeChange)
         EXPECT_EQ(e.cible, T(c.cible)) << c.texte;
         EXPECT_EQ(e.maximum, c.maximum) << c.texte;
         EXPECT_EQ(GrandPasCompteur(e), c.grandPas) << c.texte;
+        EXPECT_EQ(e.lisible, c.lisible) << c.texte;
     }
+    // A wheel turned at the top of the largest counter stays on it.
+    EXPECT_EQ(CompteurDeplace(INT_MAX - 10, 1000, INT_MAX), INT_MAX);
+    EXPECT_EQ(CompteurDeplace(5, -1000, INT_MAX), 0);
 }
 
 TEST(Compteur, BlocksStandForTheNumberBelowAThousand)

@@ -10,7 +10,9 @@
 #include "exercises/frame/ExoCommun.h"
 #include "exercises/numbers/ExoCalculReflechi.h"
 #include "exercises/numbers/ExoColoriage.h"
+#include "exercises/numbers/ExoBalance.h"
 #include "exercises/numbers/ExoColorieMath.h"
+#include "exercises/numbers/ExoCompteur.h"
 #include "exercises/numbers/ExoDeplacement.h"
 #include "exercises/numbers/ExoPlaceMath.h"
 #include "exercises/numbers/ExoPointe.h"
@@ -123,14 +125,34 @@ protected:
     template <class Exo>
     void ExigeImageRefusee(const QByteArray& cles, const QList<EntreeZip>& autres = {})
     {
+        ExigeRefusAvec<Exo>(cles, TexteImageRefusee, autres);
+    }
+    // The same for the refusal whose message is given.
+    template <class Exo>
+    void ExigeRefusAvec(const QByteArray& cles, const QString& texte, const QList<EntreeZip>& autres = {})
+    {
         auto f = Ouvre<Exo>(EcranExercice(QString::fromUtf8(cles)), autres);
-        EXPECT_TRUE(demande_.contains(TexteImageRefusee));
+        EXPECT_TRUE(demande_.contains(texte));
         EXPECT_EQ(f->Deroulement().PagesComptees, 0);
         EXPECT_EQ(f->Deroulement().NbItems, 0);
         EXPECT_FALSE(f->Deroulement().RapportExercice.contains(QStringLiteral("A trouver")));
         ASSERT_TRUE(f->Btn_Suite->isVisible());
         f->Btn_Suite->click();
         EXPECT_EQ(TexteEchange, QString());
+    }
+
+    // The page is refused with the message of a number that cannot be read, or shown without a
+    // message.
+    template <class Exo>
+    void Essaie(const QByteArray& cles, bool refusee, const QList<EntreeZip>& autres)
+    {
+        if (refusee) {
+            ExigeRefusAvec<Exo>(cles, TexteNombreRefuse, autres);
+            return;
+        }
+        auto f = Ouvre<Exo>(EcranExercice(QString::fromUtf8(cles)), autres);
+        EXPECT_EQ(messages_->faites(), 0);
+        EXPECT_FALSE(f->Btn_Suite->isVisible());
     }
 
     // The next message window is answered and its request kept in demande_; a message awaited
@@ -264,9 +286,10 @@ TEST_F(GrandesPagesTest, EveryTypeShowsAPageOfTenThousandItemsWholeOrRefusesItBe
             EXPECT_EQ(messages_->faites(), 0);
             continue;
         }
-        // Refused: the message said why, nothing of the page was made, and it counts nothing.
+        // Refused: the message said why, nothing of the page was made, and it counts nothing. The
+        // counter's target of n digits is a number it cannot show.
         EXPECT_TRUE(QTest::qWaitFor([this] { return messages_->faites() == 1; }, 10000));
-        EXPECT_TRUE(demande_.contains(TextePageRefusee));
+        EXPECT_TRUE(demande_.contains(qstrcmp(page.type, "ExoCompteur") == 0 ? TexteNombreRefuse : TextePageRefusee));
         EXPECT_EQ(crees, 0);
         suite->click();
         EXPECT_EQ(TexteEchange, QString());
@@ -321,5 +344,62 @@ TEST_F(GrandesPagesTest, APageWhosePictureCannotBeShownIsRefusedAndCountsNothing
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         c.essai();
+    }
+}
+
+TEST_F(GrandesPagesTest, APageWhoseNumberCannotBeShownOrAddedUpIsRefusedAndCountsNothing)
+{
+    // Values of four characters written with an exponent beyond them ("2e9" is 2,000,000,000),
+    // and whole numbers beyond an int, are refused; "-1" is a value like any other.
+    const QList<EntreeZip> dessin{{"dessin.png", PngUni(400, 300, Qt::white)}, {"piece.png", PngUni(20, 20, Qt::red)}};
+    const QByteArray image = "<Data.ImageFichier>dessin.png</Data.ImageFichier>";
+    const auto regroupement = [&](const char* valeur, const char* cible) {
+        return QByteArray("<Texte.ListePoints>00000|00000|01|0005|M|piece.png¬00300|00000|01|") + valeur
+            + "|M|piece.png¬</Texte.ListePoints><Texte.ValeursCibles>0000FF 0005 0 00|FF0000 " + cible
+            + " 0 00|</Texte.ValeursCibles>" + image;
+    };
+    const auto pesee = [&](const char* valeur) {
+        return QByteArray("<Texte.ListePoints>00600|00600|01|0005|M|piece.png¬00900|00600|01|") + valeur
+            + "|F|piece.png¬</Texte.ListePoints>";
+    };
+    const auto colorie = [&](const char* valeur, const char* cible) {
+        return QByteArray("<Texte.ListePoints>00010 00010 12 0 0004¬00030 00010 12 0 ") + valeur
+            + "¬</Texte.ListePoints><Texte.ValeurCibleRouge>" + cible + "</Texte.ValeurCibleRouge>" + image;
+    };
+    const auto compteur = [](const char* exercice) {
+        return QByteArray("<Texte.Exercice>") + exercice + "</Texte.Exercice><Flag.Litterale>1</Flag.Litterale>";
+    };
+    const auto deplacement = [&](const char* valeur, const char* cible) {
+        return QByteArray("<Texte.ListeVignettes>00075|00675|0000|D|piece.png¬00675|00675|") + valeur
+            + "|P|piece.png¬</Texte.ListeVignettes><Data.ValeurCible>" + cible
+            + "</Data.ValeurCible><Flag.Mode1M>1</Flag.Mode1M>" + image;
+    };
+    struct Cas {
+        const char* nom;
+        bool refusee;
+        std::function<void(bool)> essai;
+    } cas[] = {
+        {"regroupement, valeur 2e9", true, [&](bool r) { Essaie<ExoRegroupeMath>(regroupement("2e9 ", "0005"), r, dessin); }},
+        {"regroupement, valeur -8e8", true, [&](bool r) { Essaie<ExoRegroupeMath>(regroupement("-8e8", "0005"), r, dessin); }},
+        {"regroupement, cible 2e9", true, [&](bool r) { Essaie<ExoRegroupeMath>(regroupement("0005", "2e9 "), r, dessin); }},
+        {"regroupement, valeur -1", false, [&](bool r) { Essaie<ExoRegroupeMath>(regroupement("-1  ", "-1  "), r, dessin); }},
+        {"pesée, valeur 2e9", true, [&](bool r) { Essaie<ExoBalance>(pesee("2e9 "), r, dessin); }},
+        {"pesée, valeur -1", false, [&](bool r) { Essaie<ExoBalance>(pesee("-1  "), r, dessin); }},
+        {"coloriage, valeur -8e8", true, [&](bool r) { Essaie<ExoColorieMath>(colorie("-8e8", "10"), r, dessin); }},
+        {"coloriage, cible de 20 chiffres", true,
+         [&](bool r) { Essaie<ExoColorieMath>(colorie("0006", "99999999999999999999"), r, dessin); }},
+        {"coloriage, valeur -1, cible 2e9", false, [&](bool r) { Essaie<ExoColorieMath>(colorie("-1  ", "2e9"), r, dessin); }},
+        {"compteur, cible -8e8", true, [&](bool r) { Essaie<ExoCompteur>(compteur("0|-8e8|2e9"), r, dessin); }},
+        {"compteur, maximum de 20 chiffres", true,
+         [&](bool r) { Essaie<ExoCompteur>(compteur("0|5|99999999999999999999"), r, dessin); }},
+        {"compteur, maximum 2e9", false, [&](bool r) { Essaie<ExoCompteur>(compteur("1999999990|2e9|2e9"), r, dessin); }},
+        {"déplacement, valeur 2e9", true, [&](bool r) { Essaie<ExoDeplacement>(deplacement("2e9 ", "5"), r, dessin); }},
+        {"déplacement, cible de 20 chiffres", true,
+         [&](bool r) { Essaie<ExoDeplacement>(deplacement("0005", "99999999999999999999"), r, dessin); }},
+        {"déplacement, valeur -1", false, [&](bool r) { Essaie<ExoDeplacement>(deplacement("-1  ", "-1"), r, dessin); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.essai(c.refusee);
     }
 }

@@ -7,6 +7,7 @@
 #include "exercises/numbers/ExoHorloge.h"
 #include "exercises/numbers/Horloge.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -34,6 +35,19 @@ TEST(Horloge, AStepCarriesAndWrapsAsTheClockRuns)
     };
     for (const Cas& c : cas)
         EXPECT_EQ(Ajuste(T(c.heure), PasBouton(c.bouton), c.pm), T(c.attendu)) << c.heure << " button " << c.bouton;
+}
+
+TEST(Horloge, TheHandsAreReadAsTheTimeTheyShow)
+{
+    struct Cas { const char* nom; const char* heure; bool secondes; bool pm; const char* lue; };
+    const Cas cas[] = {
+        {"an afternoon hour on a 12-hour clock", "15:05:00", false, false, "3 h 05"},
+        {"midnight on a 12-hour clock", "00:00:00", false, false, "12 h 00"},
+        {"an evening hour beside its landscape", "22:10:00", false, true, "22 h 10"},
+        {"with the seconds hand", "08:15:40", true, false, "8 h 15 min 40 s"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(HeureLue(T(c.heure), c.secondes, c.pm), T(c.lue)) << c.nom;
 }
 
 TEST(Horloge, HandsTurnAnticlockwiseFromThreeOClock)
@@ -148,6 +162,25 @@ TEST_F(HorlogeFenetreTest, AWrongCheckThenARightOneScoresNothing)
     EXPECT_EQ(Rapport().count(T("Erreur sur")), 1) << Rapport().toStdString();
     EXPECT_TRUE(Rapport().contains(T(" ===> Erreur sur :\\cf1  04:00:00\\cf0"))) << Rapport().toStdString();
     EXPECT_TRUE(Rapport().contains(T("A trouver : 1 - Trouvés : 1 - Erreurs : 1"))) << Rapport().toStdString();
+}
+
+TEST_F(HorlogeFenetreTest, AReaderHearsTheTimeTheHandsShowAsTheyMove)
+{
+    const auto lue = [](QWidget* horloge) { return QAccessible::queryAccessibleInterface(horloge)->text(QAccessible::Name); };
+    {
+        // The analogue clock is the one set.
+        auto f = Lance({PageHorloge("03:00:00|04:30:00")});
+        EXPECT_EQ(lue(f->Supp_Analogique), T("Horloge : 3 h 00"));
+        f->Btn_Ajuste[3]->click();
+        EXPECT_EQ(lue(f->Supp_Analogique), T("Horloge : 3 h 01"));
+        f->Btn_Ajuste[1]->click();
+        EXPECT_EQ(lue(f->Supp_Analogique), T("Horloge : 4 h 01"));
+    }
+    {
+        // The analogue clock is the one read: it shows the target.
+        auto f = Lance({PageHorloge("10:00:00|22:20:00", "<Flag.Digital>1</Flag.Digital><Flag.PM>1</Flag.PM>")});
+        EXPECT_EQ(lue(f->Supp_Analogique), T("Horloge : 22 h 20"));
+    }
 }
 
 TEST_F(HorlogeFenetreTest, AHeldButtonRepeatsAfterItsWaitAndOnceMoreAtRelease)

@@ -284,3 +284,16 @@ TEST(PlaceCellules, CountsStandApartInModeThreeAndAFullRowGoesOnBelow)
     EXPECT_EQ(fleches[41], QPointF(300, 5805 + kInterligneCellules));
     EXPECT_EQ(fleches[45], QPointF(300 + 4 * 240, 5805 + kInterligneCellules));
 }
+
+TEST(ValeursCollectablesLisibles, AValueBeyondItsFourCharactersRefusesThePage)
+{
+    const auto lisibles = [](const char* valeur, const char* genre) {
+        return ValeursCollectablesLisibles({T("00075|00675|0000|D|souris.png"),
+                                            T("00675|00675|") + T(valeur) + T("|") + T(genre) + T("|objet.png")});
+    };
+    EXPECT_FALSE(lisibles("2e9 ", "P"));
+    EXPECT_FALSE(lisibles("-8e8", "p"));
+    EXPECT_TRUE(lisibles("-1  ", "P"));
+    EXPECT_TRUE(lisibles("9999", "P"));
+    EXPECT_TRUE(lisibles("2e9 ", "E")) << "only what is collected is added up";
+}

@@ -2,10 +2,13 @@
 // count and sum tests, the bin and the sounds of the counting.
 #include "support/Soutien.h"
 
+#include "exercises/numbers/ModeleObjets.h"
 #include "exercises/numbers/ZonesCibles.h"
 
 #include <QImage>
 #include <QPainter>
+
+#include <climits>
 
 namespace {
 
@@ -118,4 +121,40 @@ TEST(ZonesCibles, CountingSoundsSpeakTheLastTwoDigits)
         EXPECT_EQ(s.prefixe, T(c.prefixe)) << c.somme;
         EXPECT_EQ(s.nombre, T(c.nombre)) << c.somme;
     }
+}
+
+TEST(ZonesCibles, ANumberBeyondItsFourCharactersRefusesThePage)
+{
+    // The target (columns 8-11) and an object's value (columns 16-19) hold -999 to 9999 in plain
+    // digits; an exponent writes far more in as few characters.
+    struct Cas {
+        const char* champ;
+        bool lisible;
+    } cas[] = {
+        {"2e9 ", false}, {"-8e8", false}, {"1e4 ", false}, {"-1  ", true}, {"9999", true}, {"-999", true},
+        {"    ", true},
+        // Twenty digits: the field is the first four of them.
+        {"99999999999999999999", true},
+    };
+    for (const Cas& c : cas) {
+        const QString champ = T(c.champ);
+        EXPECT_EQ(ZonesLisibles(T("0000FF 0005 0 00|FF0000 ") + champ + T(" 0 00|")), c.lisible) << c.champ;
+        EXPECT_EQ(ValeursObjetsLisibles(T("00000|00000|01|0005|M|a.png¬00000|00000|01|") + champ + T("|M|b.png¬")),
+                  c.lisible)
+            << c.champ;
+    }
+    // A descriptor without "|" has no value to read.
+    EXPECT_TRUE(ValeursObjetsLisibles(T("2e9¬")));
+}
+
+TEST(ZonesCibles, SumsNeverWrap)
+{
+    // Values that no page that is read holds, to show the sums are made where they cannot wrap:
+    // two objects of 2,000,000,000 in the red zone are too much, not a negative sum.
+    const JugementRegroupement j = JugeRegroupement(ZonesCibles(T("0000FF 9999 0 00|")),
+                                                    Objets({{0, 2000000000}, {30, 2000000000}}), true);
+    EXPECT_EQ(j.messages, T("===> Il y a trop d'éléments dans la couleur rouge\r\n"));
+    ASSERT_EQ(j.comptages.size(), 2);
+    EXPECT_EQ(j.comptages[1].somme, 4000000000LL);
+    EXPECT_EQ(SonDuComptage(4000000005LL, INT_MAX, true, [](const QString&) { return true; }).prefixe, T("echec"));
 }

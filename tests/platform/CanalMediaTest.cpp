@@ -137,15 +137,13 @@ TEST(MoteurMediaQt, PlaysWaveAndMp3FromPlayingToStoppedForTheirLength)
 }
 
 // Files whose header lies about their length: the channel plays what the decoder finds, within
-// what the file can hold, and a wait for the sound ends with it.
+// what the file can hold, and a wait for the sound ends with it. (A wave whose byte rate does not
+// go with its samples is refused at its opening: FormatSonTest.)
 TEST(MoteurMediaQt, TheLengthIsWhatTheDecoderFindsWhateverTheHeaderSays)
 {
     DossierTest d;
     struct Cas { const char* nom; QByteArray octets; qint64 duree; };
     const Cas cas[] = {
-        {"debit0.wav", WavMenteur(0), 300},
-        {"debit1.wav", WavMenteur(1), 300},
-        {"debitmax.wav", WavMenteur(0xFFFFFFFF), 300},
         {"audela.wav", WavMenteur(16000, 0xFFFFFFF0), 300},
         // The decoder trusts the frame count too: what the file's 1251 bytes can hold.
         {"xingmax.mp3", XingMenteur(), 1251},

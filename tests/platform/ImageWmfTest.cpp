@@ -1,5 +1,6 @@
 // Windows metafiles drawn by our own reader.
 #include "platform/ImageWmf.h"
+#include "support/Soutien.h"
 
 #include <QtEndian>
 
@@ -106,4 +107,51 @@ TEST(ImageWmf, DrawingLeavesNoMemoryBehind)
     dessine(200);
     EXPECT_LT(mallinfo2().uordblks, avant + 1024 * 1024);
 #endif
+}
+
+// Fields that libwmf trusts, stated beyond what the file holds: refused before libwmf sees them,
+// the picture left null as a missing one. In RectangleRouge: the placeable header's units per inch
+// at 14; the standard header at 22 (its size in words at 24, the metafile's size in words at 28,
+// the objects at 32, the largest record at 34); the records from 40 (the window extent at 50, the
+// rectangle at 82, 7 words, the end record at 96).
+TEST(ImageWmf, AMetafileWhoseFieldsOverrunItsBytesIsRefusedBeforeLibwmfReadsIt)
+{
+    const QByteArray bon = RectangleRouge();
+    ASSERT_EQ(bon.size(), 102);
+    QByteArray sansFin = AvecChamp32(bon.left(96), 28, 37);
+    // The standard header alone, then a record and the end record, with a largest record of
+    // 2,035,548,160 words: libwmf asked for 4 GB.
+    QByteArray immense = bon.mid(22, 18) + bon.mid(50, 10) + bon.mid(96, 6);
+    immense = AvecChamp32(AvecChamp32(immense, 6, 17), 12, 2035548160);
+    struct Cas { const char* nom; QByteArray octets; };
+    const Cas cas[] = {
+        // The largest record.
+        {"largest record of 2,035,548,160 words, no placeable header", immense},
+        {"largest record of 2,035,548,160 words", AvecChamp32(bon, 34, 2035548160)},
+        {"largest record of 0 words", AvecChamp32(bon, 34, 0)},
+        {"largest record beyond the metafile's words", AvecChamp32(bon, 34, 32)},
+        {"a record larger than the largest", AvecChamp32(bon, 34, 5)},
+        // The metafile's size and its header.
+        {"metafile size beyond the file", AvecChamp32(bon, 28, 41)},
+        {"metafile size of 2^32 - 1 words", AvecChamp32(bon, 28, 0xFFFFFFFF)},
+        {"metafile size below a header and an end", AvecChamp32(bon, 28, 11)},
+        {"header of 10 words", AvecChamp16(bon, 24, 10)},
+        {"65535 objects", AvecChamp16(bon, 32, 65535)},
+        {"more objects than records", AvecChamp16(bon, 32, 7)},
+        {"placeable header with 0 units per inch", AvecChamp16(bon, 14, 0)},
+        {"headers cut", bon.left(30)},
+        // The records.
+        {"a record of 0 words", AvecChamp32(bon, 50, 0)},
+        {"a record of 2 words", AvecChamp32(bon, 50, 2)},
+        {"a record beyond the file", AvecChamp32(AvecChamp32(bon, 34, 31), 82, 31)},
+        {"no end record", sansFin},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_FALSE(RefusMetafichier(c.octets).isEmpty()) << c.nom;
+        EXPECT_TRUE(LitMetafichier(c.octets).isNull()) << c.nom;
+    }
+    // The good one, with and without its placeable header, passes.
+    EXPECT_EQ(RefusMetafichier(bon), QString());
+    EXPECT_EQ(RefusMetafichier(bon.mid(22)), QString());
+    EXPECT_FALSE(LitMetafichier(bon).isNull());
 }

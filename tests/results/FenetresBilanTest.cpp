@@ -8,9 +8,12 @@
 #include "results/EcoleBilans.h"
 #include "results/InscriptionBilans.h"
 #include "shell/ChoixEleve.h"
+#include "shell/DossiersInstall.h"
 #include "shell/MenuProfesseur.h"
 #include "support/Modales.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -23,6 +26,8 @@
 #include <QTest>
 
 #include "pdf/OutilsPdf.h"
+
+#include <functional>
 
 namespace {
 
@@ -120,6 +125,72 @@ TEST_F(FenetresBilan, ThePupilPagesThroughResultsReadsARowAndExportsBoth)
     Bouton(&fenetre, "Btn_Quitter")->click();
     EXPECT_TRUE(TexteEchange.isEmpty());
     EXPECT_FALSE(fenetre.isVisible());
+}
+
+TEST_F(FenetresBilan, AReaderHearsEachRowWithWhatItsBarShowsInTheOrderSeen)
+{
+    // The names a reader announces walking the window's tree, from its first child on (a window
+    // larger than its screen holds its controls in a scrolled frame).
+    const std::function<void(QAccessibleInterface*, QStringList&)> parcourt = [&](QAccessibleInterface* lue,
+                                                                                 QStringList& noms) {
+        for (int i = 0; i < lue->childCount(); ++i) {
+            QAccessibleInterface* enfant = lue->child(i);
+            if (!enfant || enfant->state().invisible)
+                continue;
+            if (const QString nom = enfant->text(QAccessible::Name); !nom.isEmpty())
+                noms.append(nom);
+            parcourt(enfant, noms);
+        }
+    };
+    const auto entendus = [&](QWidget* fenetre) {
+        QStringList noms;
+        parcourt(QAccessible::queryAccessibleInterface(fenetre), noms);
+        return noms;
+    };
+    const auto muet = [](QWidget* controle) { return QAccessible::queryAccessibleInterface(controle)->state().invisible; };
+    {
+        TexteEchange = DemandeBilanEleve(Eleve(25), T("Zoé"));
+        Bilan_Histogramme fenetre;
+        fenetre.show();
+        // The scale above the rows, then the rows from the top, newest first, each with its score.
+        const QStringList noms = entendus(&fenetre);
+        ASSERT_GE(noms.size(), 27);
+        EXPECT_EQ(noms.mid(0, 7), QStringList({T("20%"), T("40%"), T("60%"), T("80%"), T("100%"),
+                                                T("25/03/2016 - Découverte . Premiers pas - Le chat de Zoé - Score : 96%"),
+                                                T("24/03/2016 - Découverte . Premiers pas - Le chat de Zoé - Score : 92%")}));
+        EXPECT_EQ(noms.at(24), T("06/03/2016 - Découverte . Premiers pas - Le chat de Zoé - Score : 20%"));
+        for (int i = 0; i < 20; ++i)
+            EXPECT_TRUE(muet(Controle<QFrame>(&fenetre, QStringLiteral("Barre_%1").arg(i)))) << i;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_TRUE(muet(Controle<QWidget>(&fenetre, QStringLiteral("Ligne_%1").arg(i)))) << i;
+        // The older page: five rows, the oldest scored 0 with its bar of 2 %.
+        Bouton(&fenetre, "Btn_Precedente")->click();
+        const QStringList anciens = entendus(&fenetre);
+        EXPECT_EQ(anciens.filter(T(" - Score : ")).size(), 5);
+        EXPECT_TRUE(anciens.contains(T("01/03/2016 - Découverte . Premiers pas - Le chat de Zoé - Score : 0%")));
+    }
+    {
+        // The group's rows tell their percentage in their text; the start date is read by its name,
+        // with the date it shows and every date offered.
+        ecole.Groupe(0, T("CM1 bleu"));
+        Bilan fenetre(nullptr, QDate(2016, 12, 5));
+        fenetre.show();
+        auto* jours = Controle<QComboBox>(&fenetre, QStringLiteral("Liste_jours"));
+        QAccessibleInterface* date = QAccessible::queryAccessibleInterface(jours);
+        EXPECT_EQ(date->text(QAccessible::Name), T("Date de départ"));
+        EXPECT_EQ(date->text(QAccessible::Value), QStringLiteral("10-10-2016"));
+        ASSERT_EQ(date->childCount(), 1);
+        ASSERT_EQ(date->child(0)->childCount(), jours->count());
+        EXPECT_EQ(date->child(0)->child(0)->text(QAccessible::Name), jours->itemText(0));
+        jours->setEditText(QStringLiteral("01-03-2016"));
+        Controle<QRadioButton>(&fenetre, QStringLiteral("OptionRes_2"))->setChecked(true);
+        Bouton(&fenetre, "Btn_Actualiser")->click();
+        EXPECT_EQ(date->text(QAccessible::Value), QStringLiteral("01-03-2016"));
+        const QStringList noms = entendus(&fenetre);
+        EXPECT_TRUE(noms.contains(T("100% - Soit 25 exercices contre 25 pour celui qui en a fait le plus - Zoé")))
+            << noms.join(T(" | ")).toStdString();
+        EXPECT_TRUE(muet(Controle<QFrame>(&fenetre, QStringLiteral("Barre_0"))));
+    }
 }
 
 TEST_F(FenetresBilan, APupilWithoutScoredResultsSeesAMessageAndNoExport)
@@ -273,6 +344,29 @@ TEST(RouteBilan, APupilOpensHisResultsFromTheMainWindowAndExportsThem)
     EXPECT_TRUE(ouverts.first().endsWith(QLatin1String("/Bilan.pdf")));
     EXPECT_TRUE(VerifieAvecLecteurs(ouverts.first()).contains(QStringLiteral("01/12/2026")));
     EXPECT_TRUE(TexteEchange.isEmpty());
+}
+
+TEST_F(FenetresBilan, EscClosesTheGroupResultsAndTheInstallationSettingsAsTheirReturnButtonDoes)
+{
+    ecole.Groupe(0, T("CM1 bleu"));
+    TexteEchange = QStringLiteral("00");
+    Bilan bilan(nullptr, QDate(2016, 12, 5));
+    DossiersInstall installation;
+    for (QDialog* fenetre : std::initializer_list<QDialog*>{&bilan, &installation}) {
+        SCOPED_TRACE(fenetre->objectName().toStdString());
+        fenetre->show();
+        fenetre->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        ASSERT_EQ(focus->window(), fenetre);
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(fenetre->isVisible());
+        EXPECT_EQ(fenetre->result(), QDialog::Rejected);
+    }
+    // Nothing applied: the results leave no answer, the folders no "chemins.txt".
+    EXPECT_TRUE(TexteEchange.isEmpty());
+    EXPECT_FALSE(QFile::exists(DossierAppli + QStringLiteral("chemins.txt")));
 }
 
 TEST_F(FenetresBilan, TheTeacherMenuOpensTheGroupResults)

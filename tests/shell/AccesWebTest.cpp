@@ -81,6 +81,50 @@ const Cas cas[] = {
      "Paramètres de connexion non trouvés. Une réinstallation du logiciel est nécessaire.", "Problème !"},
 };
 
+// An upload's folders, a file of that name and size among the documents, and a server that
+// takes uploads in at 256 Kio a second, named by the FTP settings.
+struct DepotLent {
+    DepotLent(const QString& nom, qsizetype taille)
+    {
+        DossierRessources = d.fichier(QStringLiteral("Ressources/"));
+        DossierAppli = d.fichier(QStringLiteral("prog/"));
+        QDir().mkpath(DossierActualisation());
+        racine = d.fichier(QStringLiteral("ftp"));
+        QDir().mkpath(racine + QStringLiteral("/bilans"));
+        d.ecrit(QStringLiteral("docs/") + nom, QByteArray(taille, 'x'));
+        fichier = d.fichier(QStringLiteral("docs/") + nom);
+        serveur = std::make_unique<ServeurFtp>(racine, QStringLiteral("ecole"), kMotPasse,
+                                               ServeurFtp::Options{.debitDepot = 256 << 10});
+        if (!serveur->hote().isEmpty())
+            EcritParametres(serveur->hote(), kMotPasse, false);
+    }
+
+    DossierTest d;
+    QString racine;
+    QString fichier;
+    std::unique_ptr<ServeurFtp> serveur;
+};
+
+// Calls the function with each window as it shows, before the window's own handler runs.
+class SuitFenetres : public QObject {
+public:
+    explicit SuitFenetres(std::function<void(QWidget*)> montree) : montree_(std::move(montree))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~SuitFenetres() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::Show && objet->isWidgetType() && static_cast<QWidget*>(objet)->isWindow())
+            montree_(static_cast<QWidget*>(objet));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> montree_;
+};
+
 } // namespace
 
 TEST(DeposeFichierFTP, TellsEachOutcomeAndNeverShowsThePassword)
@@ -134,8 +178,9 @@ TEST(DeposeFichierFTP, TellsEachOutcomeAndNeverShowsThePassword)
         EXPECT_FALSE(m.titre.contains(kMotPasse));
         // The outcome goes into the FTP log, never the password.
         const QString journal = ChargeFichierTexte(FichierJournalFtp(DossierActualisation(), QDate::currentDate()));
-        if (c.parametres)
+        if (c.parametres) {
             EXPECT_TRUE(journal.contains(T("> ") + (effectue ? T("Dépôt effectué.") : m.texte))) << journal.toStdString();
+        }
         EXPECT_FALSE(journal.contains(kMotPasse));
         for (const QString& ligne : journalQt)
             EXPECT_FALSE(ligne.contains(kMotPasse)) << ligne.toStdString();
@@ -195,17 +240,10 @@ TEST(DeposeFichierFTP, AServerThatNeverAnswersTimesOutWithItsCause)
 
 TEST(DeposeFichierFTP, ASlowUploadRunsBesideTheWindowAndAnnulerStopsItLeavingNothingOnTheServer)
 {
-    DossierTest d;
-    DossierRessources = d.fichier(QStringLiteral("Ressources/"));
-    DossierAppli = d.fichier(QStringLiteral("prog/"));
-    QDir().mkpath(DossierActualisation());
-    const QString racine = d.fichier(QStringLiteral("ftp"));
-    QDir().mkpath(racine + QStringLiteral("/bilans"));
-    // A line that takes the file in at 256 Kio a second: 24 Mio would take more than a minute.
-    d.ecrit(QStringLiteral("docs/Bilans_lent.txt"), QByteArray(24 << 20, 'x'));
-    ServeurFtp serveur(racine, QStringLiteral("ecole"), kMotPasse, ServeurFtp::Options{.debitDepot = 256 << 10});
-    ASSERT_FALSE(serveur.hote().isEmpty());
-    EcritParametres(serveur.hote(), kMotPasse, false);
+    // 24 Mio would take more than a minute.
+    const DepotLent depot(QStringLiteral("Bilans_lent.txt"), 24 << 20);
+    ASSERT_FALSE(depot.serveur->hote().isEmpty());
+    const QString& racine = depot.racine;
 
     // The teacher menu that asks for the upload.
     QWidget menu;
@@ -231,7 +269,7 @@ TEST(DeposeFichierFTP, ASlowUploadRunsBesideTheWindowAndAnnulerStopsItLeavingNot
         annule = true;
     });
     sonde.start();
-    const bool reussi = DeposeFichierFTP(QStringLiteral("/bilans/"), d.fichier(QStringLiteral("docs/Bilans_lent.txt")), &menu);
+    const bool reussi = DeposeFichierFTP(QStringLiteral("/bilans/"), depot.fichier, &menu);
     sonde.stop();
 
     EXPECT_FALSE(reussi);
@@ -253,4 +291,38 @@ TEST(DeposeFichierFTP, ASlowUploadRunsBesideTheWindowAndAnnulerStopsItLeavingNot
     EXPECT_TRUE(journal.contains(T("> Dépôt du fichier Bilans_lent.txt dans le dossier /bilans/ le "))) << journal.toStdString();
     EXPECT_TRUE(journal.endsWith(T("> Dépôt arrêté par l'utilisateur.\r\n-------------------------\r\n")))
         << journal.toStdString();
+}
+
+TEST(DeposeFichierFTP, TheBarReachesItsEndOnlyOnceTheServerHoldsTheWholeFile)
+{
+    // The server takes seconds to read what the system has already taken from the program: the
+    // last byte is handed over long before the server confirms the file.
+    const DepotLent depot(QStringLiteral("Bilans_barre.txt"), 1 << 20);
+    ASSERT_FALSE(depot.serveur->hote().isEmpty());
+    const QString depose = depot.racine + QStringLiteral("/bilans/Bilans_barre.txt");
+
+    // Each step of the bar from the window's showing on, and whether the server then held the
+    // file under its name.
+    struct Pas {
+        int valeur;
+        int maximum;
+        bool depose;
+    };
+    QList<Pas> pas;
+    SuitFenetres suivi([&](QWidget* fenetre) {
+        if (!qobject_cast<DepotFTP*>(fenetre))
+            return;
+        auto* barre = fenetre->findChild<QProgressBar*>(QStringLiteral("Barre_Envoi"));
+        QObject::connect(barre, &QProgressBar::valueChanged, barre, [&, barre](int valeur) {
+            pas.append({valeur, barre->maximum(), QFileInfo::exists(depose)});
+        });
+    });
+    EnregistreurMessages messages;
+    EXPECT_TRUE(DeposeFichierFTP(QStringLiteral("/bilans/"), depot.fichier));
+
+    ASSERT_GE(pas.size(), 2);
+    EXPECT_EQ(pas.last().valeur, pas.last().maximum);
+    EXPECT_TRUE(pas.last().depose);
+    for (qsizetype i = 0; i + 1 < pas.size(); ++i)
+        EXPECT_LT(pas[i].valeur, pas[i].maximum) << "step " << i << " of " << pas.size();
 }

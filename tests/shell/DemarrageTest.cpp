@@ -1,12 +1,17 @@
 #include "core/Globals.h"
 #include "core/Crypte.h"
 #include "core/ClesBrouillage.h"
+#include "core/DossierVidable.h"
 #include "shell/EnsembleDossiers.h"
 #include "shell/InstanceUnique.h"
 #include "shell/ParametresEtablissement.h"
+#include "support/Montage.h"
 #include "support/Soutien.h"
 
 #include <QFileInfo>
+
+#include <iostream>
+#include <memory>
 
 namespace {
 
@@ -45,7 +50,9 @@ TEST(EnsembleDossiers, OverridesReplaceAppAndTmp)
     m.d.ecrit(QStringLiteral("prog/chemins.txt"),
               "[etablissement]{app}Ecole\r\n[tampon]{tmp}Lumestra_Tampon\\\r\n[documents]\r\n");
     m.d.ecrit(QStringLiteral("prog/Ecole/param.txt"), "");
+    // A folder of the program's own, marked, with what an earlier run left in it.
     m.d.ecrit(QStringLiteral("tmp/Lumestra_Tampon/x"), "");
+    m.d.ecrit(QStringLiteral("tmp/Lumestra_Tampon/") + NomMarqueDossier, "");
     ASSERT_TRUE(FixeEnsembleDossiers(m.sources()));
     EXPECT_EQ(DossierEtablissement, m.d.fichier(QStringLiteral("prog/Ecole/")));
     EXPECT_EQ(DossierTampon, m.d.fichier(QStringLiteral("tmp/Lumestra_Tampon/")));
@@ -150,6 +157,7 @@ TEST(EnsembleDossiers, AScratchFolderThatWouldReachTheUsersFilesIsNeverUsed)
         const char* nom;
         const char* tampon;     // "[tampon]" of chemins.txt; "@" stands for the test's root folder
         const char* raison;
+        const char* montage = nullptr;   // where the school folder is mounted a second time
     };
     const Cas cas[] = {
         {"the program folder", "{app}", "il est ou contient le dossier du programme"},
@@ -173,6 +181,16 @@ TEST(EnsembleDossiers, AScratchFolderThatWouldReachTheUsersFilesIsNeverUsed)
         {"the user's documents in mixed case", "@Docs", "il est ou contient le dossier des documents"},
         {"a link to the school folder, in another case", "@LIEN/", "il est ou contient le dossier des bilans, groupes et élèves"},
         {"through .. in another case", "{app}LECONS\\..\\bilans\\", "il est ou contient le dossier des bilans, groupes et élèves"},
+        // Inside the school folder, the private temporary folder, and a folder of a person's.
+        {"an archive of the school folder", "{app}Bilans\\Archives\\2026-07-01\\", "il se trouve dans le dossier des bilans, groupes et élèves"},
+        {"an archive in other cases", "{app}BILANS\\archives\\", "il se trouve dans le dossier des bilans, groupes et élèves"},
+        {"the private temporary folder", "{tmp}", "il est ou contient le dossier temporaire du programme"},
+        {"a folder of a person's", "@docs/photos/", "il contient 1 élément (ete.jpg) et n'a pas été créé par le programme"},
+        // The school folder mounted a second time, and under a second spelling beside itself as a
+        // disk that ignores letter case shows it: the spelling exists, the folder is the same.
+        {"a second mount of the school folder", "@ecole/", "il est ou contient le dossier des bilans, groupes et élèves", "ecole"},
+        {"a spelling of a disk that ignores case", "{app}bilans\\", "il est ou contient le dossier des bilans, groupes et élèves", "prog/bilans"},
+        {"an archive through a second mount", "@ecole/Archives/2026-07-01/", "il se trouve dans le dossier des bilans, groupes et élèves", "ecole"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -183,6 +201,18 @@ TEST(EnsembleDossiers, AScratchFolderThatWouldReachTheUsersFilesIsNeverUsed)
         m.d.ecrit(QStringLiteral("maison/lettre.odt"), "x");
         m.d.ecrit(QStringLiteral("prog/Bilans/00___grp.txt"), "[NOM]CP\r\n");
         m.d.ecrit(QStringLiteral("prog/Bilans/0000_elv.txt"), "[_NOM]Léa\r\n");
+        m.d.ecrit(QStringLiteral("prog/Bilans/Archives/2026-07-01/0001_elv.txt"), "[_NOM]Tom\r\n");
+        m.d.ecrit(QStringLiteral("tmp/Lumestra3-verrou.lock"), "1234");
+        m.d.ecrit(QStringLiteral("docs/photos/ete.jpg"), "x");
+        std::unique_ptr<MontageLie> montage;
+        if (c.montage) {
+            montage = std::make_unique<MontageLie>(m.d.fichier(QStringLiteral("prog/Bilans")),
+                                                   m.d.fichier(QString::fromLatin1(c.montage)));
+            if (!montage->monte()) {
+                std::cout << "[  SKIPPED ] " << c.nom << ": " << montage->raison().toStdString() << std::endl;
+                continue;
+            }
+        }
         m.d.ecrit(QStringLiteral("prog/Lecons/DEFA/L_001.txt"), "x");
         m.d.ecrit(QStringLiteral("docs/KORVELIN/Lumestra/export.csv"), "x");
         m.d.ecrit(QStringLiteral("docs/rapport.odt"), "x");
@@ -223,6 +253,7 @@ TEST(EnsembleDossiers, AScratchFolderOfItsOwnIsKept)
         EnregistreurMessages messages(ReponseMessage::Non);
         ASSERT_TRUE(FixeEnsembleDossiers(m.sources()));
         EXPECT_EQ(DossierTampon, DossierSurcharge(valeur, DossierAppli, m.sources().dossierTemporaire)) << tampon;
+        EXPECT_TRUE(QFileInfo(DossierTampon + NomMarqueDossier).isFile()) << tampon;
         for (const MessageDemande& message : messages.messages)
             EXPECT_FALSE(message.texte.contains(QStringLiteral("tampon de décompression"))) << tampon;
     }

@@ -90,6 +90,9 @@ TEST(EditScript, APlainFileIsLeftScrambled)
 }
 
 #include "shell/DossiersInstall.h"
+#include "support/Montage.h"
+
+#include <iostream>
 
 #include <QFileInfo>
 
@@ -143,10 +146,22 @@ TEST(DossiersInstall, RefusesAScratchFolderThatWouldReachTheUsersFilesAndWritesN
     QDir().mkpath(d.fichier(QStringLiteral("prog/Bases")));
     QDir().mkpath(DossierEtablissement);
     ASSERT_TRUE(QFile::link(d.fichier(QStringLiteral("prog")), d.fichier(QStringLiteral("lien"))));
+    d.ecrit(QStringLiteral("ecole/Archives/2026-07-01/0000_elv.txt"), "[_NOM]Léa");
+    d.ecrit(QStringLiteral("photos/ete.jpg"), "x");
+    // The school folder mounted a second time, and under a second spelling beside itself, as a
+    // disk that ignores letter case shows it.
+    MontageLie ailleurs(DossierEtablissement, d.fichier(QStringLiteral("montage")));
+    MontageLie majuscules(DossierEtablissement, d.fichier(QStringLiteral("ECOLE")));
+    if (!ailleurs.monte())
+        std::cout << "[  SKIPPED ] the mounted cases: " << ailleurs.raison().toStdString() << std::endl;
+    const QString servir = QStringLiteral("ne peut pas servir de tampon de décompression");
+    const QString illisible = QStringLiteral("contient des caractères que le fichier chemins.txt ne peut pas enregistrer");
     struct Cas {
         const char* nom;
         QString tampon;
         QString etablissement;   // typed in the first row ("": left as it is)
+        QString message = {};    // what the refusal says ("": that the folder cannot serve)
+        bool monte = false;      // needs the mounts
     };
     const Cas cas[] = {
         {"the program folder", QStringLiteral("{app}"), {}},
@@ -163,8 +178,21 @@ TEST(DossiersInstall, RefusesAScratchFolderThatWouldReachTheUsersFilesAndWritesN
         {"the home folder in upper case", QDir::homePath().toUpper(), {}},
         {"the program folder through a link in another case", d.fichier(QStringLiteral("LIEN/")), {}},
         {"the school folder through .. in another case", QStringLiteral("{app}BASES\\..\\..\\ECOLE\\"), {}},
+        // Inside the school folder, the private temporary folder, a folder of a person's.
+        {"an archive of the school folder", DossierEtablissement + QStringLiteral("Archives/2026-07-01/"), {}},
+        {"the private temporary folder", QStringLiteral("{tmp}"), {}},
+        {"a folder holding a person's files", d.fichier(QStringLiteral("photos/")), {},
+         QStringLiteral("il contient 1 élément (ete.jpg) et n'a pas été créé par le programme")},
+        {"a second mount of the school folder", d.fichier(QStringLiteral("montage/")), {}, {}, true},
+        {"an archive through a second mount", d.fichier(QStringLiteral("montage/Archives/")), {}, {}, true},
+        {"a spelling of a disk that ignores case", d.fichier(QStringLiteral("ECOLE/")), {}, {}, true},
+        // What "chemins.txt" could not hold, saved as "?", would name another folder.
+        {"full-width letters", QStringLiteral("{app}\uFF34\uFF41\uFF4D\uFF50\uFF4F\uFF4E\\"), {}, illisible},
+        {"a decomposed accent", QStringLiteral("{app}Te\u0301le\u0301chargements\\"), {}, illisible},
     };
     for (const Cas& c : cas) {
+        if (c.monte && !ailleurs.monte())
+            continue;
         SCOPED_TRACE(c.nom);
         EnregistreurMessages messages;
         DossiersInstall f;
@@ -173,7 +201,7 @@ TEST(DossiersInstall, RefusesAScratchFolderThatWouldReachTheUsersFilesAndWritesN
         f.findChild<QLineEdit*>(QStringLiteral("Saisie_2"))->setText(c.tampon);
         QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Btn_Appliquer")), Qt::LeftButton);
         ASSERT_EQ(messages.messages.size(), 1);
-        EXPECT_TRUE(messages.messages[0].texte.contains(QStringLiteral("ne peut pas servir de tampon de décompression")))
+        EXPECT_TRUE(messages.messages[0].texte.contains(c.message.isEmpty() ? servir : c.message))
             << messages.messages[0].texte.toStdString();
         EXPECT_EQ(messages.messages[0].icone, IconeMessage::Exclamation);
         EXPECT_EQ(LitOctets(chemins), avant);

@@ -1,5 +1,6 @@
 #include "support/Disposition.h"
 
+#include "core/Accessibilite.h"
 #include "core/DansEcran.h"
 #include "core/HabilleFeuille.h"
 
@@ -65,6 +66,20 @@ void Controles(QWidget* parent, QList<QWidget*>& liste)
 QString Rectangle(const QRect& r)
 {
     return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Two places stand on one row when their heights overlap by half the lower one's.
+bool MemeRangee(const QRect& a, const QRect& b)
+{
+    const int commun = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+    return commun >= std::min(a.height(), b.height()) / 2;
+}
+
+// Whether what is read after avant stands before it on screen: clearly above it, or to its left
+// on its row.
+bool AvantALEcran(const QRect& avant, const QRect& apres)
+{
+    return MemeRangee(avant, apres) ? apres.right() < avant.left() : apres.bottom() < avant.top();
 }
 
 QRect DansFenetre(const QWidget* w, const QWidget* fenetre)
@@ -343,10 +358,7 @@ void DefautsRangs(const QList<NomPlace>& noms, QStringList& defauts)
     for (auto& groupe : groupes) {
         std::sort(groupe.begin(), groupe.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (qsizetype i = 0; i + 1 < groupe.size(); ++i) {
-            const QRect avant = groupe[i].second->place, apres = groupe[i + 1].second->place;
-            const int commun = std::min(avant.bottom(), apres.bottom()) - std::max(avant.top(), apres.top());
-            const bool memeRangee = commun >= std::min(avant.height(), apres.height()) / 2;
-            if ((!memeRangee && apres.bottom() < avant.top()) || (memeRangee && apres.right() < avant.left()))
+            if (AvantALEcran(groupe[i].second->place, groupe[i + 1].second->place))
                 defauts.append(QStringLiteral("rang lu hors de l'ordre de lecture : « %1 » %2 avant « %3 » %4")
                                    .arg(groupe[i + 1].second->nom, groupe[i + 1].second->qui, groupe[i].second->nom,
                                         groupe[i].second->qui));
@@ -369,6 +381,36 @@ void ElementsPeints(QWidget* w, const QWidget* fenetre, QList<NomPlace>& noms)
         noms.append({enfant->text(QAccessible::Name), enfant->rect().translated(-origine),
                      Nom(w, fenetre) + QStringLiteral(", élément ") + QString::number(i)});
     }
+}
+
+// The children a reader meets in the control, among those it announces and that stand somewhere,
+// come in reading order of their places (OrdreLecture, as names and Tab are ordered): the first
+// one read out of that order is told, with the one that comes there instead.
+void DefautsOrdreLu(QWidget* w, const QWidget* fenetre, QStringList& defauts)
+{
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(w);
+    if (!interface)
+        return;
+    const QPoint origine = fenetre->mapToGlobal(QPoint(0, 0));
+    QStringList lus;
+    QList<QRect> places;
+    for (int i = 0; i < interface->childCount(); ++i) {
+        QAccessibleInterface* enfant = interface->child(i);
+        if (!enfant || enfant->state().invisible || enfant->rect().isEmpty())
+            continue;
+        const QRect place = enfant->rect().translated(-origine);
+        auto* controle = qobject_cast<QWidget*>(enfant->object());
+        lus.append(controle ? Nom(controle, fenetre)
+                            : QStringLiteral("« %1 » %2").arg(enfant->text(QAccessible::Name), Rectangle(place)));
+        places.append(place);
+    }
+    const QList<int> ordre = OrdreLecture(places);
+    for (int k = 0; k < ordre.size(); ++k)
+        if (ordre[k] != k) {
+            defauts.append(QStringLiteral("lu hors de l'ordre vu : %1 lu à la place de %2 dans %3")
+                               .arg(lus[k], lus[ordre[k]], Nom(w, fenetre)));
+            return;
+        }
 }
 
 // A control that hides what lies under it: one that fills its back, a picture, a button, or
@@ -408,9 +450,7 @@ const QWidget* LuAussiPar(const QWidget* w, const QString& nom, const QString& t
         auto* autre = qobject_cast<QWidget*>(o);
         if (!autre || autre == w || !autre->isVisible() || !Annonce(autre) || NomAccessible(autre).simplified() != nom.simplified())
             continue;
-        const QRect a = w->geometry(), b = autre->geometry();
-        const int commun = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
-        if (commun >= std::min(a.height(), b.height()) / 2)
+        if (MemeRangee(w->geometry(), autre->geometry()))
             return autre;
     }
     return nullptr;
@@ -448,12 +488,15 @@ QStringList DefautsNomsAccessibles(QWidget* fenetre)
     QList<QWidget*> controles;
     Controles(fenetre, controles);
     QList<NomPlace> rangs;
+    DefautsOrdreLu(fenetre, fenetre, defauts);
     for (QWidget* w : controles) {
         if (!Annonce(w)) {
             if (w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
                 defauts.append(QStringLiteral("atteint par Tab sans être lu : ") + Nom(w, fenetre));
             continue;
         }
+        if (!Compose(w))
+            DefautsOrdreLu(w, fenetre, defauts);
         const QString nom = NomAccessible(w);
         const QString texte = TexteMontre(w);
         if (nom != texte)
@@ -509,26 +552,18 @@ QStringList DefautsTabulation(QWidget* fenetre)
     if (chaine.size() < 2)
         return {};
     const auto place = [fenetre](const QWidget* w) { return DansFenetre(w, fenetre); };
-    const auto rangee = [](const QRect& a, const QRect& b) {
-        const int commun = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
-        return commun >= std::min(a.height(), b.height()) / 2;
-    };
     // The cycle read from its control first in reading order (in a row, the leftmost, whichever
     // stands a pixel higher).
     qsizetype premier = 0;
     for (qsizetype i = 1; i < chaine.size(); ++i) {
         const QRect a = place(chaine[i]), b = place(chaine[premier]);
-        if (rangee(a, b) ? a.left() < b.left() : a.top() < b.top())
+        if (MemeRangee(a, b) ? a.left() < b.left() : a.top() < b.top())
             premier = i;
     }
     std::rotate(chaine.begin(), chaine.begin() + premier, chaine.end());
     QStringList defauts;
     for (qsizetype i = 0; i + 1 < chaine.size(); ++i) {
-        const QRect avant = place(chaine[i]), apres = place(chaine[i + 1]);
-        const bool memeRangee = rangee(avant, apres);
-        const bool auDessus = !memeRangee && apres.bottom() < avant.top();
-        const bool aGauche = memeRangee && apres.right() < avant.left();
-        if (auDessus || aGauche)
+        if (AvantALEcran(place(chaine[i]), place(chaine[i + 1])))
             defauts.append(QStringLiteral("Tab va de %1 à %2").arg(Nom(chaine[i], fenetre), Nom(chaine[i + 1], fenetre)));
     }
     return defauts;

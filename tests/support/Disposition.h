@@ -34,6 +34,9 @@ QStringList DefautsEcran(QWidget* fenetre);
 // - names and descriptions numbered by the program (not the text a control shows) follow
 //   reading order among those that share their other words, painted items of a drawing
 //   included: a number from another order (a shuffled paragraph's rank) tells the answer.
+// - the children a reader meets in the window and in each control (its parts aside, as above)
+//   come in the order they are seen, the reading order by which names and Tab go (OrdreLecture,
+//   core/Accessibilite.h): children read in another order (the solution's) tell the answer.
 QStringList DefautsNomsAccessibles(QWidget* fenetre);
 
 // The order of Tab among the window's shown and enabled controls that take the focus, from the

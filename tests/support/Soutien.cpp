@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
+#include <QtEndian>
 
 #include <ostream>
 
@@ -63,6 +64,18 @@ QByteArray LitOctets(const QString& chemin)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+QByteArray AvecChamp16(QByteArray octets, int position, quint16 v)
+{
+    qToLittleEndian(v, octets.data() + position);
+    return octets;
+}
+
+QByteArray AvecChamp32(QByteArray octets, int position, quint32 v)
+{
+    qToLittleEndian(v, octets.data() + position);
+    return octets;
 }
 
 namespace {

@@ -46,6 +46,10 @@ private:
 };
 
 QByteArray LitOctets(const QString& chemin);
+// The bytes with a little-endian field of 16 or 32 bits set to v at that place: a file header
+// that says something else.
+QByteArray AvecChamp16(QByteArray octets, int position, quint16 v);
+QByteArray AvecChamp32(QByteArray octets, int position, quint32 v);
 
 // The program's folder set (DossierAppli, DossierRessources, DossierBases, DossierLecons,
 // DossierEtablissement, DossierTampon, DossierDocuments) and TexteEchange, saved when it is

@@ -12,6 +12,7 @@
 #include "exercises/texts/ExoSouligne.h"
 #include "exercises/texts/ExoSurligne.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -155,6 +156,39 @@ TEST_F(ExoMotsTest, UnderliningMarksTheWordsAndTheGiveUpShowsWhatWasMissed)
                                                          " ===> \\cf1  Abandon sur cette feuille\\cf0\\par ¬"
                                                          "A trouver : 1 - Trouvés : 0 - Erreurs : 2\\par ¬")))
         << Bilan("[BILAN.RAPPORT_RTF]").toStdString();
+}
+
+TEST_F(ExoMotsTest, AWordIsReadWithItsPaintOrItsMark)
+{
+    const auto lu = [](QWidget* mot) { return QAccessible::queryAccessibleInterface(mot)->text(QAccessible::Name); };
+    {
+        auto exo = Lance<ExoSurligne>({Ecran(kSurligne)});
+        // The category buttons tell their colour, which the words are read with.
+        EXPECT_EQ(lu(exo->OptionCouleur[2]), T("noms : bleu"));
+        EXPECT_EQ(lu(exo->EtiqMot[1]), T("chat"));
+        Clique(exo->EtiqMot[1]);
+        EXPECT_EQ(lu(exo->EtiqMot[1]), T("chat : surligné en bleu"));
+        Clique(exo->OptionCouleur[1]);
+        Clique(exo->EtiqMot[2]);
+        EXPECT_EQ(lu(exo->EtiqMot[2]), T("dort : surligné en rouge"));
+        Clique(exo->EtiqMot[2]);
+        EXPECT_EQ(lu(exo->EtiqMot[2]), T("dort"));
+        Clique(exo->EtiqMot[5]);  // "chien", to leave uncoloured
+        RepondDialogue("Btn_Droit");
+        Bouton(*exo, "Btn_Vérifier")->click();
+        EXPECT_EQ(lu(exo->EtiqMot[1]), T("chat : surligné en bleu"));
+        EXPECT_EQ(lu(exo->EtiqMot[5]), T("chien : écrit en rouge"));
+    }
+    {
+        auto exo = Lance<ExoSouligne>({Ecran("<Texte.Exercice>" + Xml("une <vache> et un {fermier}") + "</Texte.Exercice>")});
+        Clique(exo->EtiqMot[1]);
+        EXPECT_EQ(lu(exo->EtiqMot[1]), T("vache : souligné"));
+        Clique(exo->EtiqMot[4]);
+        Bouton(*exo, "Btn_Vérifier")->click();
+        EXPECT_EQ(lu(exo->EtiqMot[1]), T("vache : souligné, écrit en vert foncé"));
+        EXPECT_EQ(lu(exo->EtiqMot[4]), T("fermier : barré, écrit en rouge"));
+        EXPECT_EQ(lu(exo->EtiqMot[0]), T("une"));
+    }
 }
 
 TEST_F(ExoMotsTest, SegmentationTakesClicksAndKeysInTheModel)

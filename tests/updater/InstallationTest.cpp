@@ -2,6 +2,7 @@
 #include "updater/Installation.h"
 
 #include "core/Globals.h"
+#include "core/DossierVidable.h"
 #include "core/Script.h"
 #include "platform/Codec1252.h"
 #include "support/FabriqueZip.h"
@@ -391,8 +392,39 @@ TEST_F(Mise, AnExtractionFolderThatIsNotTheProgramsOwnIsRefused)
     EXPECT_EQ(LitOctets(dehors + QStringLiteral("precieux.txt")), QByteArray("intact"));
     EXPECT_EQ(etats, QStringList{T("Aucune mise à jour ne peut être installée.")});
     ASSERT_EQ(messages.messages.size(), 1);
-    EXPECT_TRUE(messages.messages[0].texte.contains(T("il ne se trouve pas dans le dossier du programme")));
+    EXPECT_TRUE(messages.messages[0].texte.contains(T("c'est un lien symbolique, non un dossier")));
     EXPECT_EQ(Historique(), QStringList{T("> Dossier d'extraction refusé : ") + dossiers.extraction
-                                        + T(" (il ne se trouve pas dans le dossier du programme)")});
+                                        + T(" (c'est un lien symbolique, non un dossier)")});
     EXPECT_FALSE(QFile::exists(dossiers.actualisation + QStringLiteral("RMO_Installees.dat")));
+}
+
+TEST_F(Mise, TheExtractionFolderIsTheUpdateProgramsOwnAndAnyRunCutShortIsCleared)
+{
+    const QByteArray script = Octets1252(Script({"[DATE]41396¬[NOMBRE]1", "[FICHIER]a.txt¬[DATE]41396"}));
+    // Made and marked by the update program.
+    ASSERT_TRUE(QDir(dossiers.extraction).removeRecursively());
+    ASSERT_TRUE(PrepareDossierExtraction(dossiers));
+    ASSERT_TRUE(QFileInfo(dossiers.extraction + NomMarqueDossier).isFile());
+    // What a run cut short left there, in sub-folders too, is cleared by the next one.
+    Ecrit(dossiers.extraction + QStringLiteral("sous/reste.txt"), "coupé");
+    Ecrit(dossiers.extraction + QStringLiteral("a.txt"), "coupé");
+    EcritZip(dossiers.actualisation + QStringLiteral("E-1.zip"), {{"Script_Installation.txt", script}, {"a.txt", "un"}});
+    Installation installation = Installe();
+    EXPECT_TRUE(installation.InstallePaquets(dossiers.actualisation));
+    EXPECT_EQ(LitOctets(dossiers.appli + QStringLiteral("a.txt")), QByteArray("un"));
+    EXPECT_FALSE(QFile::exists(dossiers.extraction + QStringLiteral("sous")));
+
+    // A folder left by an earlier build, without the mark and with files in it, is refused and
+    // kept as it is.
+    ASSERT_TRUE(QFile::remove(dossiers.extraction + NomMarqueDossier));
+    EcritZip(dossiers.actualisation + QStringLiteral("E-2.zip"), {{"Script_Installation.txt", script}, {"a.txt", "deux"}});
+    EnregistreurMessages messages;
+    EXPECT_TRUE(installation.InstallePaquets(dossiers.actualisation));
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.messages[0].texte.contains(T("il contient 2 éléments (")))
+        << messages.messages[0].texte.toStdString();
+    EXPECT_TRUE(messages.messages[0].texte.contains(T("n'a pas été créé par le programme")));
+    EXPECT_TRUE(QFile::exists(dossiers.extraction + QStringLiteral("Script_Installation.txt")));
+    EXPECT_EQ(LitOctets(dossiers.appli + QStringLiteral("a.txt")), QByteArray("un"));
+    EXPECT_EQ(LitOctets(dossiers.actualisation + QStringLiteral("RMO_Installees.dat")), QByteArray("E-1.zip\r\n"));
 }
