@@ -21,6 +21,7 @@ namespace {
 
 const char* const kEntreePropre = "entreePropre";
 const char* const kFlechesPropres = "flechesPropres";
+const char* const kEntreeAuSuivant = "entreeAuSuivant";
 const QString kNomFiltre = QStringLiteral("FiltreClavier");
 
 // Sees the keys of one window before its controls do.
@@ -39,7 +40,7 @@ public:
         if (evenement->type() != QEvent::KeyPress)
             return false;
         const int touche = static_cast<QKeyEvent*>(evenement)->key();
-        if (touche != Qt::Key_Return && touche != Qt::Key_Enter)
+        if ((touche != Qt::Key_Return && touche != Qt::Key_Enter) || EntreePropre(fenetre_))
             return false;
         // Only the first delivery, to the focused control of this window.
         auto* controle = qobject_cast<QWidget*>(objet);
@@ -93,6 +94,25 @@ void DonneEntreePropre(QWidget* controle, bool propre)
 bool EntreePropre(const QWidget* controle)
 {
     return controle && controle->property(kEntreePropre).toBool();
+}
+
+void DonneEntreeAuSuivant(QWidget* controle, bool suivant)
+{
+    controle->setProperty(kEntreeAuSuivant, suivant);
+}
+
+bool EntreeAuSuivant(const QWidget* controle)
+{
+    return controle && controle->property(kEntreeAuSuivant).toBool();
+}
+
+QWidget* SuivantParEntree(QWidget* controle)
+{
+    const QList<QWidget*> ordre = ControlesEnOrdreDeLecture(controle->window());
+    for (qsizetype i = ordre.indexOf(controle) + 1; i > 0 && i < ordre.size(); ++i)
+        if (EntreeAuSuivant(ordre[i]) && ControleDeTravail(ordre[i]))
+            return ordre[i];
+    return nullptr;
 }
 
 void DonneFlechesPropres(QWidget* controle, bool propres)

@@ -12,9 +12,18 @@ bool AppuieBouton(QWidget* controle);
 
 // A control that Enter and Space press though it is not a button (a word label, a hole that takes
 // a label, a colour cell): it handles both keys itself, and windows that move the focus on Enter
-// leave it the key.
+// leave it the key. Given to a window, the window handles Enter itself (an exercise window, where
+// Enter is the page's check): ActiveClavier leaves it the key.
 void DonneEntreePropre(QWidget* controle, bool propre = true);
 bool EntreePropre(const QWidget* controle);
+
+// A control from which Enter goes on to the next such control of its window, in reading order
+// (the holes of a text); from the last one Enter does what the window does elsewhere.
+void DonneEntreeAuSuivant(QWidget* controle, bool suivant = true);
+bool EntreeAuSuivant(const QWidget* controle);
+// The next control after this one, in reading order, that Enter goes on to and that the user
+// works with (ControleDeTravail); null from the last one.
+QWidget* SuivantParEntree(QWidget* controle);
 
 // A control that turns with the up and down arrows (a wheel, a scroll bar): windows that move the
 // focus on the arrows leave those two keys to it.
@@ -31,8 +40,9 @@ bool ControleDeTravail(const QWidget* controle);
 QWidget* PremierControleDeTravail(QWidget* fenetre, const std::function<bool(const QWidget*)>& retenu);
 
 // Makes Enter press the window's focused button (Qt presses one only with Space, unless it is the
-// default button); Enter anywhere else goes on as before (to the default button in a dialog).
-// When the window shows, its controls take the reading order for Tab. Done once per window.
+// default button); Enter anywhere else goes on as before (to the default button in a dialog). A
+// window that handles Enter itself (DonneEntreePropre) keeps the key. When the window shows, its
+// controls take the reading order for Tab. Done once per window.
 void ActiveClavier(QWidget* fenetre);
 
 // The window's controls that can take the focus (shown or not), in reading order: rows from top

@@ -1,6 +1,7 @@
 #pragma once
-// A label that answers a click and the keys alike: it takes the focus, Enter or Space press it as
-// a click does, and while it has the focus it shows a dotted frame. Words placed by clicks, cards
+// A label that answers a click and the keys alike: it takes the focus, Space presses it as a click
+// does (Enter too, where the window leaves it the key: an exercise window keeps Enter for its
+// check), and while it has the focus it shows a dotted frame. Words placed by clicks, cards
 // turned over and pieces dragged onto a board are such labels. A button whose face hides the
 // style's focus mark (a picture, colours of its own) shows the same frame.
 #include <QLabel>

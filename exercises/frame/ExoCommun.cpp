@@ -30,8 +30,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -126,13 +128,7 @@ public:
     explicit FiltreTouches(ExoCommun* fenetre) : QObject(fenetre), fenetre_(fenetre) {}
     bool eventFilter(QObject* cible, QEvent* evenement) override
     {
-        const QEvent::Type type = evenement->type();
-        if (type == QEvent::MouseButtonPress || type == QEvent::Wheel) {
-            if (auto* controle = qobject_cast<QWidget*>(cible))
-                fenetre_->NoteTravail(controle, evenement);
-            return false;
-        }
-        return type == QEvent::KeyPress && fenetre_->FiltreTouche(cible, evenement);
+        return evenement->type() == QEvent::KeyPress && fenetre_->FiltreTouche(cible, evenement);
     }
 
 private:
@@ -225,13 +221,13 @@ ExoCommun::ExoCommun(const TraitsType& traits, QWidget* parent)
 
     connect(Btn_Suite, &QPushButton::clicked, this, [this] { Btn_Suite_Click(); });
     connect(Btn_Vérifier, &QPushButton::clicked, this, [this] {
-        // What the next default Enter checks is what the pupil changes from here on.
-        pageTravaillee_ = false;
         // A check that judges item by item with its sounds is a paced sequence.
         {
             const SequenceRythmee sequence(this, [this] { FermeParEchap(); });
             Btn_Vérifier_Click();
         }
+        // What the next Enter checks is what the pupil changes from here on.
+        RetiensReponse();
         // A check clicked with the mouse leaves the focus on "Vérifier" (or nowhere, when the
         // control that had it was shut during the check): while the page stays open, it goes
         // back to the page, where Enter does not judge the unchanged page again.
@@ -258,9 +254,11 @@ ExoCommun::ExoCommun(const TraitsType& traits, QWidget* parent)
     Apercu->hide();
     Apercu->installEventFilter(new FiltreClic(Apercu, [this] { ClicApercu(); }));
 
-    // The window sees every key before its controls.
+    // The window sees every key before its controls, and Enter is its own (see ENTER in the
+    // header): the keyboard rule of every window leaves it the key.
     filtreTouches_ = new FiltreTouches(this);
     qApp->installEventFilter(filtreTouches_);
+    DonneEntreePropre(this);
 }
 
 ExoCommun::~ExoCommun()
@@ -459,7 +457,6 @@ void ExoCommun::AfficheEcran()
     // The page's work decides where the focus goes (DonneFocusPage), not where Qt moved it when
     // the button just pressed hid.
     setFocus(Qt::OtherFocusReason);
-    pageTravaillee_ = false;
     {
         const CurseurAttente attente;
         if (!page_.estExercice()) {
@@ -504,6 +501,7 @@ void ExoCommun::AfficheEcran()
     }
     if (page_.estExercice())
         ApresSonsPage();
+    RetiensReponse();
     if (traits_.consigneOrale != ConsigneOrale::ParIcones)
         Btn_ConsigneOrale->setEnabled(ConsigneOraleDisponible());
 }
@@ -551,43 +549,44 @@ void ExoCommun::DonneFocusPage()
         premier->setFocus(Qt::OtherFocusReason);
 }
 
-void ExoCommun::NoteTravail(QWidget* cible, QEvent* evenement)
+void ExoCommun::RetiensReponse()
 {
-    if (pageTravaillee_ || cible->window() != this || cible == Btn_Vérifier || cible == Btn_Suite
-        || cible == Btn_Commencer || !SurPage(cible))
-        return;
-    switch (evenement->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::Wheel:
-        pageTravaillee_ = true;
-        return;
-    case QEvent::KeyPress:
-        break;
-    default:
-        return;
+    if (!ferme_)
+        reponseVue_ = EtatReponse();
+}
+
+bool ExoCommun::BoutonDuCadre(const QWidget* controle) const
+{
+    const QWidget* const boutons[] = {Btn_Commencer, Btn_Suite,     Btn_Abandonner, Btn_Passer,    Btn_Aide,
+                                      Btn_ConsigneOrale, Btn_ZoomImage, Btn_Niveau[0], Btn_Niveau[1], Btn_Niveau[2]};
+    return controle && std::find(std::begin(boutons), std::end(boutons), controle) != std::end(boutons);
+}
+
+bool ExoCommun::Entree(QWidget* cible, QKeyEvent* touche)
+{
+    // A box of several lines takes its line break with Shift.
+    if (touche->modifiers() & Qt::ShiftModifier) {
+        const auto* lignes = qobject_cast<const QPlainTextEdit*>(cible);
+        const auto* texte = qobject_cast<const QTextEdit*>(cible);
+        if ((lignes && !lignes->isReadOnly()) || (texte && !texte->isReadOnly()))
+            return false;
     }
-    switch (static_cast<QKeyEvent*>(evenement)->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Escape:
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-        return;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        // Arrows move the focus, unless the control turns with them.
-        pageTravaillee_ = FlechesPropres(cible);
-        return;
-    default:
-        pageTravaillee_ = true;
+    if (BoutonDuCadre(cible)) {
+        AppuieBouton(cible);
+        return true;
     }
+    if (!page_.estExercice() || pageFermee_)
+        return true;
+    if (EntreeAuSuivant(cible)) {
+        if (QWidget* suivant = SuivantParEntree(cible)) {
+            suivant->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    // The check, only for an answer the pupil has changed since the page showed it.
+    if (Btn_Vérifier->isVisibleTo(this) && Btn_Vérifier->isEnabled() && EtatReponse() != reponseVue_)
+        Btn_Vérifier->click();
+    return true;
 }
 
 void ExoCommun::AnnulePageRefusee()
@@ -641,10 +640,10 @@ void ExoCommun::Btn_Commencer_Click()
     if (focusWidget() == Btn_Commencer)
         setFocus(Qt::OtherFocusReason);
     Btn_Commencer->hide();
-    pageTravaillee_ = false;
     Icones_Actives(true);
     Btn_Commencer_ClickType();
     DonneFocusPage();
+    RetiensReponse();
 }
 
 void ExoCommun::Btn_Vérifier_Click()
@@ -774,6 +773,7 @@ void ExoCommun::Btn_Recommencer_Click()
         break;
     case Recommencer::ParLeType:
         Recommence();
+        RetiensReponse();
         break;
     }
 }
@@ -833,9 +833,10 @@ bool ExoCommun::FiltreTouche(QObject* cible, QEvent* evenement)
     if (controle != destinataire)
         return false;
     auto* touche = static_cast<QKeyEvent*>(evenement);
-    NoteTravail(controle, touche);
     if (ToucheClavier(touche))
         return true;
+    if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter)
+        return Entree(controle, touche);
     return !traits_.clavierPropre && ToucheCadre(controle, touche);
 }
 
@@ -845,26 +846,6 @@ bool ExoCommun::ToucheCadre(QWidget* cible, QKeyEvent* touche)
     case Qt::Key_Escape:
         FermeParEchap();
         return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        // A focused button is pressed, and a control that Enter presses takes the key itself;
-        // otherwise the default button, while it shows.
-        if (AppuieBouton(cible))
-            return true;
-        if (EntreePropre(cible))
-            return false;
-        // The default button checks a page only once the pupil has worked on it since it showed
-        // or since its last check: a first Enter never counts an error.
-        if (traits_.verifierParDefaut && pageTravaillee_ && Btn_Vérifier->isVisibleTo(this)
-            && Btn_Vérifier->isEnabled()) {
-            Btn_Vérifier->click();
-            return true;
-        }
-        if (!traits_.entreeTabulation)
-            return false;
-        focusNextChild();
-        return true;
-    }
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_Left:

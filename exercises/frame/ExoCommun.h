@@ -17,8 +17,18 @@
 // are the frame's, tuned by the type's row of TraitsType.h. When a page shows, and when its work
 // starts, the focus goes to Btn_Commencer while it shows, else to the page's first control the
 // pupil works with (never Btn_Vérifier, never a box that only shows); a type that gives the
-// focus to such a control itself keeps it there. Where Btn_Vérifier is the default button, Enter
-// presses it only once the pupil has acted on the page since it showed or since its last check.
+// focus to such a control itself keeps it there.
+//
+// ENTER is the page's check and only that. On an exercise page it presses Btn_Vérifier, while it
+// shows and is enabled, only when the pupil's answer (EtatReponse) differs from what it was when
+// the page's work started, or after its last check, a restart, or a move the type made itself;
+// otherwise it does nothing. It never presses an answer control (a key of the letter keyboard, a
+// clock's hand button, a category, a move arrow): Space and their own keys do. In the holes of a
+// text (core/Clavier.h, DonneEntreeAuSuivant) it goes on to the next hole, and from the last one it
+// checks as above. The frame's own buttons that act on the run and not on the answer (the level
+// buttons, Btn_Commencer, Btn_Suite and the toolbar but the restart) are pressed by Enter when
+// they have the focus. Shift+Enter in a box of several lines is the box's line break. Btn_Vérifier
+// clicked, or pressed with Space, checks the page whatever its answer.
 //
 // HOW A TYPE PLUGS IN
 // 1. Derive from ExoCommun; the constructor takes (QWidget* parent) and passes the type's row,
@@ -86,7 +96,14 @@
 //   Recommence()                    the type's own restart, when the row says ParLeType.
 //   ToucheClavier(evenement)        sees every key of the window first; true swallows it. The
 //                                   types with their own keyboard (row clavierPropre) handle
-//                                   Esc, Enter and the arrows here.
+//                                   Esc and the arrows here. Enter is the frame's (above): a type
+//                                   takes it here only to hold it while one of its own key
+//                                   actions lasts (a piece carried by the keys).
+//   EtatReponse()                   the pupil's answer as it stands on the page: texts equal
+//                                   exactly when the answer is the same (what the holes hold,
+//                                   where each piece lies, the time the hands show), never what
+//                                   only shows (a selection, a flash, the focus, a chosen colour
+//                                   not yet used). Enter compares it (see ENTER above).
 // A type may add behaviour to any frame button by connecting to its clicked() signal: its slot
 // runs after the frame's.
 //
@@ -153,6 +170,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QStringList>
 
 #include <algorithm>
 #include <optional>
@@ -235,6 +253,10 @@ public:
     QString Son(const QString& prefixe) const { return sons_.value(prefixe); }
     // The page (or the word of a series) has ended: FinDePage(), a give-up or an abandon.
     bool PageFermee() const { return pageFermee_; }
+    // The run as it stands: level, pages, counters, record, report.
+    const DeroulementExercice& Deroulement() const { return run_; }
+    // The pupil's answer as the page shows it now (the hook below).
+    virtual QStringList EtatReponse() const = 0;
 
 protected:
     // H1 to H10 and the other hooks (see the top of this file).
@@ -260,7 +282,6 @@ protected:
     const ParametresRun& Parametres() const { return parametres_; }
     // The run: level, page list, counters, record, report.
     DeroulementExercice& Deroulement() { return run_; }
-    const DeroulementExercice& Deroulement() const { return run_; }
     // The common values of the page read last.
     PageCommune& Page() { return page_; }
     const PageCommune& Page() const { return page_; }
@@ -370,9 +391,12 @@ private:
     void DonneFocusPage();
     // True for a control shown on the page, under the instruction line.
     bool SurPage(const QWidget* controle) const;
-    // Notes that the pupil acted on the page: a mouse press or a turn of the wheel on one of its
-    // controls, a key that is not Enter, Tab, Esc, a modifier or an arrow that moves the focus.
-    void NoteTravail(QWidget* cible, QEvent* evenement);
+    // The answer the page shows now becomes the one Enter compares with (see ENTER above).
+    void RetiensReponse();
+    // True for the frame's buttons that act on the run, never on the answer: Enter presses them.
+    bool BoutonDuCadre(const QWidget* controle) const;
+    // Enter on the control (see ENTER above); false when the key goes on to the control.
+    bool Entree(QWidget* cible, QKeyEvent* touche);
     bool Confirme(const QString& mot, const QString& texte);
     bool FiltreTouche(QObject* cible, QEvent* evenement);
     bool ToucheCadre(QWidget* cible, QKeyEvent* evenement);
@@ -401,8 +425,8 @@ private:
     qint64 itemsAvantPage_ = 0;
     qsizetype rapportAvantPage_ = 0;
     bool finDePageFaite_ = false;
-    // The pupil has acted on the page since it showed or since its last check.
-    bool pageTravaillee_ = false;
+    // The answer as the page showed it when its work started, or after its last check.
+    QStringList reponseVue_;
     bool suiteEnCours_ = false;
     bool ferme_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include "core/Clavier.h"
 #include "core/DansEcran.h"
-#include "exercises/frame/EtiquetteClic.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -40,7 +39,7 @@ bool Glisseur::Touche(QWidget* focus, QKeyEvent* touche)
 {
     if (!clavier_) {
         // Only a control made draggable here, and not while the mouse drags.
-        if (!focus || controle_ || !TouchePresse(touche) || !focus->isEnabled()
+        if (!focus || controle_ || touche->key() != Qt::Key_Space || !focus->isEnabled()
             || focus->property(kGlisseur).value<QObject*>() != this)
             return false;
         clavier_ = true;
@@ -76,8 +75,6 @@ bool Glisseur::Touche(QWidget* focus, QKeyEvent* touche)
         // Leaving the control puts it back; the focus goes on.
         Annule();
         return false;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
     case Qt::Key_Space: {
         QWidget* controle = controle_;
         clavier_ = false;

@@ -7,11 +7,12 @@
 // release does is the window's. Places are in the window's coordinates as its controls are
 // placed (SurfaceFenetre, core/DansEcran.h).
 //
-// The keys drag as well, for a person without a mouse: Enter or Space on a draggable control
-// that has the focus takes it by its left edge; the left and right arrows move it by half its
-// width, the up and down arrows bring it onto the previous or next free place of the controls it
-// may drop on, in reading order; Enter or Space drop it there (on the background, it is released
-// there), and Esc or leaving the control puts it down where it was taken.
+// The keys drag as well, for a person without a mouse: Space on a draggable control that has the
+// focus takes it by its left edge; the left and right arrows move it by half its width, the up
+// and down arrows bring it onto the previous or next free place of the controls it may drop on,
+// in reading order; Space drops it there (on the background, it is released there), and Esc or
+// leaving the control puts it down where it was taken. Enter is the window's (an exercise page's
+// check): it neither takes nor drops, and while a control is carried it does nothing.
 #include <QObject>
 #include <QPoint>
 #include <QPointer>

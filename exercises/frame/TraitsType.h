@@ -99,11 +99,9 @@ struct TraitsType {
     bool boutonMelanger = false;  // the restart button is Btn_Mélanger, not Btn_Recommencer
     bool boutonZoom = false;      // the window has Btn_ZoomImage
     ConsigneOrale consigneOrale = ConsigneOrale::ParIcones;
-    bool clavierPropre = false;       // the type handles Esc, Enter and arrows itself
+    bool clavierPropre = false;       // the type handles Esc and the arrows itself
     bool echapMasqueAvant = true;     // Esc hides the window before it closes
-    bool entreeTabulation = true;     // Enter moves the focus; otherwise it reaches the control
     Fleches fleches = Fleches::HautBas;
-    bool verifierParDefaut = false;   // Btn_Vérifier is the default button: Enter presses it (ExoCommun.h)
     bool transiAttendu = false;       // the "transi" played for a missing spoken instruction is waited for
 
     // The page picture (AfficheImage).

@@ -218,3 +218,11 @@ void ExoBalance::Vérifier(ModeVerification)
     FermePageObjets();
     AppuieSuite();
 }
+
+QStringList ExoBalance::EtatReponse() const
+{
+    QStringList etat;
+    for (const ObjetGlisse& objet : Modele().Objets())
+        etat.append(QStringLiteral("%1 %2 %3").arg(objet.tag).arg(objet.visible).arg(int(objet.plateau)));
+    return etat;
+}

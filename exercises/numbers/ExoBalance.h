@@ -43,6 +43,8 @@ protected:
     void ObjetPris(int index) override;
     void CopieLaissee(int copie, int prise) override;
     void Objet_MouseUp(int index) override;
+    // What lies on each pan: the pans move as the balance tips, the weights with them.
+    QStringList EtatReponse() const override;
 
 private:
     void Equilibre();

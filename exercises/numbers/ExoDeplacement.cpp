@@ -512,3 +512,13 @@ void ExoDeplacement::MasqueEcran()
     dessin_->hide();
 }
 
+
+QStringList ExoDeplacement::EtatReponse() const
+{
+    QStringList etat;
+    for (const CelluleProgramme& cellule : modele_.Programme())
+        etat.append(cellule.instruction + QLatin1Char(' ') + QString::number(int(cellule.etat)));
+    for (const VignetteDeplacement& v : modele_.Vignettes())
+        etat.append(QStringLiteral("%1 %2 %3").arg(v.position.x()).arg(v.position.y()).arg(v.visible));
+    return etat;
+}

@@ -60,6 +60,8 @@ protected:
     void AfficheEcranType() override;
     void Vérifier(ModeVerification mode) override;
     void MasqueEcran() override;
+    // The program written and where the vignettes stand.
+    QStringList EtatReponse() const override;
     void Recommence() override { Reprendre(); }
 
     // SceneDeplacement: what the run shows and plays.

@@ -228,3 +228,11 @@ void ExoGodets::Btn_Défaire_Click()
     Picture1->update();
     Btn_Défaire->setEnabled(false);
 }
+
+QStringList ExoGodets::EtatReponse() const
+{
+    QStringList etat;
+    for (const QString& region : godets_.Liste_Points())
+        etat.append(region + QLatin1Char(' ') + godets_.PixelDe(region).name());
+    return etat;
+}

@@ -23,6 +23,8 @@ protected:
     void Icones_ActivesType(bool actif) override;
     void EcranInitialiserType() override;
     void MasqueEcran() override;
+    // The colour each region to colour shows.
+    QStringList EtatReponse() const override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
     // The instruction (empty when sans) in the page's font.

@@ -234,3 +234,11 @@ void ExoOrdreGr::MasqueEcran()
     dessin_->setEnabled(false);
     dessin_->hide();
 }
+
+QStringList ExoOrdreGr::EtatReponse() const
+{
+    QStringList etat;
+    for (const PlaceOrdre& place : modele_.Places())
+        etat.append(place.tag + QLatin1Char(' ') + QString::number(int(place.marqueur)));
+    return etat;
+}

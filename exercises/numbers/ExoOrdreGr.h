@@ -46,6 +46,8 @@ protected:
     void Btn_Commencer_ClickType() override;
     void Vérifier(ModeVerification mode) override;
     void MasqueEcran() override;
+    // The picture each place shows.
+    QStringList EtatReponse() const override;
     void VisualisationRapide() override;
 
     QTimer* Timer1;

@@ -300,3 +300,11 @@ void ExoPlaceMath::MasqueEcran()
     dessin_->setEnabled(false);
     dessin_->hide();
 }
+
+QStringList ExoPlaceMath::EtatReponse() const
+{
+    QStringList etat;
+    for (const VignettePlacement& v : modele_.Vignettes())
+        etat.append(QStringLiteral("%1 %2 %3").arg(v.position.x()).arg(v.position.y()).arg(v.visible));
+    return etat;
+}

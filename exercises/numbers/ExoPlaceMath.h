@@ -43,6 +43,8 @@ protected:
     void Btn_Commencer_ClickType() override;
     void Vérifier(ModeVerification mode) override;
     void MasqueEcran() override;
+    // Where each object lies.
+    QStringList EtatReponse() const override;
     void VisualisationRapide() override;
 
     QTimer* minuterie1;

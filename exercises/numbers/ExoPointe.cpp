@@ -411,3 +411,11 @@ void ExoPointe::MasqueEcran()
     Dessin->setEnabled(false);
     Dessin->hide();
 }
+
+QStringList ExoPointe::EtatReponse() const
+{
+    QStringList etat;
+    for (const EtatZone& zone : zones_.Zones())
+        etat.append(QStringLiteral("%1 %2 %3").arg(int(zone.etat)).arg(int(zone.marque)).arg(zone.croix));
+    return etat;
+}

@@ -48,6 +48,8 @@ protected:
     void Btn_Commencer_ClickType() override;
     void Vérifier(ModeVerification mode) override;
     void MasqueEcran() override;
+    // The marks of the zones.
+    QStringList EtatReponse() const override;
     void VisualisationRapide() override;
     SonPaquet SonItem() const override;
     void ApresSonsPage() override;

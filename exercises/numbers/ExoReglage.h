@@ -26,6 +26,7 @@ protected:
     virtual void MontreJuste() {}
     // At the give-up: the target shown.
     virtual void MontreReponse() = 0;
+    QStringList EtatReponse() const override { return {TexteReglage()}; }
 
     QLabel* etiqConsigne;
     QLabel* Etiq_Commentaire;

@@ -286,3 +286,11 @@ void ExoRelieGraphique::MasqueEcran()
     dessin_->hide();
 }
 
+
+QStringList ExoRelieGraphique::EtatReponse() const
+{
+    QStringList etat;
+    for (const Segment& s : modele_.Segments())
+        etat.append(QStringLiteral("%1 %2 %3").arg(s.de).arg(s.a).arg(int(s.etat)));
+    return etat;
+}

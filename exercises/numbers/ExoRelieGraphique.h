@@ -39,6 +39,8 @@ protected:
     void Btn_Commencer_ClickType() override;
     void Vérifier(ModeVerification mode) override;
     void MasqueEcran() override;
+    // The lines drawn.
+    QStringList EtatReponse() const override;
 
 private:
     // How a line looks: not judged (the page's colour), right, or wrong and after a give-up.

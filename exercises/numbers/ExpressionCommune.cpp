@@ -352,7 +352,14 @@ bool ExpressionCommune::eventFilter(QObject* objet, QEvent* evenement)
     QWidget* destinataire = focusWidget() ? focusWidget() : this;
     if (controle != destinataire)
         return false;
-    return clavier_->Touche(static_cast<QKeyEvent*>(evenement));
+    auto* touche = static_cast<QKeyEvent*>(evenement);
+    if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
+        // Enter moves the focus on, as Tab does: it never presses a key of the keyboard.
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(destinataire, &tab);
+        return true;
+    }
+    return clavier_->Touche(touche);
 }
 
 ReponseExpression OuvreExpression(QWidget* appelant, const DemandeExpression& demande)

@@ -201,3 +201,16 @@ void ObjetsAGlisser::MasqueEcran()
 {
     dessin->hide();
 }
+
+QStringList ObjetsAGlisser::EtatReponse() const
+{
+    QStringList etat;
+    for (const ObjetGlisse& objet : objets_.Objets())
+        etat.append(QStringLiteral("%1 %2 %3 %4 %5")
+                        .arg(objet.tag)
+                        .arg(objet.rectangle.x())
+                        .arg(objet.rectangle.y())
+                        .arg(objet.visible)
+                        .arg(int(objet.plateau)));
+    return etat;
+}

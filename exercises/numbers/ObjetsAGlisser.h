@@ -80,6 +80,8 @@ protected:
     void EcranInitialiserType() override;
     void Icones_ActivesType(bool actif) override;
     void MasqueEcran() override;
+    // Where each object lies, shown or not, and on which pan.
+    QStringList EtatReponse() const override;
 
     ModeleObjets objets_;
     std::vector<ElementDessin*> vues_;

@@ -1,8 +1,8 @@
 #pragma once
 // Controls of the text exercise windows that answer a click: labels placed by clicks and holes
 // that take a label when clicked, even read-only. Neither accepts a drag. The keyboard works
-// them too: a label takes the focus and Enter or Space press it; so do read-only holes. The
-// control with the focus shows a dotted frame.
+// them too: a label takes the focus and Space presses it; so do read-only holes (Enter is the
+// exercise window's check). The control with the focus shows a dotted frame.
 #include "exercises/frame/EtiquetteClic.h"
 
 #include <QAbstractButton>
@@ -11,7 +11,7 @@
 #include <QLineEdit>
 
 // A one-line box without border that tells when it is clicked, read-only or not; read-only,
-// Enter and Space press it as a click does.
+// Space presses it as a click does.
 class SaisieClic : public QLineEdit {
     Q_OBJECT
 public:

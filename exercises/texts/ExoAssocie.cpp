@@ -267,8 +267,7 @@ void ExoAssocie::Liste_Items_Click(int k, int ligne)
 
 bool ExoAssocie::ToucheClavier(QKeyEvent* evenement)
 {
-    if (evenement->type() != QEvent::KeyPress
-        || (evenement->key() != Qt::Key_Return && evenement->key() != Qt::Key_Enter))
+    if (evenement->type() != QEvent::KeyPress || evenement->key() != Qt::Key_Space)
         return false;
     for (int k = 0; k < kCategories; ++k) {
         QListWidget* liste = Liste_Items[k];
@@ -327,4 +326,12 @@ void ExoAssocie::Vérifier(ModeVerification mode)
 void ExoAssocie::MasqueEcran()
 {
     EcranInitialiserType();
+}
+
+QStringList ExoAssocie::EtatReponse() const
+{
+    QStringList etat;
+    for (const QStringList& liste : tri_.Listes())
+        etat.append(liste.join(QLatin1Char('\n')));
+    return etat;
 }

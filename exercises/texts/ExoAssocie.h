@@ -45,7 +45,8 @@ protected:
     void Btn_Vérifier_Click() override;
     void Vérifier(ModeVerification mode) override;
     void MasqueEcran() override;
-    // Enter on a category list takes its current entry back, as a click does.
+    QStringList EtatReponse() const override;
+    // Space on a category list takes its current entry back, as a click does.
     bool ToucheClavier(QKeyEvent* evenement) override;
 
 private:

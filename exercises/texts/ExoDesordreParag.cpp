@@ -414,3 +414,11 @@ void ExoDesordreParag::MasqueEcran()
     for (QPushButton* b : Btn_Monter)
         b->hide();
 }
+
+QStringList ExoDesordreParag::EtatReponse() const
+{
+    QStringList etat;
+    for (int p = 0; p < ordre_.Nombre(); ++p)
+        etat.append(QStringLiteral("%1 %2").arg(ordre_.Place(p)).arg(ordre_.Accepte(p)));
+    return etat;
+}

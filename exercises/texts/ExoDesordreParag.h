@@ -46,6 +46,7 @@ protected:
     void MasqueEcran() override;
     // Ctrl with the up or down arrow moves the focused box one place.
     bool ToucheClavier(QKeyEvent* evenement) override;
+    QStringList EtatReponse() const override;
 
 private:
     // False when the paragraphs do not fit the page (the page is refused).

@@ -300,3 +300,13 @@ void ExoDesordrePhrase::MasqueEcran()
     for (QWidget* w : std::initializer_list<QWidget*>{EtiqModèle, Apercu, Trait, Trait2})
         w->hide();
 }
+
+QStringList ExoDesordrePhrase::EtatReponse() const
+{
+    QStringList etat;
+    for (const int i : phrase_.LigneReponse())
+        etat.append(QString::number(i));
+    for (const EtiquetteOrdre& e : phrase_.Etiquettes())
+        etat.append(QStringLiteral("%1 %2 %3").arg(e.juste).arg(e.rejete).arg(e.barree));
+    return etat;
+}

@@ -46,6 +46,7 @@ protected:
     void Btn_Vérifier_Click() override;
     void Vérifier(ModeVerification mode) override;
     void MasqueEcran() override;
+    QStringList EtatReponse() const override;
 
 private:
     // The intruders of the page at the run's level.

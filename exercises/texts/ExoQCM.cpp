@@ -352,3 +352,11 @@ void ExoQCM::MasqueEcran()
     ligne_question->hide();
     Apercu->hide();
 }
+
+QStringList ExoQCM::EtatReponse() const
+{
+    QStringList etat;
+    for (const CocheImage* coche : Coche_vrai)
+        etat.append(coche && coche->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    return etat;
+}

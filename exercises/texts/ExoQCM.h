@@ -43,6 +43,7 @@ protected:
     void AfficheEcranType() override;
     void Vérifier(ModeVerification mode) override;
     void MasqueEcran() override;
+    QStringList EtatReponse() const override;
 
 private:
     void Coche_vrai_Click(int rang);

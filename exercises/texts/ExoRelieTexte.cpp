@@ -338,3 +338,12 @@ void ExoRelieTexte::MasqueEcran()
     }
     Apercu->hide();
 }
+
+QStringList ExoRelieTexte::EtatReponse() const
+{
+    QStringList etat;
+    for (const PlateauRelier::Rang& rang : plateau_.Rangs())
+        etat.append(rang.gauche + QLatin1Char('\n') + rang.droite + QLatin1Char('\n') + QString::number(rang.accroche)
+                    + QString::number(rang.trouve));
+    return etat;
+}

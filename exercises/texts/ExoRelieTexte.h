@@ -44,6 +44,7 @@ protected:
     void Btn_Vérifier_Click() override;
     void Vérifier(ModeVerification mode) override;
     void MasqueEcran() override;
+    QStringList EtatReponse() const override;
 
 private:
     EtiquetteClic* CreeEtiquette(bool gauche, int rang);

@@ -63,6 +63,7 @@ protected:
     void Vérifier(ModeVerification mode) override;
     void VerificationFinale() override;
     void MasqueEcran() override;
+    QStringList EtatReponse() const override { return {eleve_}; }
 
 private:
     void Montre(int caret);

@@ -205,3 +205,11 @@ void ExoSouligne::MasqueEcran()
     for (EtiquetteClic* etiquette : EtiqMot)
         etiquette->hide();
 }
+
+QStringList ExoSouligne::EtatReponse() const
+{
+    QStringList etat;
+    for (const MotSouligne& m : mots_)
+        etat.append(QStringLiteral("%1 %2 %3").arg(m.souligne).arg(m.barre).arg(int(m.etat)));
+    return etat;
+}

@@ -34,6 +34,7 @@ protected:
     void Vérifier(ModeVerification mode) override;
     void VerificationFinale() override;
     void MasqueEcran() override;
+    QStringList EtatReponse() const override;
 
 private:
     // Builds the word labels; false, with none built, when the words cannot fit in the window.

@@ -387,3 +387,11 @@ void ExoSurligne::MasqueEcran()
     for (EtiquetteClic* etiquette : EtiqMot)
         etiquette->hide();
 }
+
+QStringList ExoSurligne::EtatReponse() const
+{
+    QStringList etat;
+    for (const int peinture : peintures_)
+        etat.append(QString::number(peinture));
+    return etat;
+}

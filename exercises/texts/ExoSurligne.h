@@ -51,6 +51,7 @@ protected:
     void Vérifier(ModeVerification mode) override;
     void MasqueEcran() override;
     bool ToucheClavier(QKeyEvent* evenement) override;
+    QStringList EtatReponse() const override;
 
 private:
     // Builds the word labels; false, with none built, when the words cannot fit in the window.

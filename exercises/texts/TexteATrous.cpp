@@ -1,5 +1,6 @@
 #include "exercises/texts/TexteATrous.h"
 
+#include "core/Clavier.h"
 #include "core/Couleurs.h"
 #include "core/DansEcran.h"
 #include "core/Globals.h"
@@ -118,6 +119,8 @@ void TexteATrous::CreeTrous(const QStringList& tags)
         trou->setAccessibleName(nom);
         trou->setFont(police_);
         FixeTag(trou, tags[i]);
+        // Enter goes from hole to hole, and checks from the last one.
+        DonneEntreeAuSuivant(trou);
         trou->hide();
         connect(trou, &QLineEdit::textChanged, this, [this, i] { SaisieTrou_Change(i); });
         connect(trou, &SaisieClic::clique, this, [this, i] { SaisieTrou_Click(i); });
@@ -130,6 +133,14 @@ void TexteATrous::CreeTrous(const QStringList& tags)
         setTabOrder(SaisieTrou[i - 1], SaisieTrou[i]);
     Compte().ATrouverPage = int(tags.size());
     AjouteItems(int(tags.size()));
+}
+
+QStringList TexteATrous::EtatReponse() const
+{
+    QStringList etat;
+    for (const SaisieClic* trou : SaisieTrou)
+        etat.append(trou->text());
+    return etat;
 }
 
 int TexteATrous::HauteurTrou() const

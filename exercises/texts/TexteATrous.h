@@ -74,6 +74,8 @@ protected:
     void Vérifier(ModeVerification mode) override;
     void VerificationFinale() override;
     void MasqueEcran() override;
+    // What the holes hold.
+    QStringList EtatReponse() const override;
 
     // Reads Texte.Exercice into texteExercice_: line feeds made CR LF, one CR LF added at the end.
     void LitTexteExercice(const ClesPage& cles);

@@ -522,13 +522,8 @@ bool ClavierLettres::Touche(QKeyEvent* evenement)
             hotes_.echap();
         return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        // Enter moves the focus on, as Tab does.
-        QWidget* cible = parent_->focusWidget() ? parent_->focusWidget() : parent_;
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QCoreApplication::sendEvent(cible, &tab);
-        return true;
-    }
+    case Qt::Key_Enter:
+        return false;
     default:
         break;
     }

@@ -123,7 +123,8 @@ public:
     void Btn_Défaire_Click();
     // A key the window previews; true when the keyboard used it (the key goes no further). A
     // character presses the key that shows it; digits typed in a row make one number, which
-    // presses the key that shows the number (ModeleLettres::ChiffreTape).
+    // presses the key that shows the number (ModeleLettres::ChiffreTape). Enter is never the
+    // keyboard's: the window decides what it does, and it never types a key.
     bool Touche(QKeyEvent* evenement);
 
     QLabel* Lettre(int i) const { return lettres_.value(i); }

@@ -553,3 +553,16 @@ bool ExoAssemblage::ToucheClavier(QKeyEvent* evenement)
     // A piece is dragged by the keys too; the drag holds them while it lasts.
     return glisseur_->Touche(focusWidget(), evenement);
 }
+
+QStringList ExoAssemblage::EtatReponse() const
+{
+    QStringList etat;
+    for (const PieceAssemblage& piece : plateau_.pieces)
+        etat.append(QStringLiteral("%1 %2 %3").arg(piece.place.x()).arg(piece.place.y()).arg(piece.visible));
+    for (const DestinationAssemblage& destination : plateau_.destinations)
+        etat.append(QString::number(destination.fermee()));
+    for (const QList<CarteMemory>* cartes : {&memory_.images, &memory_.cartesMots})
+        for (const CarteMemory& carte : *cartes)
+            etat.append(QStringLiteral("%1 %2").arg(carte.face).arg(carte.retiree));
+    return etat;
+}

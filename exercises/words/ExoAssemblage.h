@@ -48,6 +48,8 @@ protected:
     void MasqueEcran() override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     bool ToucheClavier(QKeyEvent* evenement) override;
+    // Where the pieces lie and which destinations are closed; on a memory page, the cards.
+    QStringList EtatReponse() const override;
 
 private:
     // Builds a page of type A or B, of type C, of type D.

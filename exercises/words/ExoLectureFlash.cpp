@@ -351,3 +351,11 @@ bool ExoLectureFlash::eventFilter(QObject* objet, QEvent* evenement)
     }
     return ExoCommun::eventFilter(objet, evenement);
 }
+
+QStringList ExoLectureFlash::EtatReponse() const
+{
+    QStringList etat;
+    for (int i = 0; i < kImagesFlash; ++i)
+        etat.append(QString::number(int(choix_.Etat(i))));
+    return etat;
+}

@@ -46,6 +46,7 @@ protected:
     void Vérifier(ModeVerification mode) override;
     void VerificationFinale() override;
     void MasqueEcran() override;
+    QStringList EtatReponse() const override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:

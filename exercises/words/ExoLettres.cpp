@@ -178,6 +178,14 @@ bool ExoLettres::ToucheClavier(QKeyEvent* evenement)
     return clavier_->Touche(evenement);
 }
 
+QStringList ExoLettres::EtatReponse() const
+{
+    QStringList etat;
+    for (const CaseLettre& c : clavier_->Modele().Cases())
+        etat.append(c.affiche + QLatin1Char('\n') + QString::number(int(c.etat)));
+    return etat;
+}
+
 bool ExoLettres::eventFilter(QObject* objet, QEvent* evenement)
 {
     if (objet == Dessin && evenement->type() == QEvent::MouseButtonRelease) {

@@ -54,6 +54,8 @@ protected:
     void EcranInitialiserType() override;
     void MasqueEcran() override;
     bool ToucheClavier(QKeyEvent* evenement) override;
+    // What the slots show.
+    QStringList EtatReponse() const override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     // A click on Dessin.
     virtual void Dessin_Click() {}

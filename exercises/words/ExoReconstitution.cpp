@@ -376,3 +376,12 @@ bool ExoReconstitution::eventFilter(QObject* objet, QEvent* evenement)
     }
     return ExoCommun::eventFilter(objet, evenement);
 }
+
+QStringList ExoReconstitution::EtatReponse() const
+{
+    QStringList etat{Saisie_Mot->text()};
+    for (const MotTexte& mot : texte_.mots)
+        etat.append(QString::number(mot.trouve));
+    etat.append(QString::number(Liste_poubelle->count()));
+    return etat;
+}

@@ -54,6 +54,8 @@ protected:
     void Vérifier(ModeVerification mode) override;
     void VerificationFinale() override;
     void MasqueEcran() override;
+    // The word typed, then the words of the text found and the words thrown away.
+    QStringList EtatReponse() const override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:

@@ -340,3 +340,8 @@ void ExoTransforme::MasqueEcran()
     for (QWidget* w : std::initializer_list<QWidget*>{EtiqConsigne, Etiq_PhraseDépart, Saisie_Phrase, etiq_commentaire, Apercu})
         w->hide();
 }
+
+QStringList ExoTransforme::EtatReponse() const
+{
+    return {Saisie_Phrase->toPlainText()};
+}

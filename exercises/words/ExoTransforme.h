@@ -44,6 +44,7 @@ protected:
     void Vérifier(ModeVerification mode) override;
     void VerificationFinale() override;
     void MasqueEcran() override;
+    QStringList EtatReponse() const override;
     void Recommence() override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 

@@ -362,53 +362,65 @@ TEST_F(CadreTest, EscClosesAndLeavesTheExchangeText)
     EXPECT_TRUE(h->isVisible());
 }
 
-TEST_F(CadreTest, EnterAndArrowsMoveTheFocus)
+TEST_F(CadreTest, EnterChecksOnlyAChangedAnswerAndArrowsMoveTheFocus)
 {
-    auto f = Lance(Description({{}}));
+    auto f = Lance(Description({{}, {}}));
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    const auto verifications = [&] { return f->journal.count(QStringLiteral("Vérifier")); };
 
-    // Enter in a text box types nothing and moves on.
-    f->Saisie_Essai->setFocus();
-    QTest::keyClick(f->Saisie_Essai, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), f->Liste_Essai);
+    // On the page as it showed, Enter does nothing wherever the focus stands, "Vérifier"
+    // included: no check, no focus walk, nothing typed.
+    for (QWidget* controle : {static_cast<QWidget*>(f->Saisie_Essai), static_cast<QWidget*>(f->Liste_Essai),
+                              static_cast<QWidget*>(f->Btn_Vérifier)}) {
+        controle->setFocus();
+        for (const Qt::Key touche : {Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(controle, touche);
+        EXPECT_EQ(QApplication::focusWidget(), controle) << controle->objectName().toStdString();
+    }
+    EXPECT_EQ(verifications(), 0);
     EXPECT_EQ(f->Saisie_Essai->text(), QString());
+    EXPECT_EQ(f->Liste_Essai->currentRow(), 0);
 
-    // The down arrow acts on the list and moves the focus too; left goes back.
-    QTest::keyClick(f->Liste_Essai, Qt::Key_Down);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(f->Liste_Essai->currentRow(), 1);
-    EXPECT_NE(QApplication::focusWidget(), f->Liste_Essai);
-    f->Liste_Essai->setFocus();
-    QTest::keyClick(f->Liste_Essai, Qt::Key_Left);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), f->Saisie_Essai);
+    // Once the answer changed, Enter checks; "Suite" then has the focus, and Enter presses it.
+    f->Saisie_Essai->setFocus();
+    QTest::keyClick(f->Saisie_Essai, Qt::Key_A);
+    QTest::keyClick(f->Saisie_Essai, Qt::Key_Return);
+    EXPECT_EQ(verifications(), 1);
+    ASSERT_EQ(QApplication::focusWidget(), f->Btn_Suite);
+    QTest::keyClick(f->Btn_Suite, Qt::Key_Return);
+    EXPECT_EQ(f->Etiq_PageCourante->text(), QStringLiteral("2"));
 
-    // Enter on a focused button presses it.
+    // "Vérifier" pressed with Space checks the page as it stands.
     f->Btn_Vérifier->setFocus();
     QTest::keyClick(f->Btn_Vérifier, Qt::Key_Return);
-    EXPECT_TRUE(f->journal.contains(QStringLiteral("Vérifier")));
+    EXPECT_EQ(verifications(), 1);
+    QTest::keyClick(f->Btn_Vérifier, Qt::Key_Space);
+    EXPECT_EQ(verifications(), 2);
 
-    // With Btn_Vérifier as the default button, Enter presses it while it shows, once the pupil
-    // has worked on the page: a first Enter never checks it. Up and down only in a type whose
-    // row says so.
-    TraitsType defaut = ExoEssai::TraitsEssai();
-    defaut.verifierParDefaut = true;
-    defaut.fleches = Fleches::HautBas;
-    auto g = Lance(Description({{}}), defaut);
+    // The down arrow acts on the list and moves the focus too; left goes back. Up and down only
+    // in a type whose row says so.
+    auto g = Lance(Description({{}}));
     g->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(g.get()));
-    g->Saisie_Essai->setFocus();
-    QTest::keyClick(g->Saisie_Essai, Qt::Key_Enter);
-    EXPECT_FALSE(g->journal.contains(QStringLiteral("Vérifier")));
-    g->Saisie_Essai->setFocus();
-    QTest::keyClick(g->Saisie_Essai, Qt::Key_A);
-    QTest::keyClick(g->Saisie_Essai, Qt::Key_Enter);
-    EXPECT_EQ(g->journal.count(QStringLiteral("Vérifier")), 1);
     g->Liste_Essai->setFocus();
-    QTest::keyClick(g->Liste_Essai, Qt::Key_Right);
+    QTest::keyClick(g->Liste_Essai, Qt::Key_Down);
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), g->Liste_Essai);
+    EXPECT_EQ(g->Liste_Essai->currentRow(), 1);
+    EXPECT_NE(QApplication::focusWidget(), g->Liste_Essai);
+    g->Liste_Essai->setFocus();
+    QTest::keyClick(g->Liste_Essai, Qt::Key_Left);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), g->Saisie_Essai);
+    TraitsType hautBas = ExoEssai::TraitsEssai();
+    hautBas.fleches = Fleches::HautBas;
+    auto h = Lance(Description({{}}), hautBas);
+    h->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(h.get()));
+    h->Liste_Essai->setFocus();
+    QTest::keyClick(h->Liste_Essai, Qt::Key_Right);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), h->Liste_Essai);
 }
 
 TEST_F(CadreTest, RestartOfACountedPageShownFirst)

@@ -102,3 +102,8 @@ void ExoEssai::Recommence()
 {
     journal << QStringLiteral("Recommence");
 }
+
+QStringList ExoEssai::EtatReponse() const
+{
+    return {Saisie_Essai->text(), QString::number(Liste_Essai->currentRow())};
+}

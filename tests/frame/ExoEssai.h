@@ -64,6 +64,8 @@ protected:
     void MasqueEcran() override;
     void Recommence() override;
     SonPaquet SonItem() const override { return son_; }
+    // What Saisie_Essai holds and the list's row.
+    QStringList EtatReponse() const override;
 
 private:
     int items_ = 0;

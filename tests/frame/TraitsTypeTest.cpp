@@ -77,9 +77,7 @@ TEST(TraitsType, RowsAgreeWithTheCountsOfEachRule)
     EXPECT_EQ(Compte([](auto& t) { return !t.clavierPropre && t.fleches == Fleches::Quatre; }), 18);
     EXPECT_EQ(Compte([](auto& t) { return !t.clavierPropre && t.fleches == Fleches::HautBas; }), 5);
     EXPECT_EQ(Compte([](auto& t) { return !t.clavierPropre && t.fleches == Fleches::Aucune; }), 2);
-    EXPECT_EQ(Compte([](auto& t) { return !t.entreeTabulation; }), 3);
     EXPECT_EQ(Compte([](auto& t) { return !t.echapMasqueAvant; }), 4);
-    EXPECT_EQ(Compte([](auto& t) { return t.verifierParDefaut; }), 6);
     EXPECT_EQ(Noms([](auto& t) { return t.transiAttendu; }), QStringList({"ExoRelieTexte"}));
     // The types whose pages are worked on their picture.
     EXPECT_EQ(Noms([](auto& t) { return t.imageRequise; }),

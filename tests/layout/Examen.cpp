@@ -4,14 +4,76 @@
 #include "exercises/numbers/InscriptionNombres.h"
 #include "exercises/texts/InscriptionTextes.h"
 #include "exercises/words/InscriptionMots.h"
+#include "core/Globals.h"
+#include "core/Script.h"
 #include "support/MoteurMediaFactice.h"
 #include "support/Soutien.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+std::vector<std::string> PaquetsDemo()
+{
+    std::vector<std::string> paquets;
+    const QDir dossier(QStringLiteral(LUMESTRA_RESOURCES) + QStringLiteral("Bases/DEFA"));
+    for (const QString& nom : dossier.entryList({QStringLiteral("*.zip")}, QDir::Files, QDir::Name))
+        paquets.push_back(nom.toStdString());
+    return paquets;
+}
+
+QString TypeDuPaquet(const QString& paquet)
+{
+    const QString catalogue = ChargeFichierTexte(DossierBases + QStringLiteral("Acces_Rapide.dat"));
+    for (const QString& ligne : catalogue.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const QString cles = QString(ligne).replace(CarSautValeur, QStringLiteral("\r\n"));
+        if (LitCle(QStringLiteral("[DC.IDENTIFIER]"), cles) == paquet)
+            return LitCle(QStringLiteral("[EXERCICE]"), cles);
+    }
+    return {};
+}
+
+std::string NomDuPaquet(const std::string& paquet)
+{
+    std::string nom = paquet.substr(0, paquet.find('.'));
+    for (char& c : nom)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return nom;
+}
+
+QPushButton* Bouton(QWidget* fenetre, const char* nom)
+{
+    return fenetre->findChild<QPushButton*>(QString::fromUtf8(nom));
+}
+
+bool Pressable(QPushButton* bouton)
+{
+    return bouton && bouton->isVisible() && bouton->isEnabled();
+}
+
+QString NumeroPage(QWidget* fenetre)
+{
+    auto* etiquette = fenetre->findChild<QLabel*>(QStringLiteral("Etiq_PageCourante"));
+    return etiquette ? etiquette->text() : QString();
+}
+
+void LaissePasser(QWidget* fenetre, int ms)
+{
+    QElapsedTimer duree;
+    duree.start();
+    while (duree.elapsed() < ms && fenetre->isVisible()) {
+        QTest::qWait(10);
+        if (Pressable(Bouton(fenetre, "Btn_Vérifier")) || Pressable(Bouton(fenetre, "Btn_Suite")))
+            return;
+    }
+}
 
 void PrepareEcoleDemo(const DossierTest& dossier, MoteurMediaFactice& media)
 {

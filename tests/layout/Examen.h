@@ -8,14 +8,33 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+#include <vector>
+
 class DossierTest;
 class MoteurMediaFactice;
+class QPushButton;
 class QTimer;
 class QWidget;
 
 // The demo school's program folder copied into the folder ("prog/"), every family of exercises
 // registered, and every sound ending at once: the exercise pages as a pupil meets them.
 void PrepareEcoleDemo(const DossierTest& dossier, MoteurMediaFactice& media);
+
+// The packages of the demo method, by file name.
+std::vector<std::string> PaquetsDemo();
+// The exercise type the catalogue gives the package.
+QString TypeDuPaquet(const QString& paquet);
+// A test name made of the package's name.
+std::string NomDuPaquet(const std::string& paquet);
+
+// The window's button of that name, and whether it can be pressed (shown and enabled).
+QPushButton* Bouton(QWidget* fenetre, const char* nom);
+bool Pressable(QPushButton* bouton);
+// The page number the window shows.
+QString NumeroPage(QWidget* fenetre);
+// Lets the page's timers run (flashes, pairs shown for a while) until it waits for the pupil.
+void LaissePasser(QWidget* fenetre, int ms);
 
 // Looks at the window: whether it stands inside its screen, its layout faults and its accessible
 // names, each line prefixed by what is being looked at ("ExoTrous trous_matin, page 2, après

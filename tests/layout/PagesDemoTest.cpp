@@ -22,57 +22,6 @@
 
 namespace {
 
-// The packages of the demo method, by file name.
-std::vector<std::string> PaquetsDemo()
-{
-    std::vector<std::string> paquets;
-    const QDir dossier(QStringLiteral(LUMESTRA_RESOURCES) + QStringLiteral("Bases/DEFA"));
-    for (const QString& nom : dossier.entryList({QStringLiteral("*.zip")}, QDir::Files, QDir::Name))
-        paquets.push_back(nom.toStdString());
-    return paquets;
-}
-
-// The exercise type the catalogue gives the package.
-QString TypeDuPaquet(const QString& paquet)
-{
-    const QString catalogue = ChargeFichierTexte(DossierBases + QStringLiteral("Acces_Rapide.dat"));
-    for (const QString& ligne : catalogue.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
-        const QString cles = QString(ligne).replace(CarSautValeur, QStringLiteral("\r\n"));
-        if (LitCle(QStringLiteral("[DC.IDENTIFIER]"), cles) == paquet)
-            return LitCle(QStringLiteral("[EXERCICE]"), cles);
-    }
-    return {};
-}
-
-QPushButton* Bouton(QWidget* fenetre, const char* nom)
-{
-    return fenetre->findChild<QPushButton*>(QString::fromUtf8(nom));
-}
-
-bool Pressable(QPushButton* bouton)
-{
-    return bouton && bouton->isVisible() && bouton->isEnabled();
-}
-
-// The page number the window shows.
-QString NumeroPage(QWidget* fenetre)
-{
-    auto* etiquette = fenetre->findChild<QLabel*>(QStringLiteral("Etiq_PageCourante"));
-    return etiquette ? etiquette->text() : QString();
-}
-
-// Lets the page's timers run (flashes, pairs shown for a while) until it waits for the pupil.
-void LaissePasser(QWidget* fenetre, int ms)
-{
-    QElapsedTimer duree;
-    duree.start();
-    while (duree.elapsed() < ms && fenetre->isVisible()) {
-        QTest::qWait(10);
-        if (Pressable(Bouton(fenetre, "Btn_Vérifier")) || Pressable(Bouton(fenetre, "Btn_Suite")))
-            return;
-    }
-}
-
 class PagesDemo : public ::testing::TestWithParam<std::string> {
 protected:
     PagesDemo() { PrepareEcoleDemo(d, media); }
@@ -175,10 +124,4 @@ TEST_P(PagesDemo, EveryPageAtEveryLevelShowsWholeAndNamed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, PagesDemo, ::testing::ValuesIn(PaquetsDemo()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string nom = info.param.substr(0, info.param.find('.'));
-                             for (char& c : nom)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return nom;
-                         });
+                         [](const ::testing::TestParamInfo<std::string>& info) { return NomDuPaquet(info.param); });

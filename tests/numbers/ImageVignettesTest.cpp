@@ -23,6 +23,7 @@ public:
 
 protected:
     void Vérifier(ModeVerification) override {}
+    QStringList EtatReponse() const override { return {}; }
 };
 
 class ImageVignettesTest : public MotsTest {

@@ -130,13 +130,13 @@ TEST_F(ExoAssocieTest, TakingAnItemBackShowsItAgainAndTheGiveUpListsTheRest)
     EXPECT_EQ(exo->Tri().Courant(), premier);
     EXPECT_TRUE(exo->Tri().liste_Mélangée().contains(second));
     EXPECT_EQ(liste->count(), 0);
-    // Enter on a list entry takes it back too.
+    // Space on a list entry takes it back too.
     Clique(exo->Btn_Ajout[1]);
     QListWidget* autre = exo->Liste_Items[1];
     autre->setFocus();
     autre->setCurrentRow(0);
     autre->clearSelection();
-    QTest::keyClick(autre, Qt::Key_Return);
+    QTest::keyClick(autre, Qt::Key_Space);
     EXPECT_EQ(autre->count(), 0);
     EXPECT_EQ(exo->Tri().Courant(), premier);
     RepondDialogue("Btn_Gauche");

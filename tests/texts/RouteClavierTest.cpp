@@ -1,6 +1,7 @@
 // The keyboard roads, offscreen, on a copy of the demo school: a pupil logs in, chooses a lesson,
 // launches the gap-fill and finishes it, labels included, with keys only; a teacher opens the
-// school settings and picks a colour with keys only; Enter presses the focused button.
+// school settings and picks a colour with keys only; Enter presses the focused button, and on an
+// exercise page checks the worked page.
 #include "core/Globals.h"
 #include "core/Script.h"
 #include "core/Tag.h"
@@ -41,7 +42,8 @@ void Presse(QWidget* fenetre, const char* nom)
     AppuieTouche(Qt::Key_Return);
 }
 
-// Types each answer in its hole: the focus is on the first; Enter goes on to the next.
+// Types each answer in its hole: the focus is on the first; Enter goes on to the next, and from
+// the last one checks the page.
 void EcritTrous(ExoTrous* exo, const QStringList& mots)
 {
     for (const QString& mot : mots) {
@@ -49,11 +51,12 @@ void EcritTrous(ExoTrous* exo, const QStringList& mots)
         QTest::keyClicks(QApplication::focusWidget(), mot);
         AppuieTouche(Qt::Key_Return);
     }
-    Presse(exo, "Btn_Vérifier");
+    EXPECT_TRUE(exo->PageFermee());
 }
 
-// The labels of the page into their holes: a label chosen then its hole, or the hole alone when
-// the label on top of the pile goes in first.
+// The labels of the page into their holes, each pressed with Space: a label chosen then its hole,
+// or the hole alone when the label on top of the pile goes in first. Enter on "Vérifier" then
+// checks the page.
 void PlaceEtiquettes(ExoTrous* exo, bool pile)
 {
     for (int tour = 0; tour < exo->SaisieTrou.size(); ++tour) {
@@ -78,7 +81,7 @@ void PlaceEtiquettes(ExoTrous* exo, bool pile)
                     etiquette = e;
             ASSERT_TRUE(etiquette);
             ASSERT_TRUE(TabuleJusqua(etiquette));
-            AppuieTouche(Qt::Key_Return);
+            AppuieTouche(Qt::Key_Space);
         }
         ASSERT_TRUE(trou);
         ASSERT_TRUE(TabuleJusqua(trou));

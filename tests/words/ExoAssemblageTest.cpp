@@ -205,7 +205,7 @@ TEST_F(AssemblageTest, ThePiecesAreDraggedByTheKeysToo)
     // Esc puts a piece down where it was taken, and the window stays open.
     const QPoint avant = deux->pos();
     deux->setFocus();
-    QTest::keyClick(deux, Qt::Key_Return);
+    QTest::keyClick(deux, Qt::Key_Space);
     QTest::keyClick(deux, Qt::Key_Down);
     QTest::keyClick(deux, Qt::Key_Down);
     QTest::keyClick(deux, Qt::Key_Escape);

@@ -189,17 +189,20 @@ TEST_F(DicteeTest, ShowFirstWaitsForTheStartAndMayBeRestarted)
     EXPECT_FALSE(g->Btn_Recommencer->isEnabled());
 }
 
-TEST_F(DicteeTest, EscClosesWithoutAResultAndEnterPressesTheFocusedKey)
+TEST_F(DicteeTest, EscClosesWithoutAResultAndSpaceNotEnterPressesTheFocusedKey)
 {
     auto f = Lance(Page("le"));
     const QString demande = TexteEchange;
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    // The page's first key has the focus: Enter presses it as Space would.
+    // The page's first key has the focus: Enter never types it, Space does.
     auto* touche = qobject_cast<QPushButton*>(f->focusWidget());
     ASSERT_NE(touche, nullptr);
+    const auto cases = [&] { return f->Clavier()->Lettre(0)->text() + f->Clavier()->Lettre(1)->text(); };
     QTest::keyClick(touche, Qt::Key_Return);
-    EXPECT_TRUE((f->Clavier()->Lettre(0)->text() + f->Clavier()->Lettre(1)->text()).contains(touche->text()));
+    EXPECT_FALSE(cases().contains(touche->text()));
+    QTest::keyClick(touche, Qt::Key_Space);
+    EXPECT_TRUE(cases().contains(touche->text()));
     QTest::keyClick(f->focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(f->result(), QDialog::Rejected);

@@ -223,7 +223,8 @@ TEST_F(MemoryTest, WithShowFirstNoCardTurnsBeforeTheStart)
 TEST_F(MemoryTest, TheKeysTurnTheCardsAsClicksDo)
 {
     auto f = Lance({Memory({T("pomme"), T("kiwi")})});
-    // The page starts on a card; Space turns it, Tab goes to the next one, Enter turns that one.
+    // The page starts on a card; Space turns it, Tab goes to the next one, Space turns that one
+    // too (Enter never turns a card: it is the page's check).
     QWidget* premiere = f->focusWidget();
     ASSERT_TRUE(f->Masque.contains(premiere) || f->MasqueMot.contains(premiere)) << (premiere ? premiere->objectName().toStdString() : "none");
     QTest::keyClick(premiere, Qt::Key_Space);
@@ -238,6 +239,8 @@ TEST_F(MemoryTest, TheKeysTurnTheCardsAsClicksDo)
     ASSERT_TRUE(suivante);
     suivante->setFocus();
     QTest::keyClick(suivante, Qt::Key_Return);
+    EXPECT_TRUE(suivante->isVisibleTo(f.get()));
+    QTest::keyClick(suivante, Qt::Key_Space);
     EXPECT_FALSE(suivante->isVisibleTo(f.get()));
     EXPECT_EQ(f->Memory().Clics(), 2);
     EXPECT_TRUE(f->isVisible());
