@@ -14,13 +14,14 @@ struct DossiersProteges {
     QString temporaire;             // the program's private temporary folder (its lock)
 };
 
-// The user's documents and home folders of this machine, with the program folder given.
+// The user's documents and home folders and the private temporary folder of this machine, with
+// the program folder given.
 DossiersProteges DossiersProtegesDe(const QString& dossierAppli);
 
 // The path made absolute, with names matched ignoring letter case as the program opens them
 // (ResoutSansCasse), "." and ".." and links resolved as far as it exists, and what does not exist
-// yet after that; no final "/" (but for "/" itself). Every check of where a folder lies compares
-// these paths, so that no spelling of a folder (letter case, links, "..") slips past it.
+// yet after that; no final "/" (but for "/" itself). The text comparisons of RefusDossierVidable
+// use it; what makes an emptying safe is the check by identity (core/DossierVidable.h).
 QString CheminReel(const QString& chemin);
 
 // "" when the folder may serve as a folder that the program empties; otherwise why not, in
